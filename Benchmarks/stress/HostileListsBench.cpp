@@ -1,6 +1,8 @@
 #include "Benchmarks/Bounds.h"
+#include "Benchmarks/Heap.h"
 #include "Benchmarks/HostileGame.h"
 #include "Tests/support/NeverRepeatingFrames.h"
+#include "Tests/support/game/StoreFillingMessages.h"
 #include "net/messages/chat.h"
 #include "net/messages/city.h"
 #include "net/messages/dominion.h"
@@ -13,19 +15,26 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 /// Above every id that the tables and the sample player use.
 constexpr uint64_t kFirstId = 3'000'000'000;
-/// As many frames of each message as the ids sweep sends.
+/// Whole frames of each of the costliest messages.
 constexpr int kFrames = 300;
+/// As many frames of each message as the level sweep sends, and the frame after which the game's heap may grow by
+/// no more than kMostGrowthMegabytes.
+constexpr int kLevelFrames = 3'000;
+constexpr int kSettledFrame = 300;
+constexpr double kMostGrowthMegabytes = 16;
 
 /// What is open over the city while the frames come: nothing, or the world map with the league's screen and the event
-/// list and an event's page over it, as in the ids sweep.
+/// list and an event's page over it, as in the level sweep.
 enum class Screens { None, EventMapAndLeague };
 
 class HostileFrames : public HostileGame {
@@ -104,7 +113,48 @@ void WorstFrame(benchmark::State& state, const Sent& sent, Screens screens)
         journey->restoreTheCity();
 }
 
-/// The messages of the ids sweep whose frames cost the most, and the world map's lists.
+/// The level sweep's frames of one message, a frame a game frame: the longest and the mean frame, as WorstFrame
+/// gives them, and how far the game's heap grew from the frame kSettledFrame to the last, once the game has taken
+/// them all.
+void Level(benchmark::State& state, const StoreFillingMessage& sent, Screens screens)
+{
+    bench::bound("worst ms", bench::AtMost, 100, bench::Time);
+    bench::bound("grown MB", bench::AtMost, kMostGrowthMegabytes, bench::Count);
+    HostileFrames* const journey = HostileGame::once<HostileFrames>(state);
+    if (!journey)
+        return;
+    if (!journey->show(screens))
+        return state.SkipWithError(screens == Screens::None ? "the screens are open already"
+                                                            : "the map, the league or the events did not open");
+    uint64_t next = kFirstId;
+    int frames = 0;
+    double settled = 0;
+    HostileFrames::Seconds spent{};
+    journey->takeLongestFrame();
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string frame = sent.frame(next);
+        state.ResumeTiming();
+        spent += journey->push(frame);
+        if (++frames == kSettledFrame) {
+            state.PauseTiming();
+            journey->awaitReplies();
+            settled = static_cast<double>(ownHeapBytes());
+            state.ResumeTiming();
+        }
+    }
+    journey->awaitReplies();
+    constexpr double kMegabyte = 1024 * 1024;
+    state.counters["worst ms"] = journey->takeLongestFrame().count() * 1000;
+    state.counters["mean ms"] = frames == 0 ? 0 : spent.count() * 1000 / frames;
+    state.counters["grown MB"] = (static_cast<double>(ownHeapBytes()) - settled) / kMegabyte;
+    if (screens == Screens::EventMapAndLeague && !HostileFrames::eventMapAndLeagueOpen())
+        state.SetLabel("the screens closed under the frames");
+    // Some leave the city with one building.
+    journey->restoreTheCity();
+}
+
+/// The messages of the level sweep whose whole frames cost the most, and the world map's lists.
 const std::vector<Sent>& messages()
 {
     static const std::vector<Sent> all = {
@@ -129,7 +179,8 @@ const std::vector<Sent>& messages()
     return all;
 }
 
-/// Every message with no screen open, then every message with the map, the league and the events open.
+/// Every message with no screen open, then every message with the map, the league and the events open: the costliest
+/// whole frames, then the level sweep.
 const bool registered = [] {
     for (const Screens screens : {Screens::None, Screens::EventMapAndLeague}) {
         for (const Sent& sent : messages()) {
@@ -138,6 +189,18 @@ const bool registered = [] {
             benchmark::RegisterBenchmark(
                 name.c_str(), [&sent, screens](benchmark::State& state) { WorstFrame(state, sent, screens); })
                 ->Iterations(kFrames)
+                ->Unit(benchmark::kMillisecond);
+        }
+        // The level sweep's 3,000 frames of some 260 rows take many minutes: CI's brief run of every benchmark
+        // leaves them to its runs of the level sweep's test, which hold the same level.
+        const char* const hold = std::getenv("BENCH_HOLD");
+        if (hold && std::string_view(hold) == "counts")
+            continue;
+        for (const StoreFillingMessage& sent : storeFillingMessages()) {
+            const std::string name = "Level/" + sent.name + (screens == Screens::None ? "" : "_WithEventMapAndLeague");
+            benchmark::RegisterBenchmark(name.c_str(),
+                                         [&sent, screens](benchmark::State& state) { Level(state, sent, screens); })
+                ->Iterations(kLevelFrames)
                 ->Unit(benchmark::kMillisecond);
         }
     }

@@ -16,6 +16,10 @@
 
 // Frames of a server that means harm, for the stress tests and the benchmarks that push them.
 
+/// What the enumerations of a frame name: the first kind of each, which the game knows, or kinds never sent before,
+/// as the numbers are.
+enum class Kinds { Known, NeverRepeating };
+
 /// Fills a message as a server that means harm does: every list with `count` elements, and every 4- and 8-byte
 /// number one that the run has not sent before; 1- and 2-byte numbers count up too, as far as their width lets them.
 /// Texts are one letter, so that the ids fill the frame. Writes through the same field lists that the game reads with.
@@ -23,7 +27,9 @@ class NeverRepeatingFiller {
 public:
     static constexpr bool kReading = false;
 
-    NeverRepeatingFiller(uint64_t& next, size_t count) : m_next(next), m_count(count) {}
+    NeverRepeatingFiller(uint64_t& next, size_t count, Kinds kinds = Kinds::Known)
+        : m_next(next), m_count(count), m_kinds(kinds)
+    {}
 
     template <class... Fields>
     void operator()(Fields&&... fields)
@@ -44,7 +50,10 @@ private:
         if constexpr (std::is_same_v<Field, bool>) {
             target = true;
         } else if constexpr (std::is_enum_v<Field>) {
-            target = static_cast<Field>(1);
+            using Number = std::underlying_type_t<Field>;
+            target = static_cast<Field>(m_kinds == Kinds::Known ? Number{1}
+                                        : sizeof(Number) >= 4   ? static_cast<Number>(m_next++)
+                                                                : static_cast<Number>(++m_small));
         } else if constexpr (std::is_arithmetic_v<Field>) {
             target = static_cast<Field>(sizeof(Field) >= 4 ? m_next++ : ++m_small);
         } else if constexpr (std::is_same_v<Field, std::string>) {
@@ -146,7 +155,9 @@ private:
             for (size_t i = 0; i < count; ++i) {
                 std::pair<typename List::key_type, typename List::mapped_type> element{};
                 fill(element);
-                list.insert_or_assign(std::move(element.first), std::move(element.second));
+                // A key that repeats, such as a known kind, makes no more elements.
+                if (!list.insert_or_assign(std::move(element.first), std::move(element.second)).second)
+                    break;
             }
         } else if constexpr (requires { list.resize(count); }) {
             list.resize(count);
@@ -167,6 +178,7 @@ private:
     uint64_t m_small = 0;
     bool m_inList = false;
     size_t m_count;
+    Kinds m_kinds;
     size_t m_elementsLeft = wire::kMaxFrameSize;
 };
 
@@ -179,30 +191,43 @@ struct ThroughFields {
     }
 };
 
-/// Frames of one message, each as full as a frame allows, with ids that never repeat.
+/// Frames of one message, each as full as `mostBytes` allows (a whole frame unless given), with ids that never repeat.
 template <class Message, class Fill = ThroughFields>
 class FullFrames {
 public:
+    explicit FullFrames(Kinds kinds = Kinds::Known, size_t mostBytes = wire::kMaxFrameSize)
+        : m_kinds(kinds), m_mostBytes(mostBytes)
+    {}
+
     std::string operator()(uint64_t& next) const
     {
-        static const size_t count = largestCount();
-        return filled(next, count);
+        if (m_count == 0)
+            m_count = largestCount();
+        return filled(next, m_count);
+    }
+
+    /// Whether the message holds a kind, so that frames of never-repeating kinds differ from those of known ones.
+    static bool namesKinds()
+    {
+        uint64_t known = kScratchIds, neverRepeating = kScratchIds;
+        return FullFrames(Kinds::Known).filled(known, 2) != FullFrames(Kinds::NeverRepeating).filled(neverRepeating, 2);
     }
 
 private:
-    static std::string filled(uint64_t& next, size_t count)
+    std::string filled(uint64_t& next, size_t count) const
     {
         Message message;
-        NeverRepeatingFiller filler(next, count);
+        NeverRepeatingFiller filler(next, count, m_kinds);
         Fill{}(message, filler);
-        return message.toFrame();
+        std::string frame = message.toFrame();
+        return frame.size() <= m_mostBytes ? frame : std::string();
     }
 
     /// The most elements a list may have for the frame to fit: every outer list of the message gets as many.
-    static size_t largestCount()
+    size_t largestCount() const
     {
         uint64_t scratch = kScratchIds;
-        size_t fits = 0, fails = wire::kMaxFrameSize + 1;
+        size_t fits = 0, fails = m_mostBytes + 1;
         while (fails - fits > 1) {
             const size_t middle = (fits + fails) / 2;
             (filled(scratch, middle).empty() ? fails : fits) = middle;
@@ -212,6 +237,10 @@ private:
 
     /// As wide as the ids that the frames send, so that the count found holds for them too.
     static constexpr uint64_t kScratchIds = 3'000'000'000;
+
+    Kinds m_kinds;
+    size_t m_mostBytes;
+    mutable size_t m_count = 0;
 };
 
 /// Pieces of equipment that the tables hold, each under a key id never sent before.
@@ -221,6 +250,15 @@ struct KnownPieces {
         message.fields(filler);
         for (EquipData& piece : message.pieces)
             piece.configID = sample::kPlainSword;
+    }
+};
+
+/// One piece of equipment that the tables hold, under a key id never sent before.
+struct KnownPiece {
+    void operator()(CMSG_UPDATE_ONE_EQUIP& message, NeverRepeatingFiller& filler) const
+    {
+        message.fields(filler);
+        message.piece.configID = sample::kPlainSword;
     }
 };
 

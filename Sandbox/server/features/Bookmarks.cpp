@@ -9,7 +9,6 @@
 namespace sandbox {
 namespace {
 
-constexpr size_t kMostBookmarks = 100;
 constexpr size_t kLongestName = 24;
 
 bool samePlace(const FavoriteData& bookmark, uint32_t serverId, uint16_t x, uint16_t y)
@@ -36,7 +35,7 @@ void update(Player& player, const CMSG_UPDATE_FAVORITE_REQUEST& request)
     });
     if (found != list.end())
         *found = wanted;
-    else if (list.size() < kMostBookmarks)
+    else if (list.size() < kMostFavorites)
         list.push_back(wanted);
     else
         return refuse(player, "the bookmark list is full");

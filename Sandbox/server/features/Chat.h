@@ -2,6 +2,7 @@
 
 #include "config/enums/ChatChannel.h"
 #include "net/messages/ChatHistory.h"
+#include "net/messages/leagueLatest.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,11 +29,6 @@ std::optional<ChatHistory> postShare(Player& player, ChatChannel channel, uint64
 /// The message of that id and sender on a channel that the player hears; none when there is no such message, or the
 /// player does not hear the channel or is not one of the conversation's two.
 std::optional<ChatHistory> messageHeardBy(Player& player, ChatChannel channel, uint64_t messageId, uint64_t senderId);
-
-/// The most entries that a league's event log keeps of its members' comings and goings, and the most of its quests
-/// apart, the oldest going first: both together with the sample's own entries fit the one reply that carries the
-/// whole log, the names in them at their longest.
-inline constexpr size_t kMostLeagueEvents = 200;
 
 /// Adds what just happened in a league to the end of that league's event log: a kind of the log and its JSON.
 void noteLeagueEvent(Player& player, uint64_t leagueId, uint32_t kind, std::string content);

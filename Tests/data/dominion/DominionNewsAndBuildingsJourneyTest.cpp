@@ -75,20 +75,27 @@ TEST_F(DominionBuildings, TheWholeListReplacesTheMapAndAOneTerritoryMessageAddsT
 {
     ASSERT_TRUE(buildings.isSelfLeagueDominion(sandbox::kSampleDominionId));
     CMSG_DOMINION_BUILD_INFO one;
-    one.dominion = {9, 1, 60, {{0, 2}}};
+    one.dominion = {6, 1, 60, {{0, 2}}};
     push(one);
-    EXPECT_EQ(buildings.getDominionInfo(9)->remainingSeconds, 60);
+    ASSERT_NE(buildings.getDominionInfo(6), nullptr);
+    EXPECT_EQ(buildings.getDominionInfo(6)->remainingSeconds, 60);
+    // A territory that the tables do not hold is dropped, alone or in the whole list.
+    one.dominion.dominionId = 9;
+    push(one);
+    EXPECT_FALSE(buildings.isSelfLeagueDominion(9));
 
     CMSG_ALL_DOMINION_BUILD_INFO_RETURN all;
-    all.dominions = {{5, 1, 0, {}}, {5, 2, 0, {}}};
+    all.dominions = {{5, 1, 0, {}}, {5, 2, 0, {}}, {9, 1, 0, {}}};
     push(all);
+    EXPECT_FALSE(buildings.isSelfLeagueDominion(6));
     EXPECT_FALSE(buildings.isSelfLeagueDominion(9));
+    ASSERT_NE(buildings.getDominionInfo(5), nullptr);
     EXPECT_EQ(buildings.getDominionInfo(5)->buildingId, 2);
 
     // Cut inside the first entry: it keeps what was read, and no second is made past the frame's end.
-    server.pushFrame(frameOf(561, "0200 0700 0100"));
+    server.pushFrame(frameOf(561, "0200 0300 0100"));
     awaitReplies();
-    EXPECT_TRUE(buildings.isSelfLeagueDominion(7));
+    EXPECT_TRUE(buildings.isSelfLeagueDominion(3));
     EXPECT_FALSE(buildings.isSelfLeagueDominion(0));
 
     push(CMSG_ALL_DOMINION_BUILD_INFO_RETURN{});

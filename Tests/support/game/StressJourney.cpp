@@ -117,6 +117,13 @@
 #include <string_view>
 #include <thread>
 
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer's runtime: the bytes its allocator has handed out and not taken back.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
 void StressJourney::deliver(const sandbox::Frame& frame)
 {
     const std::vector<char> exact(frame.begin(), frame.end());
@@ -526,6 +533,16 @@ double StressJourney::residentMegabytes()
 double StressJourney::peakResidentMegabytes()
 {
     return statusMegabytes("VmHWM:");
+}
+
+double StressJourney::heapMegabytes()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1024 * 1024);
+#else
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
+#endif
 }
 
 void StressJourney::resetPeakMemory()

@@ -103,6 +103,9 @@ public:
     static double residentMegabytes();
     static double peakResidentMegabytes();
     static void resetPeakMemory();
+    /// What the process holds on its heap now, in megabytes: what was freed and waits in the allocator for reuse (or,
+    /// under AddressSanitizer, in its quarantine) is not counted, so that what a store keeps shows alone.
+    static double heapMegabytes();
 
     /// A number from the environment, for longer or other runs than the usual ones.
     static uint64_t setting(const char* variable, uint64_t usual);

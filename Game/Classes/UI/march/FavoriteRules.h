@@ -7,8 +7,7 @@
 #include <string_view>
 #include <vector>
 
-/// The most bookmarks the list holds, and the longest name in bytes of its UTF-8 text.
-inline constexpr size_t kMostFavorites = 100;
+/// The longest name of a bookmark in bytes of its UTF-8 text; the most the list holds is kMostFavorites.
 inline constexpr size_t kLongestFavoriteName = 24;
 
 /// The name that a typed text saves as: forbidden words masked, line breaks and the spaces around it dropped.

@@ -59,3 +59,21 @@ enum class ExtraAttributeNumber : uint32_t {
     /// Not stored: tells listeners that the full list has arrived.
     All = 35,
 };
+
+/// Whether the game has a use for the extra attribute: those it names and no other are kept.
+constexpr bool isNamedExtraAttribute(ExtraAttributeNumber attribute)
+{
+    using enum ExtraAttributeNumber;
+    switch (attribute) {
+    case CityDurability:
+    case VipEndTime:
+    case LeagueCoolDown:
+    case HighestMonsterKilled:
+    case CityDefenceCoolDown:
+    case HighestEliteKilled:
+        return true;
+    case All:
+        break;
+    }
+    return false;
+}

@@ -5,10 +5,12 @@
 #include "app/logic/CGameLogic.h"
 #include "app/settings/CSystemEnvironment.h"
 #include "base/SSTimer.h"
+#include "base/ServerStores.h"
 #include "data/chat/ChatDBUtil.h"
 #include "data/chat/ChatManagerParts.h"
 #include "net/MessageSubject.h"
 #include "net/messages/chat.h"
+#include "net/messages/leagueLatest.h"
 
 namespace {
 
@@ -158,6 +160,9 @@ void ChatManager::onSynLeagueScroll(const CMSG_LEAGUE_LATEST_RETURN& reply)
         return;
     for (const LeagueLatestInfo& entry : reply.entries)
         (entry.isQuestHistory() ? m_eventLogs->quests : m_eventLogs->main)[entry.id] = entry;
+    // Of each the newest are kept, as the server keeps them.
+    keepTheLast(m_eventLogs->main, kMostLeagueEvents);
+    keepTheLast(m_eventLogs->quests, kMostLeagueEvents);
     m_notices.eventLogArrived.notify();
     if (LeagueMainUI* const home = LeagueMainUI::_getDialog())
         home->updateLeagueScroll();

@@ -4,11 +4,14 @@
 #include "UI/equip/forge/HeroEquipPicture.h"
 #include "UI/equip/forge/NewEquipGet.h"
 #include "UI/framework/tips/CSystemTip.h"
+#include "base/ServerStores.h"
+#include "config/equip/HeroEquipConfig.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/hero/HeroDataManager.h"
 #include "net/MessageSubject.h"
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 namespace {
@@ -159,11 +162,20 @@ const clientEquipData* CEquipDataManager::file(const EquipData& piece)
     if (piece.keyID == 0)
         return nullptr;
     // A piece that the tables do not hold is not kept: the maps hold no piece that no screen could show.
-    const Stu_Equip_Cfg* const row = HeroEquipConfig::singleton()->getEquipConfig(piece.configID);
-    if (!row)
+    const HeroEquipConfig& tables = *HeroEquipConfig::singleton();
+    const Stu_Equip_Cfg* const row = tables.getEquipConfig(piece.configID);
+    if (!row || !takesRecord(m_all, piece.keyID))
         return nullptr;
     clientEquipData& entry = m_all[piece.keyID];
     entry = {piece.keyID, piece, *row};
+    // Of its extra attributes, those the tables know.
+    for (std::vector<uint32_t>* extras : {&entry.data.extraAttributes, &entry.data.rerolledAttributes}) {
+        std::erase_if(*extras, [&](uint32_t id) {
+            return id > static_cast<uint32_t>(std::numeric_limits<int>::max()) ||
+                   !tables.getEquipExtraBuffConfig(static_cast<int>(id));
+        });
+        keepTheFirst(*extras, kMostServerRecords);
+    }
 
     const bool isWorn = piece.heroID != 0;
     (isWorn ? m_worn : m_warehouse)[piece.keyID] = entry;

@@ -8,6 +8,7 @@
 #include "UI/mail/CMailAllUI.h"
 #include "app/load/CGameLoad.h"
 #include "app/windows/CLoadingManager.h"
+#include "base/ServerStores.h"
 #include "config/dominion/CDominionConfig.h"
 #include "config/enums/BuildingType.h"
 #include "config/text/TextConfigManager.h"
@@ -261,7 +262,8 @@ void CLaunchExpedition::onRevengeInfo(const CMSG_REVENGE_INFO& message)
 
 void CLaunchExpedition::onAddRevengeInfo(const CMSG_ADD_REVENGE_INFO& message)
 {
-    m_revenges.push_back(message.entry);
+    if (m_revenges.size() < kMostServerRecords)
+        m_revenges.push_back(message.entry);
     dispathEvent(E_EXPEDITION_EVENT_REVENGE_LIST);
 }
 

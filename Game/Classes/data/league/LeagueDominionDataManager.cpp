@@ -1,6 +1,20 @@
 #include "data/league/LeagueDominionDataManager.h"
 
+#include "base/ServerStores.h"
+#include "config/dominion/CDominionConfig.h"
 #include "net/MessageSubject.h"
+
+#include <limits>
+
+namespace {
+
+/// Whether the territory is one of the tables': the stores keyed by territory keep no other.
+bool isTablesTerritory(uint32_t id)
+{
+    return id <= std::numeric_limits<uint16_t>::max() && CDominionConfig::singleton()->getConfig(static_cast<int>(id));
+}
+
+} // namespace
 
 void LeagueDominionDataManager::init()
 {
@@ -46,14 +60,17 @@ uint32_t LeagueDominionDataManager::reqBuildUpContext(uint32_t value)
 
 void LeagueDominionDataManager::onSyncDominionBuildInfo(const CMSG_DOMINION_BUILD_INFO& message)
 {
-    m_buildings[message.dominion.dominionId] = message.dominion;
+    if (isTablesTerritory(message.dominion.dominionId))
+        m_buildings[message.dominion.dominionId] = message.dominion;
 }
 
 void LeagueDominionDataManager::onSyncAllDominionBuildInfo(const CMSG_ALL_DOMINION_BUILD_INFO_RETURN& message)
 {
     m_buildings.clear();
-    for (const BuildingState& building : message.dominions)
-        m_buildings[building.dominionId] = building;
+    for (const BuildingState& building : message.dominions) {
+        if (isTablesTerritory(building.dominionId))
+            m_buildings[building.dominionId] = building;
+    }
 }
 
 void LeagueDominionDataManager::onSyncDominionBuildPlayerInfo(const CMSG_DOMINION_BUILD_PLAYER_INFO& message)
@@ -63,5 +80,9 @@ void LeagueDominionDataManager::onSyncDominionBuildPlayerInfo(const CMSG_DOMINIO
 
 void LeagueDominionDataManager::onSyncDominionOfficialInfo(const CMSG_SYNC_DOMINION_OFFICIAL_INFO& message)
 {
-    m_offices[static_cast<uint16_t>(message.dominionId)] = message.offices;
+    if (!isTablesTerritory(message.dominionId))
+        return;
+    std::vector<SDominionOfficialInfoBase>& offices = m_offices[static_cast<uint16_t>(message.dominionId)];
+    offices = message.offices;
+    keepTheFirst(offices, kMostServerRecords);
 }

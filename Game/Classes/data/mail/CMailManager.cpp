@@ -3,6 +3,7 @@
 #include "Engine/core/Log.h"
 #include "app/frame/CContinualRunner.h"
 #include "app/logic/CGameLogic.h"
+#include "base/ServerStores.h"
 #include "config/mail/CMailConfig.h"
 #include "data/chat/ChatManager.h"
 #include "data/mail/CBattleReport.h"
@@ -109,8 +110,9 @@ void CMailManager::onMailList(const CMSG_MAILBOX_MAIL_IDS& message)
 
 void CMailManager::queueFetch(uint64_t id)
 {
-    // A server that sends the list again while mails are pending, or pads it with empty entries, adds nothing.
-    if (id == 0 || m_knownIds.contains(id) || !m_queuedIds.insert(id).second)
+    // A server that sends the list again while mails are pending, or pads it with empty entries, adds nothing; one
+    // that names more new mails than a mailbox holds has the rest fetched at a later login.
+    if (id == 0 || m_knownIds.contains(id) || !takesRecord(m_queuedIds, id) || !m_queuedIds.insert(id).second)
         return;
     m_pendingIds.push_back(id);
 }
@@ -160,11 +162,18 @@ CMail* CMailManager::addMail(std::vector<MailInfo> mails, std::vector<uint64_t>*
 {
     CMail* newestSystem = nullptr;
     size_t refused = 0;
+    size_t unknown = 0;
     for (MailInfo& info : mails) {
         if (m_knownIds.contains(info.id))
             continue;
-        // The group is chosen by the kind before the record is handed over.
-        CMailGroup& group = awardMailGroup(analyzeMailType(info.type), E_MAIL_SHOW_TYPE::Mailbox);
+        // The group is chosen by the kind before the record is handed over; a kind that the table lists no group for
+        // is dropped here, so that no kind opens a group of its own.
+        const MailType kind = analyzeMailType(info.type);
+        if (!CMailConfig::singleton()->getGroupInfo(kind)) {
+            ++unknown;
+            continue;
+        }
+        CMailGroup& group = awardMailGroup(kind, E_MAIL_SHOW_TYPE::Mailbox);
         if (group.getSize() >= CMailGroup::kMostMails) {
             ++refused;
             continue;
@@ -180,6 +189,8 @@ CMail* CMailManager::addMail(std::vector<MailInfo> mails, std::vector<uint64_t>*
     }
     if (refused > 0)
         engine::log("mail: %zu mails left out of groups that hold the most of %zu", refused, CMailGroup::kMostMails);
+    if (unknown > 0)
+        engine::log("mail: %zu mails of kinds that the mail table does not list are dropped", unknown);
     return newestSystem;
 }
 

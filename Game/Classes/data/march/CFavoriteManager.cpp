@@ -2,6 +2,7 @@
 
 #include "UI/march/CFavoriteUI.h"
 #include "app/load/CGameLoad.h"
+#include "base/ServerStores.h"
 #include "net/MessageSubject.h"
 
 #include <algorithm>
@@ -66,6 +67,7 @@ std::vector<FavoriteData>::iterator CFavoriteManager::find(uint32_t serverId, ui
 void CFavoriteManager::onRevFavoriteInfoReturn(const CMSG_FAVORITE_INFO_RETURN& message)
 {
     m_bookmarks = message.bookmarks;
+    keepTheFirst(m_bookmarks, kMostFavorites);
     CFavoriteUI::showUI(false);
 }
 
@@ -74,7 +76,7 @@ void CFavoriteManager::onRevUpdateFavoriteInfo(const CMSG_UPDATE_FAVORITE_RETURN
     const FavoriteData& bookmark = message.bookmark;
     if (const auto held = find(bookmark.serverId, bookmark.x, bookmark.y); held != m_bookmarks.end())
         *held = bookmark;
-    else
+    else if (m_bookmarks.size() < kMostFavorites)
         m_bookmarks.push_back(bookmark);
     m_changed = {bookmark.serverId, bookmark.x, bookmark.y};
     m_callbacks.notify();

@@ -77,6 +77,9 @@ int64_t PlayerUser::getExtraAttr(ExtraAttributeNumber attribute) const
 
 void PlayerUser::setExtraAttr(ExtraAttributeNumber attribute, int64_t value)
 {
+    // One the game does not name is dropped as it arrives, so a server that sends new ones without end fills nothing.
+    if (!isNamedExtraAttribute(attribute))
+        return;
     if (attribute == ExtraAttributeNumber::LeagueCoolDown && value > 0) {
         m_leagueCoolDownCall =
             DelayCaller::callOnce([](int) { CMainTips::singleton()->refreshEvent(); }, delayOfSeconds(value));

@@ -248,6 +248,9 @@ void CPveManager::onPveInfo(const CMSG_SYN_ALL_PVE& message)
 
 void CPveManager::onSynPveOne(const CMSG_SYN_ONE_PVE& message)
 {
+    // A stage that the tables do not hold is dropped as it arrives.
+    if (!CPveConfig::singleton()->getPointInfo(message.stageId))
+        return;
     m_attackCounts[message.stageId] = message.attackCount;
     if (const int difficulty = CPveConfig::getDifficultyById(message.stageId); difficulty < kDifficulties)
         m_bestStages[difficulty] = std::max(m_bestStages[difficulty], message.stageId);

@@ -8,12 +8,14 @@
 #include "UI/shop/gift/CGiftBuySuccess.h"
 #include "UI/shop/gift/CGiftPackDetailUI.h"
 #include "UI/shop/gift/CGiftPackUI.h"
+#include "UI/shop/gift/GiftPackRules.h"
 #include "app/analytics/CAfAppEvent.h"
 #include "app/analytics/CFbAppEvent.h"
 #include "app/host/PlatformImpl.h"
 #include "base/Countdown.h"
 #include "base/SSString.h"
 #include "base/SSTimer.h"
+#include "base/ServerStores.h"
 #include "base/Tinyxml_loader.h"
 #include "config/settings/CClientGlobalConfig.h"
 #include "config/shop/CGiftPackConfig.h"
@@ -362,7 +364,12 @@ bool CGiftPackManager::show(const CGiftBuySuccessData& data)
     if (CMessageBoxConfirm* const waiting = std::exchange(m_waitingBox, nullptr))
         waiting->closeDlg();
     if (CGiftBuySuccess::_getDialog()) {
+        // A queue of results waits behind the one shown, each with no more rewards than a result shows.
+        if (m_popList.size() >= kMostWaiting)
+            return true;
         m_popList.push_back(data);
+        keepTheFirst(m_popList.back().info.rewards, kMostRewardLines);
+        keepTheFirst(m_popList.back().info.leagueRewards, kMostRewardLines);
         return true;
     }
     CGiftBuySuccess::showUI(false, data);
@@ -376,8 +383,9 @@ void CGiftPackManager::onMessBuySuccess(const CMSG_CHARGE_INFO& message)
 
 void CGiftPackManager::onBuySuccess(const CMSG_CHARGE_INFO& info)
 {
-    if (!m_waitingBox)
-        m_deliveredAhead.insert(static_cast<int32_t>(info.productId));
+    const auto productId = static_cast<int32_t>(info.productId);
+    if (!m_waitingBox && takesRecord(m_deliveredAhead, productId, kMostWaiting))
+        m_deliveredAhead.insert(productId);
     show({.type = GiftBuySuccessType::Purchase, .info = info});
 }
 

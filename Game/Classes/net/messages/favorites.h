@@ -2,6 +2,11 @@
 
 #include "net/Message.h"
 
+#include <cstddef>
+
+/// The most bookmarks the list holds: the server keeps no more, and the game keeps no more of what it is sent.
+inline constexpr size_t kMostFavorites = 100;
+
 enum class eFavoriteType : uint32_t {
     eFavoriteSign = 0,
     eFavoriteFriend = 1,

@@ -14,6 +14,12 @@ enum class LeagueLatestType : uint32_t {
     QuestDone = 119,
 };
 
+/// The most entries that a league's event log keeps of its members' comings and goings, and the most of its quests
+/// apart, the oldest going first: the server keeps no more, and the game keeps no more of what it is sent. Both
+/// together with the sample's own entries fit the one reply that carries the whole log, the names in them at their
+/// longest.
+inline constexpr size_t kMostLeagueEvents = 200;
+
 /// One entry of the league's event log.
 struct LeagueLatestInfo {
     /// Unique; a lower id is an older entry.

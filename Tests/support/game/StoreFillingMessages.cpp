@@ -1,23 +1,29 @@
-#include "Engine/core/MissingResources.h"
+#include "Tests/support/game/StoreFillingMessages.h"
+
 #include "Tests/support/NeverRepeatingFrames.h"
 #include "Tests/support/SampleIds.h"
-#include "Tests/support/game/StressJourney.h"
 #include "UI/dominion/news/DominionInfomationUI.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/lists/SimpleTable.h"
 #include "base/SSTimer.h"
+#include "base/ServerStores.h"
 #include "config/city/CTrapConfigManager.h"
 #include "config/dominion/CDominionConfig.h"
 #include "config/equip/HeroEquipConfig.h"
 #include "config/event/CActivityIconConfig.h"
 #include "config/settings/CGlobalConfig.h"
 #include "config/troop/CFariyConfig.h"
+#include "data/chat/ChatManager.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/equip/CEquipDataManager.h"
 #include "data/event/CActivityManager.h"
+#include "data/expedition/CLaunchExpedition.h"
 #include "data/league/LeagueDataManager.h"
+#include "data/league/LeagueDominionDataManager.h"
+#include "data/march/CFavoriteManager.h"
 #include "data/march/OwnMarchManager.h"
 #include "data/player/CUserManager.h"
+#include "data/shop/CGiftPackManager.h"
 #include "data/troops/CFairyManager.h"
 #include "data/troops/CTrapManager.h"
 #include "map/world/RurerevMap.h"
@@ -77,18 +83,20 @@
 
 namespace {
 
-struct Row {
-    const char* name;
-    std::function<sandbox::Frame(uint64_t& next)> frame;
-    /// What the game holds after the last frame, against the bound its rules give; nothing when the memory bound says
-    /// it all.
-    std::function<void(const sandbox::Frame& last)> check;
-};
+using Row = StoreFillingMessage;
 
+/// An eighth of the largest frame: a store that keeps what such frames bring, at least a few bytes of every number,
+/// grows by tens of megabytes over the sweep all the same, and the game takes them eight times as fast.
+constexpr size_t kFrameBytes = 8 * 1024;
+
+/// The message's frames, and again with never-repeating kinds where it holds a kind.
 template <class Message, class Fill = ThroughFields>
-Row row(const char* name, std::function<void(const sandbox::Frame&)> check = {})
+std::vector<Row> row(const std::string& name, std::function<void(const sandbox::Frame&)> check = {})
 {
-    return {name, FullFrames<Message, Fill>{}, std::move(check)};
+    std::vector<Row> rows{{name, FullFrames<Message, Fill>(Kinds::Known, kFrameBytes), check}};
+    if (FullFrames<Message, Fill>::namesKinds())
+        rows.push_back({name + "_NewKinds", FullFrames<Message, Fill>(Kinds::NeverRepeating, kFrameBytes), check});
+    return rows;
 }
 
 /// The board's field list sends the posts it holds and reads as many as the frame says: they are filled here.
@@ -121,6 +129,44 @@ void expectOneListOfPieces(const sandbox::Frame& last)
     const size_t sent = CMSG_SYN_ALL_EQUIP::fromFrame(last.data()).pieces.size();
     EXPECT_LE(CEquipDataManager::singleton()->getAllEquipInfo().size(), sent);
     EXPECT_LE(CEquipDataManager::singleton()->getAllEquipBagInfo().size(), sent);
+}
+
+void expectTheStatedPiecesAtMost(const sandbox::Frame&)
+{
+    EXPECT_LE(CEquipDataManager::singleton()->getAllEquipInfo().size(), kMostServerRecords);
+}
+
+void expectTheStatedResultsWaitingAtMost(const sandbox::Frame&)
+{
+    EXPECT_LE(CGiftPackManager::singleton()->getPopList().size(), kMostWaiting);
+}
+
+void expectTheNewestLeagueEventsOnly(const sandbox::Frame& last)
+{
+    const ChatManager::EventLog& log = ChatManager::singleton()->getLeagueScroll();
+    EXPECT_LE(log.size(), kMostLeagueEvents);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.rbegin()->first, CMSG_LEAGUE_LATEST_RETURN::fromFrame(last.data()).entries.back().id);
+}
+
+void expectTheStatedFavoritesAtMost(const sandbox::Frame&)
+{
+    EXPECT_LE(CFavoriteManager::singleton()->getFavoriteInfo().size(), kMostFavorites);
+}
+
+void expectTheStatedRevengesAtMost(const sandbox::Frame&)
+{
+    EXPECT_LE(CLaunchExpedition::singleton()->getRevengeInfoVec().size(), kMostServerRecords);
+}
+
+/// The league's territories, their buildings and offices, of the tables' territories only.
+void expectTheTablesTerritoriesBuiltOnly(const sandbox::Frame&)
+{
+    const LeagueDominionDataManager& league = *LeagueDominionDataManager::singleton();
+    for (const auto& [territory, building] : league.getAllDominionInfo())
+        EXPECT_NE(CDominionConfig::singleton()->getConfig(territory), nullptr) << territory;
+    for (const auto& [territory, offices] : league.getAllOfficialInfo())
+        EXPECT_NE(CDominionConfig::singleton()->getConfig(territory), nullptr) << territory;
 }
 
 void expectTheScriptsTutorialsAtMost(const sandbox::Frame&)
@@ -226,13 +272,22 @@ void expectTheNewsInViewOnly(const sandbox::Frame&)
     EXPECT_LT(news->getTable()->getVisibleCells().size(), 40U);
 }
 
-/// Every handled message that fills a list or a store keyed by the server's ids, found from the handlers that the
-/// managers and screens register and the message headers.
-const std::vector<Row>& rows()
+std::vector<Row> joined(std::initializer_list<std::vector<Row>> parts)
 {
-    static const std::vector<Row> all = {
+    std::vector<Row> all;
+    for (const std::vector<Row>& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+} // namespace
+
+const std::vector<StoreFillingMessage>& storeFillingMessages()
+{
+    static const std::vector<Row> all = joined({
+        row<CMSG_SYN_EXTRA_ATTRIBUTE_CHANGE>("ExtraAttribute_55"),
         row<CMSG_EXTRA_ATTRIBUTE_INFO>("ExtraAttributes_56"),
-        row<CMSG_CHARGE_INFO>("Charges_57"),
+        row<CMSG_CHARGE_INFO>("Charges_57", expectTheStatedResultsWaitingAtMost),
         row<CMSG_ITEM_INFO>("Items_70"),
         row<CMSG_ITEM_USE_RESULT>("ItemUse_72"),
         row<CMSG_SYNC_MARCH>("Marches_111"),
@@ -287,13 +342,13 @@ const std::vector<Row>& rows()
         row<CMSG_SYN_ALL_QUEST>("Quests_540"),
         row<CMSG_SYN_MORE_QUEST>("MoreQuests_548"),
         row<CMSG_ALL_DOMINION_BUILD_INFO_RETURN>("TerritoryBuildings_561"),
-        row<CMSG_DOMINION_BUILD_INFO>("TerritoryBuilding_562"),
+        row<CMSG_DOMINION_BUILD_INFO>("TerritoryBuilding_562", expectTheTablesTerritoriesBuiltOnly),
         row<CMSG_SYNC_ALL_DOMINION_BUILD>("AllTerritoryBuilds_566"),
         row<CMSG_SYNC_DOMINION_INFO>("Territories_580", expectTheTablesTerritoriesOnly),
         row<CMSG_SYNC_DOMINION_DETAIL_INFO>("TerritoryDetail_584"),
         row<CMSG_SYNC_ALL_DOMINION_OCCUPY>("TerritoriesHeld_587"),
         row<CMSG_SYNC_DOMINION_SPECIALTY>("TerritoryWarehouses_589", expectTheTablesTerritoriesOnly),
-        row<CMSG_SYNC_DOMINION_OFFICIAL_INFO>("TerritoryOffices_601"),
+        row<CMSG_SYNC_DOMINION_OFFICIAL_INFO>("TerritoryOffices_601", expectTheTablesTerritoriesBuiltOnly),
         row<CMSG_RESPONSE_OFFICIAL_COOLDOWN>("OfficeCoolDowns_605"),
         row<CMSG_SYNC_DOMINION_DEFEND_INFO>("TerritoryDefenders_611"),
         row<CMSG_SYNC_ALL_DOMINION_BATTLE>("TerritoryBattles_614"),
@@ -307,10 +362,12 @@ const std::vector<Row>& rows()
         row<CMSG_LEAGUE_CONTRIBUTE_INFO_RETURN>("Contributions_673"),
         row<CMSG_LEAGUE_BOARD_RETURN, BoardPosts>("LeagueBoard_681"),
         row<CMSG_REVENGE_INFO>("Revenge_696"),
+        row<CMSG_ADD_REVENGE_INFO>("RevengeAdded_697", expectTheStatedRevengesAtMost),
         row<CMSG_SYN_AWARD_INFO>("ExpeditionAwards_705"),
-        row<CMSG_FAVORITE_INFO_RETURN>("Favorites_711"),
+        row<CMSG_FAVORITE_INFO_RETURN>("Favorites_711", expectTheStatedFavoritesAtMost),
+        row<CMSG_UPDATE_FAVORITE_RETURN>("UpdatedFavorite_713", expectTheStatedFavoritesAtMost),
         row<CMSG_SYN_ALL_COMPLETE_GUIDE>("TutorialsDone_721", expectTheScriptsTutorialsAtMost),
-        row<CMSG_LEAGUE_LATEST_RETURN>("LeagueLatest_731"),
+        row<CMSG_LEAGUE_LATEST_RETURN>("LeagueLatest_731", expectTheNewestLeagueEventsOnly),
         row<CMSG_STATUS_INFO>("Boosts_740"),
         row<CMSG_STATUS_EXTRA_INFO>("BoostCoolDowns_742"),
         row<CMSG_SYNC_LAND_BATTLE>("RealmBattles_751"),
@@ -328,12 +385,14 @@ const std::vector<Row>& rows()
         row<CMSG_RESPONSE_BUILDUP_BATTLE_MOVE_TIME>("RallyMoveTimes_873"),
         row<CMSG_SYN_ALL_DAILY>("Dailies_891"),
         row<CMSG_SYN_ALL_PVE>("Campaign_901"),
+        row<CMSG_SYN_ONE_PVE>("CampaignStage_906"),
         row<CMSG_PVE_FIGHT_RESULT>("CampaignFight_903"),
         row<CMSG_SYN_AUTO_PVE_FIGHT>("CampaignSweep_905"),
         row<CMSG_SYN_CHAPTER_REWARD>("ChapterRewards_908"),
         row<CMSG_SYN_ALL_EQUIP>("Equipment_917", expectTheTablesPiecesOnly),
         row<CMSG_SYN_ALL_EQUIP, KnownPieces>("KnownEquipment_917", expectOneListOfPieces),
-        row<CMSG_UPDATE_ONE_EQUIP>("OnePiece_918"),
+        row<CMSG_UPDATE_ONE_EQUIP>("OnePiece_918", expectTheTablesPiecesOnly),
+        row<CMSG_UPDATE_ONE_EQUIP, KnownPiece>("KnownPiece_918", expectTheStatedPiecesAtMost),
         row<CMSG_SYN_NEWBIE_CHARGE>("NewcomerCharge_931"),
         row<CMSG_SYN_NEWBIE_INVEST>("NewcomerInvest_935"),
         row<CMSG_SYN_NEWBIE_FLOWER>("NewcomerFlowers_944"),
@@ -344,58 +403,6 @@ const std::vector<Row>& rows()
         row<CMSG_MATCH_DOMINION_INFO>("ExpeditionMatch_991"),
         row<CMSG_SYNC_LEAGUE_INCOME_REWARD>("LeagueIncome_1010"),
         row<CMSG_SYNC_LEAGUE_PLUNDER_REWARD>("LeaguePlunder_1011"),
-    };
+    });
     return all;
 }
-
-/// Each run sends this many frames of a message.
-constexpr int kFrames = 300;
-/// Above every id that the tables and the sample player use.
-constexpr uint64_t kFirstId = 3'000'000'000;
-
-enum class Screens { None, EventMapAndLeague };
-
-class IdsSweep : public StressJourney, public testing::WithParamInterface<std::tuple<size_t, Screens>> {
-public:
-    void SetUp() override
-    {
-        StressJourney::SetUp();
-        enterCityQuietly();
-    }
-};
-
-} // namespace
-
-TEST_P(IdsSweep, FramesOfNeverRepeatingIdsKeepTheGameWithinItsRules)
-{
-    const auto& [index, screens] = GetParam();
-    const Row& sent = rows()[index];
-    if (screens == Screens::EventMapAndLeague) {
-        ASSERT_TRUE(openEventMapAndLeague());
-    }
-    startWatching();
-    uint64_t next = kFirstId;
-    sandbox::Frame last;
-    for (int frame = 0; frame < kFrames; ++frame) {
-        last = sent.frame(next);
-        ASSERT_FALSE(last.empty()) << sent.name << " does not fit a frame";
-        server.pushFrame(last);
-        step();
-    }
-    awaitReplies();
-    std::printf("%s: %d frames of %zu bytes, %llu ids of 4 and 8 bytes\n", sent.name, kFrames, last.size(),
-                static_cast<unsigned long long>(next - kFirstId));
-    expectMemoryWithinBounds(sent.name);
-    if (sent.check)
-        sent.check(last);
-    // Made-up ids name pictures and texts that do not exist.
-    engine::MissingResources::take();
-}
-
-INSTANTIATE_TEST_SUITE_P(Messages, IdsSweep,
-                         testing::Combine(testing::Range(size_t{0}, rows().size()),
-                                          testing::Values(Screens::None, Screens::EventMapAndLeague)),
-                         [](const auto& info) {
-                             return std::string(rows()[std::get<0>(info.param)].name) +
-                                    (std::get<1>(info.param) == Screens::None ? "" : "_WithEventMapAndLeague");
-                         });
