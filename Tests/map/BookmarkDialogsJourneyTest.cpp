@@ -205,7 +205,8 @@ TEST_F(BookmarkDialogs, ASavedTileAsksBeforeItIsRewrittenAndAFullListClosesTheDi
     EXPECT_EQ(server.count<CMSG_UPDATE_FAVORITE_REQUEST>(), 2U);
 }
 
-// A list reply with thousands of bookmarks, as many as a frame holds: the list shows no more than a list holds.
+// A list reply with thousands of bookmarks, as many as a frame holds: the game keeps and shows no more than a list
+// holds.
 TEST_F(BookmarkDialogs, AListThatClaimsThousandsShowsAtMostAFullList)
 {
     // On server 1, each on a tile of its own, a friend without a name: 14 bytes each.
@@ -220,7 +221,8 @@ TEST_F(BookmarkDialogs, AListThatClaimsThousandsShowsAtMostAFullList)
     server.pushFrame(sandbox::makeFrame(CMSG_FAVORITE_INFO_RETURN::kId, body));
     awaitReplies();
     ASSERT_TRUE(isOpen<CFavoriteUI>());
-    EXPECT_EQ(bookmarks().getFavoriteInfo().size(), (body.size() - 2) / kBookmarkBytes);
+    ASSERT_GT((body.size() - 2) / kBookmarkBytes, kMostFavorites);
+    EXPECT_EQ(bookmarks().getFavoriteInfo().size(), kMostFavorites);
     EXPECT_EQ(rows(), kMostFavorites);
 }
 
