@@ -114,6 +114,15 @@ bool Connection::hasBytesWaiting() const
     return isOpen() && (buffered() > 0 || recv(m_socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0);
 }
 
+bool Connection::hasFirstFrameWaiting()
+{
+    if (m_tookFrame || m_player || !isOpen())
+        return false;
+    if (!hasWholeFrame())
+        readAvailable();
+    return isOpen() && hasWholeFrame();
+}
+
 const char* Connection::overdue(int64_t nowMillis) const
 {
     if (m_overflowed)
@@ -196,6 +205,7 @@ std::optional<Frame> Connection::receive()
     }
     Frame frame(waiting.substr(0, length));
     m_taken += length;
+    m_tookFrame = true;
     m_lastFrameAt = nowMillis();
     m_partSince = -1;
     return frame;

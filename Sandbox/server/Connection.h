@@ -72,6 +72,9 @@ public:
     bool hasBeenRead() const { return m_read; }
     /// Whether the client has sent bytes that no turn has read yet, without reading them.
     bool hasBytesWaiting() const;
+    /// Whether the client's first whole frame has come and no turn has taken it yet: the game's login, its entry or
+    /// its reconnect, which the next turn answers. Reads what has arrived, and handles none of it.
+    bool hasFirstFrameWaiting();
     void setLoginUnderWay(int64_t accountId) { m_loginUnderWay = accountId; }
     /// Makes this the player's one connection; an earlier one is closed.
     void attach(Player& player);
@@ -93,6 +96,8 @@ private:
     int64_t m_lastFrameAt;
     int64_t m_loginUnderWay = 0;
     bool m_read = false;
+    /// Whether a turn has taken a whole frame of the connection.
+    bool m_tookFrame = false;
     /// When the first byte of a frame not yet whole was seen; negative when none is waiting.
     int64_t m_partSince = -1;
     /// The frame that sendAt holds back, and until when; negative when none is.

@@ -179,13 +179,16 @@ void Server::admit(std::unique_ptr<Connection> connection)
     };
     if (std::ranges::count_if(m_connections, waitingOfItsAddress) >= kWaitingPerAddress) {
         // Its place is taken from the oldest connection of the address that a turn has read and that has no login
-        // under way: a client that opens connections as fast as it can pushes out its own, never a login, whose
-        // frames are read in the next turn. A newcomer that has sent something (the game sends its login as soon as
-        // it has connected) may take the place of one not read yet, first of one that has sent nothing; one that has
-        // sent nothing is then the newest of them, and is refused.
+        // under way: a client that opens connections as fast as it can pushes out its own, never a login. Nor is one
+        // pushed out whose first frame has come and waits for the next turn: the game may be taken in before its
+        // first bytes, and its login, entry or reconnect is then read only after newcomers have come. A newcomer
+        // that has sent something (the game sends its login as soon as it has connected) may take the place of one
+        // not read yet, first of one that has sent nothing; one that has sent nothing is then the newest of them,
+        // and is refused.
         const auto oldest = [&](auto&& free) {
             return std::ranges::find_if(m_connections, [&](const auto& other) {
-                return waitingOfItsAddress(other) && other->loginUnderWay() == 0 && free(*other);
+                return waitingOfItsAddress(other) && other->loginUnderWay() == 0 && free(*other) &&
+                       !other->hasFirstFrameWaiting();
             });
         };
         auto freed = oldest([](const Connection& other) { return other.hasBeenRead(); });

@@ -24,10 +24,12 @@ public:
     /// bound the server's descriptors and memory while no client can take every place: a connection that has not
     /// entered the game (the game holds one for a moment while it logs in) must do so within
     /// Connection::kLoginMillis; past kWaitingPerAddress of them a newcomer takes the place of the oldest that has
-    /// no login under way, and is refused when there is none, so that a login under way is never
-    /// dropped to make room; and the accounts that fill the game are made at most kAccountsPerMinute a minute.
+    /// no login under way and no first frame waiting, and is refused when there is none, so that a login under way
+    /// or about to be read is never dropped to make room; and the accounts that fill the game are made at most
+    /// kAccountsPerMinute a minute.
     static constexpr int kWaitingPerAddress = 32;
-    /// Players in the game at once: a few games, a test's crowd and a client's burst of new accounts.
+    /// Players in the game at once: a few games, a test's crowd and a client's burst of new accounts. The login
+    /// never holds the owner's own accounts to it, nor to kAccountsPerMinute.
     static constexpr int kPlayersPerAddress = 256;
     /// New accounts in a minute of the server's clock; a login that would make one more is refused.
     static constexpr int kAccountsPerMinute = 120;

@@ -1,3 +1,5 @@
+#include "Engine/core/Clock.h"
+#include "Sandbox/server/features/Login.h"
 #include "Tests/sandbox/SandboxWire.h"
 #include "net/messages/login.h"
 #include "net/messages/session.h"
@@ -5,6 +7,8 @@
 #include <atomic>
 #include <cerrno>
 #include <deque>
+#include <fstream>
+#include <functional>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <thread>
@@ -22,12 +26,31 @@ class WireCrowd : public SandboxWire {
 protected:
     static constexpr int64_t kHonest = 1001;
 
+    /// The honest player is the owner's game, as `./run` starts it: the server knows the keys its host keeps.
+    void SetUp() override
+    {
+        SandboxWire::SetUp();
+        m_hostFile = storePath.string() + "-host.properties";
+        ownerHostKeeps({kHonest});
+        setOwnerKeys(server, m_hostFile);
+    }
+
+    /// Writes the owner's host file with a key for each of the accounts, as the host keeps them.
+    void ownerHostKeeps(std::initializer_list<int64_t> accounts)
+    {
+        std::ofstream file(m_hostFile);
+        file << "#accounts\ndevice=a-device\n";
+        for (const int64_t account : accounts)
+            file << "key." << account << "=" << keyOf(account) << "\n";
+    }
+
     void TearDown() override
     {
         m_stop = true;
         for (std::thread& thread : m_threads)
             thread.join();
         SandboxWire::TearDown();
+        std::filesystem::remove(m_hostFile);
     }
 
     /// A connection to one of the server's ports, or -1.
@@ -139,6 +162,7 @@ protected:
     std::atomic<int> m_loginsAnswered = 0;
     std::vector<std::thread> m_threads;
     std::vector<int> m_webClients;
+    std::string m_hostFile;
 
 public:
     ~WireCrowd() override
@@ -177,6 +201,118 @@ TEST_F(WireCrowd, AnHonestPlayerIsServedWhileOneClientTakesWhatItCan)
 
     for (const auto& client : own)
         EXPECT_FALSE(client->isClosedByServer(1)) << "a player in the game keeps his place";
+}
+
+/// Lets a minute of the server's clock pass, with a keep-alive from each player so that none is dropped.
+void letAMinutePass(const std::vector<std::unique_ptr<WireClient>>& players)
+{
+    engine::Clock::advanceMillis(60'000);
+    for (const auto& player : players)
+        player->send(CMSG_KEEPLIVE());
+}
+
+TEST_F(WireCrowd, TheOwnersAccountsEnterWhenAnotherClientsAccountsFillTheAddress)
+{
+    ownerHostKeeps({kHonest, 1002});
+    std::vector<std::unique_ptr<WireClient>> crowd;
+    for (int i = 0; i < Server::kPlayersPerAddress; ++i) {
+        if (i > 0 && i % Server::kAccountsPerMinute == 0)
+            letAMinutePass(crowd);
+        crowd.push_back(logIn(3'001 + i));
+    }
+    letAMinutePass(crowd);
+    EXPECT_FALSE(connect()->logIn(2'999, keyOf(2'999))) << "the address's places are taken";
+
+    const auto owners = logIn(kHonest);
+    EXPECT_FALSE(owners->isClosedByServer(1)) << "the owner's account enters all the same";
+
+    // The client uses up the minute's new accounts too; the owner's host makes one more meanwhile.
+    const auto maker = connect();
+    for (int64_t account = 4'001;; ++account) {
+        CMSG_LOGIN login;
+        login.accountId = account;
+        login.accessKey = keyOf(account);
+        maker->send(login);
+        const auto reply = maker->await<CMSG_LOGIN_RETURN>();
+        ASSERT_TRUE(reply);
+        if (reply->result != CMSG_LOGIN_RETURN::Result::Accepted)
+            break;
+        ASSERT_LT(account, 4'001 + Server::kAccountsPerMinute);
+    }
+    EXPECT_FALSE(connect()->logIn(2'998, keyOf(2'998))) << "no new account of another client this minute";
+    const auto ownersNew = logIn(1002);
+    EXPECT_FALSE(ownersNew->isClosedByServer(1));
+
+    for (const auto& player : crowd)
+        EXPECT_FALSE(player->isClosedByServer(1)) << "no player in the game lost his place";
+}
+
+/// The first frame that each of the game's connections sends, with the reply that shows it was answered.
+struct FirstFrame {
+    const char* what;
+    std::function<Frame()> frame;
+    uint16_t answer;
+};
+
+TEST_F(WireCrowd, AFirstFrameThatHasComeIsNeverPushedOutByConnectionsThatSendNothing)
+{
+    logIn(kHonest);
+    const std::vector<FirstFrame> firstFrames = {
+        {"a login",
+         [] {
+             CMSG_LOGIN login;
+             login.accountId = kHonest;
+             login.accessKey = keyOf(kHonest);
+             return login.toFrame();
+         },
+         CMSG_LOGIN_RETURN::kId},
+        {"an entry on a connection of its own after the login",
+         [this] {
+             const auto ticket = connect();
+             CMSG_LOGIN login;
+             login.accountId = kHonest;
+             login.accessKey = keyOf(kHonest);
+             ticket->send(login);
+             CMSG_ENTER_GAME_REQUEST enter;
+             enter.accountId = kHonest;
+             if (const auto reply = ticket->await<CMSG_LOGIN_RETURN>())
+                 enter.token = reply->token;
+             return enter.toFrame();
+         },
+         CMSG_ENTER_GAME_RETURN::kId},
+        {"a reconnect",
+         [this] {
+             const auto earlier = connect();
+             EXPECT_TRUE(earlier->logIn(kHonest, keyOf(kHonest)));
+             CMSG_QUICK_LOGIN_REQUEST reconnect;
+             reconnect.accountId = kHonest;
+             if (const auto ends = earlier->takenOf<CMSG_USERINFO_RETURN>(); !ends.empty())
+                 reconnect.reconnectToken = ends.back().reconnectToken;
+             return reconnect.toFrame();
+         },
+         CMSG_USERINFO_RETURN::kId},
+    };
+    for (const FirstFrame& first : firstFrames) {
+        SCOPED_TRACE(first.what);
+        const Frame frame = first.frame();
+        server.poll();
+        // The game's connection is taken in and read before its first bytes come, and is then the oldest of a full
+        // address's connections that wait to enter the game.
+        const auto honest = connect();
+        server.poll();
+        std::vector<std::unique_ptr<WireClient>> silent;
+        for (int i = 1; i < Server::kWaitingPerAddress; ++i)
+            silent.push_back(connect());
+        server.poll();
+        honest->sendBytes(frame);
+        // Newcomers that send nothing come before a turn reads it.
+        for (int i = 0; i < Server::kWaitingPerAddress + 8; ++i)
+            silent.push_back(connect());
+        const auto answer = honest->awaitFrame(first.answer);
+        EXPECT_TRUE(answer) << "the connection was pushed out";
+        EXPECT_GT(std::ranges::count_if(silent, [](const auto& client) { return client->isClosedByServer(1); }), 0)
+            << "the silent ones made room";
+    }
 }
 
 } // namespace

@@ -101,6 +101,28 @@ std::string ownerKeyOf(Server& server, int64_t accountId)
     return {};
 }
 
+/// Whether the key is the one that the owner's host keeps for the account.
+bool isOwnersKey(Server& server, int64_t accountId, const std::string& accessKey)
+{
+    return isAccountId(accountId) && !accessKey.empty() && sameSecret(accessKey, ownerKeyOf(server, accountId));
+}
+
+/// Whether the account's latest login that passed showed the key that the owner's host keeps for it: the owner's own
+/// game, whose place in the game no crowd of the machine's other clients takes.
+struct OwnersLogin {
+    bool owners = false;
+
+    static constexpr bool kKept = false;
+};
+
+/// Whether the player may enter the game now. The owner's own accounts always may: every client of the machine
+/// shares one address, and the places of an address are for all of them, so that one client's accounts may fill
+/// them; the owner's host is the one client whose keys the server knows.
+bool hasPlace(Server& server, const Connection& connection, Player& player)
+{
+    return player.state<OwnersLogin>().owners || server.hasPlaceInGame(connection, player);
+}
+
 /// The wrong keys shown in a row for one account, and when the refusal of the latest goes out.
 struct WrongKeys {
     int streak = 0;
@@ -180,13 +202,17 @@ void logIn(Server& server, Connection& connection, const CMSG_LOGIN& request)
     CMSG_LOGIN_RETURN reply;
     reply.result = server.state<Gate>().login;
     int64_t answerAt = 0;
-    // A client makes accounts at a bounded pace, so that its own fill the game for no one else.
+    // A client makes accounts at a bounded pace, so that its own fill the game for no one else; the owner's host
+    // makes his, and those are never held to the pace that other clients of the machine may have used up.
+    const bool owners = isOwnersKey(server, request.accountId, request.accessKey);
     const bool makesAccount =
         isAccountId(request.accountId) && !request.accessKey.empty() && !server.hasAccount(request.accountId);
-    if (reply.result == CMSG_LOGIN_RETURN::Result::Accepted && makesAccount && !server.mayMakeAccount(connection))
+    if (reply.result == CMSG_LOGIN_RETURN::Result::Accepted && makesAccount && !owners &&
+        !server.mayMakeAccount(connection))
         reply.result = CMSG_LOGIN_RETURN::Result::Failed;
     if (reply.result == CMSG_LOGIN_RETURN::Result::Accepted) {
         if (Player* player = admit(server, connection, request.accountId, request.accessKey, answerAt)) {
+            player->state<OwnersLogin>().owners = owners;
             server.noteLoginPassed(connection, request.accountId);
             reply.host = kHost;
             reply.port = server.port();
@@ -204,8 +230,7 @@ void enterGame(Server& server, Connection& connection, const CMSG_ENTER_GAME_REQ
 {
     Player* player = server.knownPlayer(request.accountId);
     CMSG_ENTER_GAME_RETURN reply;
-    if (player && matches(request.token, player->state<Tokens>().enterGame) &&
-        server.hasPlaceInGame(connection, *player)) {
+    if (player && matches(request.token, player->state<Tokens>().enterGame) && hasPlace(server, connection, *player)) {
         player->state<Tokens>().enterGame.clear();
         reply.result = server.state<Gate>().enterGame;
     }
@@ -228,8 +253,7 @@ void reconnect(Server& server, Connection& connection, const CMSG_QUICK_LOGIN_RE
 {
     Player* player = server.knownPlayer(request.accountId);
     if (!player || !server.state<Gate>().allowsReconnects ||
-        !matches(request.reconnectToken, player->state<Tokens>().reconnect) ||
-        !server.hasPlaceInGame(connection, *player))
+        !matches(request.reconnectToken, player->state<Tokens>().reconnect) || !hasPlace(server, connection, *player))
         return connection.send(CMSG_QUICK_LOGIN_RETURN());
     player->state<ReconnectToken>().token = request.reconnectToken;
     connection.attach(*player);
