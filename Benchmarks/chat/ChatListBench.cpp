@@ -1,4 +1,5 @@
 #include "Benchmarks/Bounds.h"
+#include "Benchmarks/CityAtRest.h"
 #include "Benchmarks/Heap.h"
 #include "Engine/scene/Director.h"
 #include "Engine/widgets/ListView.h"
@@ -37,10 +38,7 @@ public:
         enterCity();
         UIManager::singleton()->closeAllAutoCloseDialog(false);
         advance(std::chrono::milliseconds(100));
-        // What the city does once by its clock in a new session is not what an opening of the chat leaves behind:
-        // a table read when a timer first asks for it in the first minute, the online reward's button joining the
-        // main screen after about three.
-        advance(std::chrono::minutes(5));
+        leaveTheCityAtRest(*this);
         // Like the server, the scripted host is a stand-in: its record of the game's calls is not the chat's heap.
         host.recordsCalls = false;
     }

@@ -1,4 +1,5 @@
 #include "Benchmarks/Bounds.h"
+#include "Benchmarks/CityAtRest.h"
 #include "Benchmarks/Heap.h"
 #include "Engine/widgets/TableView.h"
 #include "Sandbox/server/features/League.h"
@@ -45,9 +46,7 @@ public:
             league.members[id] = member;
         }
         enterCity();
-        // What the city does once by its clock in a new session, such as a table read when a timer first asks for
-        // it, is not what the league screens leave behind.
-        advance(std::chrono::minutes(5));
+        leaveTheCityAtRest(*this);
         // The scripted host is a stand-in: its record of the game's calls is not the league screens' heap.
         host.recordsCalls = false;
     }
