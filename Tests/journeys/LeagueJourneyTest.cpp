@@ -648,18 +648,21 @@ TEST_F(LeagueJourney, NewerEntriesAllShowOnceRowsAreShownAndADateLineAtTheEndRes
     CMSG_LEAGUE_LATEST_RETURN page;
     for (uint64_t id = 100; id < 107; ++id)
         page.entries.push_back({id, 0, now, LeagueLatestType::PlainText, "news"});
-    // A kind that no formatter shows, far enough on for a date line of its own.
-    page.entries.push_back({107, 0, now + 7'200, static_cast<LeagueLatestType>(50), "{}"});
+    // Far enough on for a date line of its own; and a kind that no formatter words, which the log never takes.
+    page.entries.push_back({107, 0, now + 7'200, LeagueLatestType::PlainText, "later"});
+    page.entries.push_back({108, 0, now + 7'200, static_cast<LeagueLatestType>(50), "{}"});
     push(page);
     LeagueScrollMsgUI::_getDialog()->onReuqestNew();
-    EXPECT_EQ(entryRows(), before + 7) << "not only the newest five";
-    EXPECT_EQ(dynamic_cast<LeagueMsgCell*>(list.getItems().back().get()), nullptr) << "the date line of 107";
+    EXPECT_EQ(entryRows(), before + 8) << "not only the newest five";
+    const auto& items = list.getItems();
+    ASSERT_GE(items.size(), 2U);
+    EXPECT_EQ(dynamic_cast<LeagueMsgCell*>(items[items.size() - 2].get()), nullptr) << "the date line of 107";
 
     CMSG_LEAGUE_LATEST_RETURN more;
-    more.entries.push_back({108, 0, now + 7'200, LeagueLatestType::PlainText, "later"});
+    more.entries.push_back({109, 0, now + 7'200, LeagueLatestType::PlainText, "latest"});
     push(more);
     LeagueScrollMsgUI::_getDialog()->onReuqestNew();
-    EXPECT_EQ(entryRows(), before + 8) << "the entries up to 106 are not shown again";
+    EXPECT_EQ(entryRows(), before + 9) << "the entries up to 107 are not shown again";
 }
 
 TEST_F(LeagueJourney, EverySettingsRowOpensItsEditorAndFoldsBackInItsPlace)

@@ -176,6 +176,20 @@ TEST_F(Chat, LeavingTheLeagueLeavesNoLeagueChat)
     EXPECT_THAT(ids(chat.getHistoryForMainUI()), ElementsAre(3, 2));
 }
 
+TEST_F(Chat, TheLeagueLogDropsKindsItHasNoWordsForAsTheyArrive)
+{
+    CMSG_LEAGUE_LATEST_RETURN log;
+    uint64_t id = 0;
+    for (const uint32_t kind : {0U, 16U, 17U, 100U, 101U, 117U, 118U, 119U, 120U, 255U})
+        log.entries.push_back({.id = ++id, .extra = 0, .time = 0, .type = LeagueLatestType{kind}, .content = "{}"});
+    receive(log);
+    std::vector<uint32_t> kept;
+    for (const auto* scroll : {&chat.getLeagueScroll(), &chat.getLeagueQuestScroll()})
+        for (const auto& [entryId, entry] : *scroll)
+            kept.push_back(static_cast<uint32_t>(entry.type));
+    EXPECT_THAT(kept, ElementsAre(0, 16, 101, 117, 118, 119));
+}
+
 struct Translation : Chat {
     void SetUp() override
     {

@@ -1,6 +1,7 @@
 #include "Engine/io/FileSystem.h"
 #include "Sandbox/server/features/Mail.h"
 #include "Tests/support/Bytes.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/mail/CMailBattleDetailUI.h"
 #include "app/logic/CGameLogic.h"
@@ -173,6 +174,30 @@ TEST_F(Mailbox, AFavouriteReadInABatchIsReadInBothLists)
     EXPECT_EQ(mail.getMailGroup(MailType::SystemNotice, E_MAIL_SHOW_TYPE::Favorites)->getUnreadCount(), 0);
 }
 
+TEST_F(Mailbox, AttachmentsThatTheTablesDoNotHoldAreDroppedAsTheMailArrives)
+{
+    constexpr uint32_t kNoSuchId = 3'000'000'001;
+    MailInfo gift;
+    gift.type = MailType::SystemNotice;
+    gift.accessory = {{.kind = MailAccessory::kItem, .id = sample::kSmallFood, .count = 1},
+                      {.kind = MailAccessory::kItem, .id = kNoSuchId, .count = 2},
+                      {.kind = MailAccessory::kItem, .id = sample::kPlainSword * 1000 + 7, .count = 3},
+                      {.kind = MailAccessory::kHero, .id = sample::kHeroAldric, .count = 4},
+                      {.kind = MailAccessory::kHero, .id = kNoSuchId, .count = 5},
+                      {.kind = 1, .id = 5, .count = 6}};
+    gift.id = sandbox::addMail(player(), gift);
+    CMSG_MAILBOX_MAIL bodies;
+    bodies.mails = {gift};
+    push(bodies);
+
+    const CMail* const kept = mail.getMailGroup(MailType::SystemNotice, E_MAIL_SHOW_TYPE::Mailbox)->findMail(gift.id);
+    ASSERT_NE(kept, nullptr);
+    std::vector<uint32_t> counts;
+    for (const MailAccessory& attachment : kept->getData().accessory)
+        counts.push_back(attachment.count);
+    EXPECT_THAT(counts, ElementsAre(1, 3, 4, 6));
+}
+
 TEST_F(Mailbox, MailWrittenNowIsReadBackAtTheNextLogin)
 {
     MailInfo awkward;
@@ -180,7 +205,7 @@ TEST_F(Mailbox, MailWrittenNowIsReadBackAtTheNextLogin)
     awkward.senderName = "O'Neil \"x\" 🏰";
     awkward.title = "'); delete from record1001; --";
     awkward.content = "nul\0inside"s;
-    awkward.accessory.assign(120, {.kind = MailAccessory::kItem, .id = 7, .count = 1});
+    awkward.accessory.assign(120, {.kind = MailAccessory::kItem, .id = sample::kSmallFood, .count = 1});
     const uint64_t id = sandbox::addMail(player(), awkward);
     awkward.id = id;
     awkward.receiverID = 1001;

@@ -145,8 +145,15 @@ void expectTheNewestLeagueEventsOnly(const sandbox::Frame& last)
 {
     const ChatManager::EventLog& log = ChatManager::singleton()->getLeagueScroll();
     EXPECT_LE(log.size(), kMostLeagueEvents);
+    for (const auto& [id, entry] : log)
+        EXPECT_TRUE(entry.hasKnownKind()) << id;
+    const auto sent = CMSG_LEAGUE_LATEST_RETURN::fromFrame(last.data()).entries;
+    const auto newest = std::ranges::find_if(sent.rbegin(), sent.rend(), [](const LeagueLatestInfo& entry) {
+        return entry.hasKnownKind() && !entry.isQuestHistory();
+    });
+    ASSERT_NE(newest, sent.rend());
     ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log.rbegin()->first, CMSG_LEAGUE_LATEST_RETURN::fromFrame(last.data()).entries.back().id);
+    EXPECT_EQ(log.rbegin()->first, newest->id);
 }
 
 void expectTheStatedFavoritesAtMost(const sandbox::Frame&)

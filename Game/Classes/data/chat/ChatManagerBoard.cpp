@@ -158,8 +158,11 @@ void ChatManager::onSynLeagueScroll(const CMSG_LEAGUE_LATEST_RETURN& reply)
 {
     if (reply.entries.empty())
         return;
-    for (const LeagueLatestInfo& entry : reply.entries)
-        (entry.isQuestHistory() ? m_eventLogs->quests : m_eventLogs->main)[entry.id] = entry;
+    // A kind that the log has no words for is dropped as it arrives, so that it takes no room from those it has.
+    for (const LeagueLatestInfo& entry : reply.entries) {
+        if (entry.hasKnownKind())
+            (entry.isQuestHistory() ? m_eventLogs->quests : m_eventLogs->main)[entry.id] = entry;
+    }
     // Of each the newest are kept, as the server keeps them.
     keepTheLast(m_eventLogs->main, kMostLeagueEvents);
     keepTheLast(m_eventLogs->quests, kMostLeagueEvents);

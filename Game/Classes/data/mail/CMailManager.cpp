@@ -4,6 +4,9 @@
 #include "app/frame/CContinualRunner.h"
 #include "app/logic/CGameLogic.h"
 #include "base/ServerStores.h"
+#include "config/equip/HeroEquipConfig.h"
+#include "config/hero/HeroConfig.h"
+#include "config/item/ItemConfig.h"
 #include "config/mail/CMailConfig.h"
 #include "data/chat/ChatManager.h"
 #include "data/mail/CBattleReport.h"
@@ -13,6 +16,7 @@
 #include "net/messages/mail.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -158,6 +162,19 @@ void CMailManager::onMailDetail(const CMSG_MAILBOX_MAIL& message)
     dispathEvent(E_MAIL_EVENT_TYPE::Arrived);
 }
 
+size_t dropUnknownAttachments(std::vector<MailAccessory>& attachments)
+{
+    return std::erase_if(attachments, [](const MailAccessory& attachment) {
+        const auto id = static_cast<int>(std::min<uint32_t>(attachment.id, std::numeric_limits<int>::max()));
+        if (attachment.kind == MailAccessory::kItem)
+            return !ItemConfig::singleton()->getItemInofByID(id) &&
+                   !HeroEquipConfig::singleton()->getEquipConfig(id / 1000);
+        if (attachment.kind == MailAccessory::kHero)
+            return !HeroConfig::singleton()->getHeroCfgInfoByID(id);
+        return false;
+    });
+}
+
 CMail* CMailManager::addMail(std::vector<MailInfo> mails, std::vector<uint64_t>* added)
 {
     CMail* newestSystem = nullptr;
@@ -178,6 +195,7 @@ CMail* CMailManager::addMail(std::vector<MailInfo> mails, std::vector<uint64_t>*
             ++refused;
             continue;
         }
+        unknown += dropUnknownAttachments(info.accessory);
         m_knownIds.insert(info.id);
         if (added)
             added->push_back(info.id);
@@ -190,7 +208,7 @@ CMail* CMailManager::addMail(std::vector<MailInfo> mails, std::vector<uint64_t>*
     if (refused > 0)
         engine::log("mail: %zu mails left out of groups that hold the most of %zu", refused, CMailGroup::kMostMails);
     if (unknown > 0)
-        engine::log("mail: %zu mails of kinds that the mail table does not list are dropped", unknown);
+        engine::log("mail: %zu mails or attachments that the tables do not list are dropped", unknown);
     return newestSystem;
 }
 

@@ -170,3 +170,8 @@ private:
     /// The server's answers since a replay file was last asked for.
     uint16_t m_reportRequestCount = 0;
 };
+
+/// Drops, as a mail arrives, the attachments that its page could show nothing of: an item that neither the item
+/// table nor, by its id / 1000, the equipment table holds, and a hero that the hero table does not hold. Any other
+/// kind is a resource read by its key, and stays. Answers how many were dropped.
+size_t dropUnknownAttachments(std::vector<MailAccessory>& attachments);

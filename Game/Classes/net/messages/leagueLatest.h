@@ -32,6 +32,13 @@ struct LeagueLatestInfo {
     std::string content;
 
     bool isQuestHistory() const { return type == LeagueLatestType::QuestTaken || type == LeagueLatestType::QuestDone; }
+    /// Whether the log words entries of this kind, or keeps them as the quests' history: an entry of any other kind
+    /// would be an empty row.
+    bool hasKnownKind() const
+    {
+        return type <= LeagueLatestType::LastLeagueEvent ||
+               (type >= LeagueLatestType::FirstOfficerRecord && type <= LeagueLatestType::QuestDone);
+    }
 
     void fields(auto& io) { io(id, extra, time, as<uint8_t>(type), content); }
 };
