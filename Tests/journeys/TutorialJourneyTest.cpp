@@ -390,6 +390,27 @@ TEST_F(TutorialOnASlowServer, ABuildGuideEndedByTheServersAnswerTakesItsHandAway
 
 namespace {
 
+// The field's chooser: the guide's hand sweeps over the building in view, the way to swipe. A player taps where it
+// points, and the list turns the way the hand shows.
+TEST_F(TutorialJourney, ATapWhereTheSwipingHandPointsTurnsTheBuildingsTheWayItShows)
+{
+    enterBefore(4);
+    beginPlay(4);
+    tapGuided("Button_058");
+    settle();
+    auto& pages = control<engine::PageView>("PageView_1");
+    ASSERT_NE(awaitFocus("m_pLayerPages"), nullptr);
+    ASSERT_EQ(pages.getCurrentPageIndex(), 0);
+    const engine::Rect sweep = handSweep();
+    ASSERT_TRUE(onScreen(*pages.getPage(0)).contains(sweep.center())) << "the hand points off the building in view";
+    shot("tutorial-4-swiping-hand");
+
+    tapScreen(sweep.center());
+    advance(1s);
+    EXPECT_EQ(pages.getCurrentPageIndex(), 1) << "a tap where the hand points leaves the list where it was";
+    EXPECT_NE(awaitFocus("m_pBtnBuildonce"), nullptr) << whereItStands();
+}
+
 TEST_F(TutorialJourney, TheStoryShowsTheRealmItsLeaguesAndTheirMarchesAndComesHome)
 {
     player().state<sandbox::TutorialsDone>().ids.insert(1);

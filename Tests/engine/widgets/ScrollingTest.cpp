@@ -163,6 +163,46 @@ TEST_F(Scrolling, APageViewMovesItsPagesAndReportsWhereTheyRest)
     EXPECT_EQ(view->getCurrentPageIndex(), 2);
 }
 
+TEST_F(Scrolling, ATapOnAPageBesideTheOneInViewTurnsToIt)
+{
+    // Pages of buttons, as a carousel's are, and its neighbours shown beside a view that does not clip.
+    auto* view = put<PageView>(scene(), {200, 100, 200, 200});
+    view->setClippingEnabled(false);
+    for (int page = 0; page < 3; ++page)
+        putButton(view, {0, 0, 200, 200});
+    std::vector<int> turns;
+    view->setTurnCallback([&](PageView* sender) { turns.push_back(sender->getCurrentPageIndex()); });
+    step();
+    const auto tapThenRest = [&](Vec2 point) {
+        tapAt(point);
+        advance(1s);
+        return view->getCurrentPageIndex();
+    };
+
+    EXPECT_EQ(tapThenRest({300, 200}), 0) << "a tap on the page in view turns nothing";
+    EXPECT_EQ(tapThenRest({500, 200}), 1);
+    EXPECT_EQ(tapThenRest({150, 200}), 0);
+    EXPECT_EQ(tapThenRest({150, 200}), 0) << "there is no page before the first";
+    EXPECT_THAT(turns, ElementsAre(1, 0));
+    EXPECT_EQ(m_clicks, 3) << "the buttons of the pages still work";
+
+    // A press given up by moving away is no tap, and a swipe turns as before.
+    dragSlowly({500, 200}, {520, 260});
+    advance(1s);
+    EXPECT_EQ(view->getCurrentPageIndex(), 0);
+
+    // A tap the view's owner takes is its own to answer.
+    std::vector<int> tapped;
+    view->setTapCallback([&](PageView*, int page) { tapped.push_back(page); });
+    EXPECT_EQ(tapThenRest({500, 200}), 0);
+    EXPECT_THAT(tapped, ElementsAre(1));
+
+    // What a view that clips hides cannot be tapped.
+    view->setTapCallback(nullptr);
+    view->setClippingEnabled(true);
+    EXPECT_EQ(tapThenRest({500, 200}), 0);
+}
+
 struct HookLog : ScrollViewDelegate {
     std::string calls;
     void onScrollBegin(ScrollView*) override { calls += "begin "; }
