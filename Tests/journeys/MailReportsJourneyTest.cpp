@@ -1,5 +1,6 @@
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/TableView.h"
+#include "Engine/widgets/Text.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Mail.h"
 #include "Tests/support/SampleIds.h"
@@ -7,6 +8,7 @@
 #include "UI/mail/CMailAllUI.h"
 #include "UI/mail/battle/CMailBattleResourceItem.h"
 #include "UI/mail/cells/IBaseMailCell.h"
+#include "base/SSTimer.h"
 #include "data/item/ItemManager.h"
 #include "data/mail/CMail.h"
 #include "data/mail/CMailManager.h"
@@ -132,6 +134,50 @@ TEST_F(MailReportsJourney, ACoordinateOnAReportCentresTheWorldMap)
     EXPECT_NEAR(centre.x, 318, 1);
     EXPECT_NEAR(centre.y, 655, 1);
     shot("mail-scout-map");
+}
+
+// The time of a report in these tables is read whole at every age the game writes: "30 min ago" stood cut at the
+// right edge of the first monster report.
+TEST_F(MailReportsJourney, AReportsTimeInTheTablesIsReadWholeAtEveryAge)
+{
+    constexpr int kMinute = 60;
+    constexpr int kHour = 60 * kMinute;
+    const std::pair<MailType, const char*> tables[] = {{MailType::OtherReport, "m_pTextMonstertime"},
+                                                       {MailType::GatherReport, "m_pTextResourcetime"}};
+    for (const auto& [type, label] : tables) {
+        for (const int age : {0, 4 * kMinute, 29 * kMinute, 59 * kMinute + 59, 23 * kHour, 40 * 24 * kHour}) {
+            CMailGroup* group = mail().getMailGroup(type, E_MAIL_SHOW_TYPE::Mailbox);
+            ASSERT_NE(group, nullptr);
+            for (size_t index = 0; index < group->getSize(); ++index) {
+                CMail* report = group->getMailByIndex(index);
+                MailInfo info = report->getData();
+                info.time = SSTimer::getServerTime() - static_cast<uint32_t>(age);
+                // A won hunt that was no first kill keeps the row's height, as most hunts do.
+                if (age > 4 * kMinute)
+                    if (const size_t at = info.content.find(R"("bFirstKill":true)"); at != std::string::npos)
+                        info.content.replace(at, 17, R"("bFirstKill":false)");
+                report->setInfo(info);
+            }
+            openGroup(type);
+            engine::TableView* table = mailbox().getTableView(1);
+            ASSERT_NE(table, nullptr);
+            int seen = 0;
+            for (int index = 0; index < mailbox().numberOfCellsInTableView(table); ++index) {
+                const engine::TableViewCell* row = table->cellAtIndex(index);
+                const auto* time = row ? row->find<engine::Text>(label) : nullptr;
+                if (!time || !time->isVisibleInTree())
+                    continue;
+                ++seen;
+                SCOPED_TRACE(time->getString());
+                EXPECT_TRUE(standsInside(onScreen(*time), onScreen(*row))) << label << " of row " << index;
+                EXPECT_EQ(cutTexts(*row), std::vector<std::string>{}) << "row " << index;
+                EXPECT_EQ(partsOutside(*row, *row, 0), std::vector<std::string>{}) << "row " << index;
+            }
+            EXPECT_GT(seen, 0) << label;
+            shot(std::string("mail-report-times-") + label + "-" + std::to_string(age));
+            leaveMailbox();
+        }
+    }
 }
 
 TEST_F(MailReportsJourney, GatheringAndMonsterReportsAreReadAsOneTable)

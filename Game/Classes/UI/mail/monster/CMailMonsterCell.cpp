@@ -221,6 +221,10 @@ void CMailMonsterCell::updateUI(E_MAIL_LIST_TYPE, unsigned row)
     setText(m_pTextInjurednum, "mail_monster_injured_num", uint64_t{report.loss} + report.injured);
     setText(m_pTextTroopsnum, "mail_monster_troops_num", report.army);
     setText(m_pTextOvernum, "mail_monster_over_num", report.survival);
+    // The texts that follow their words (the time, the place) take their width from a pass of the layout: a row that
+    // neither grew nor shrank has had none since its texts were filled.
+    if (engine::Node* root = getRootNode())
+        engine::layOut(root);
 }
 
 engine::Size CMailMonsterCell::getSize(unsigned row)
