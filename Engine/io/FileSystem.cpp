@@ -285,13 +285,51 @@ void FileSystem::reportUnsaved(const std::string& fullPath, const char* why)
     engine::reportUnsaved(fullPath, "save", why);
 }
 
-std::string FileSystem::keepAside(const std::string& fullPath)
+namespace {
+
+/// Moves a file to a name that nothing holds, and never over one that appeared meanwhile. False with errno EEXIST
+/// when the name is taken.
+bool moveToFreeName(const std::string& from, const std::string& to)
 {
-    constexpr int kMostAsideNames = 100;
-    std::string aside = fullPath + ".damaged";
-    for (int number = 2; access(aside.c_str(), F_OK) == 0 && number <= kMostAsideNames; ++number)
-        aside = fullPath + ".damaged-" + std::to_string(number);
-    return std::rename(fullPath.c_str(), aside.c_str()) == 0 ? aside : std::string();
+    if (link(from.c_str(), to.c_str()) == 0) {
+        if (unlink(from.c_str()) == 0)
+            return true;
+        unlink(to.c_str());
+        return false;
+    }
+    if (errno == EEXIST)
+        return false;
+    // A folder, or a file system without links: the name was free a moment ago.
+    if (access(to.c_str(), F_OK) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+} // namespace
+
+std::string FileSystem::keepAside(const std::string& fullPath, std::initializer_list<const char*> companions)
+{
+    constexpr int kMostAsideNames = 100'000;
+    for (int number = 1; number <= kMostAsideNames; ++number) {
+        const std::string aside = fullPath + ".damaged" + (number > 1 ? "-" + std::to_string(number) : "");
+        const bool taken = std::any_of(companions.begin(), companions.end(),
+                                       [&](const char* suffix) { return access((aside + suffix).c_str(), F_OK) == 0; });
+        if (taken)
+            continue;
+        if (!moveToFreeName(fullPath, aside)) {
+            if (errno == EEXIST)
+                continue;
+            return {};
+        }
+        for (const char* suffix : companions) {
+            if (access((fullPath + suffix).c_str(), F_OK) == 0)
+                moveToFreeName(fullPath + suffix, aside + suffix);
+        }
+        return aside;
+    }
+    return {};
 }
 
 bool FileSystem::createDirectories(const std::string& fullPath)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,9 +73,10 @@ public:
     /// Names in the log, once per path and run, a file that could not be saved and why: for stores that write their
     /// files themselves.
     static void reportUnsaved(const std::string& fullPath, const char* why);
-    /// Moves a damaged file out of the way, to the first free name of the form "x.damaged", "x.damaged-2", ...
-    /// Returns that name, or an empty one when the file cannot be moved.
-    static std::string keepAside(const std::string& fullPath);
+    /// Moves a damaged file out of the way, to the first free name of the form "x.damaged", "x.damaged-2", ...,
+    /// never over a file kept so before. Its companions, such as a database's "-wal", go beside it under the same
+    /// name with the same suffix. Returns that name, or an empty one when the file cannot be moved.
+    static std::string keepAside(const std::string& fullPath, std::initializer_list<const char*> companions = {});
     static bool createDirectories(const std::string& fullPath);
     static bool isDirectory(const std::string& fullPath);
 

@@ -49,8 +49,10 @@ public:
     bool start(uint16_t port = 0, uint16_t httpPort = 0);
 
     /// Keeps every state in the SQLite file at `path`, read back when first asked for and saved within a second of
-    /// a change, and when the server ends. False when no file can be kept there.
+    /// a change, and when the server ends. False when no file can be kept there; stateFailure() then says why.
     bool keepStateIn(const std::string& path);
+    /// Why the last keepStateIn failed, in one line that names the cause and the file.
+    const std::string& stateFailure() const { return m_store.failure(); }
     /// Saves what has changed now.
     void saveState();
     /// Closes every connection and forgets every kept state, as if the process had ended, then goes on from the file.

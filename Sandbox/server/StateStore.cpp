@@ -1,10 +1,15 @@
 #include "Sandbox/server/StateStore.h"
 
 #include "Engine/core/Log.h"
+#include "Engine/io/FileSystem.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <sqlite3.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace sandbox {
@@ -27,6 +32,51 @@ bool run(sqlite3* connection, const char* sql, Bind bind, Row row)
     return result == SQLITE_DONE;
 }
 
+constexpr const char* kLogSuffixes[] = {"-wal", "-shm"};
+
+/// Whether each of the store's log files is there.
+std::vector<bool> logsThere(const std::string& path)
+{
+    std::vector<bool> there;
+    for (const char* suffix : kLogSuffixes)
+        there.push_back(access((path + suffix).c_str(), F_OK) == 0);
+    return there;
+}
+
+/// Removes the log files that a failed open made beside the store and left: on a full disk SQLite makes its log and
+/// cannot fill in the index beside it, nor remove them as it closes. A log that holds anything stays.
+void forgetLogsMadeSince(const std::vector<bool>& before, const std::string& path)
+{
+    struct stat log = {};
+    if (before[0] || stat((path + kLogSuffixes[0]).c_str(), &log) != 0 || log.st_size != 0)
+        return;
+    for (size_t index = 0; index < before.size(); ++index) {
+        if (!before[index])
+            unlink((path + kLogSuffixes[index]).c_str());
+    }
+}
+
+/// The cause of a failure that SQLite reports, in the words of a line that a player reads.
+std::string causeOf(sqlite3* connection, int result)
+{
+    const int error = connection != nullptr ? sqlite3_system_errno(connection) : 0;
+    const int primary = result & 0xff;
+    if (primary == SQLITE_FULL || error == ENOSPC || error == EDQUOT)
+        return "the disk is full";
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        return "another program holds a lock on it";
+    if (error == EROFS)
+        return "its file system may only be read";
+    if (primary == SQLITE_READONLY)
+        return "it may only be read";
+    if (primary == SQLITE_PERM || error == EACCES || error == EPERM)
+        return "permission is denied to it or its folder";
+    std::string cause = sqlite3_errstr(result);
+    if (error != 0)
+        cause += std::string(" (") + std::strerror(error) + ")";
+    return cause;
+}
+
 } // namespace
 
 StateStore::~StateStore()
@@ -34,29 +84,67 @@ StateStore::~StateStore()
     close();
 }
 
-bool StateStore::open(const std::string& path)
+bool StateStore::open(const std::string& path, const char* vfs)
 {
     close();
-    const char* const why = openSound(path);
-    if (why == nullptr)
+    m_failure.clear();
+    std::string why;
+    const std::vector<bool> logsBefore = logsThere(path);
+    switch (openSound(path, vfs, why)) {
+    case Opened::Sound:
         return true;
+    case Opened::Refused:
+        close();
+        forgetLogsMadeSince(logsBefore, path);
+        return false;
+    case Opened::Damaged:
+        break;
+    }
     close();
-    const std::string aside = path + ".damaged";
-    for (const char* suffix : {"", "-wal", "-shm"})
-        std::rename((path + suffix).c_str(), (aside + suffix).c_str());
-    engine::log("sandbox server: %s %s; moved it to %s and began a new one", path.c_str(), why, aside.c_str());
-    if (openSound(path) == nullptr)
+    // A log left beside a new file would be played back into it.
+    const std::string aside = engine::FileSystem::keepAside(path, {"-wal", "-shm", "-journal"});
+    if (aside.empty()) {
+        m_failure = "cannot keep the players' state in " + path + ": it " + why + ", and it cannot be moved aside (" +
+                    std::strerror(errno) + ")";
+        return false;
+    }
+    engine::log("sandbox server: %s %s; moved it to %s and began a new one", path.c_str(), why.c_str(), aside.c_str());
+    if (openSound(path, vfs, why) == Opened::Sound)
         return true;
+    if (m_failure.empty())
+        m_failure = "cannot keep the players' state in " + path + ": the new one " + why;
     close();
     return false;
 }
 
-const char* StateStore::openSound(const std::string& path)
+StateStore::Opened StateStore::judge(const std::string& path, int result, std::string& why)
 {
-    constexpr const char* kNoDatabase = "was no sound database";
-    if (sqlite3_open_v2(path.c_str(), &m_connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-        return kNoDatabase;
+    switch (result & 0xff) {
+    case SQLITE_NOTADB:
+        why = "was no database";
+        return Opened::Damaged;
+    case SQLITE_CORRUPT:
+        why = "was damaged (" + std::string(sqlite3_errstr(result)) + ")";
+        return Opened::Damaged;
+    default:
+        break;
+    }
+    m_failure = "cannot keep the players' state in " + path + ": " + causeOf(m_connection, result) +
+                "; the file is left as it was";
+    // What SQLite made for the file while trying, it tidies away as it closes.
+    keepLogOnClose(false);
+    return Opened::Refused;
+}
+
+StateStore::Opened StateStore::openSound(const std::string& path, const char* vfs, std::string& why)
+{
+    const int opened = sqlite3_open_v2(path.c_str(), &m_connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs);
+    if (opened != SQLITE_OK)
+        return judge(path, m_connection != nullptr ? sqlite3_extended_errcode(m_connection) : opened, why);
     sqlite3_busy_timeout(m_connection, 1'000);
+    // Until the file is known to be sound, closing it leaves its log as it found it, so that a damaged store's log
+    // goes aside with it.
+    keepLogOnClose(true);
     std::string check;
     const bool checked = run(
         m_connection, "pragma quick_check", [](sqlite3_stmt*) {},
@@ -64,19 +152,34 @@ const char* StateStore::openSound(const std::string& path)
             if (check.empty())
                 check = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
         });
+    if (!checked)
+        return judge(path, sqlite3_extended_errcode(m_connection), why);
+    if (check != "ok") {
+        why = "failed SQLite's check (" + check + ")";
+        return Opened::Damaged;
+    }
+    // A table of that name with other columns would take no row, and nothing would be kept. It is no damage that
+    // SQLite finds, and may be another program's: it is left for whoever keeps it to look at.
+    std::vector<std::string> columns;
+    if (!run(
+            m_connection, "select name from pragma_table_info('states')", [](sqlite3_stmt*) {},
+            [&](sqlite3_stmt* row) {
+                columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)));
+            }))
+        return judge(path, sqlite3_extended_errcode(m_connection), why);
+    if (!columns.empty() && columns != std::vector<std::string>{"owner", "kind", "body"}) {
+        m_failure = "cannot keep the players' state in " + path +
+                    ": it holds a states table with other columns; the file is left as it was";
+        keepLogOnClose(false);
+        return Opened::Refused;
+    }
     // The write-ahead log keeps what was committed when the process is killed; a normal sync is enough for that.
-    if (!checked || check != "ok" || !execute("pragma journal_mode = wal") || !execute("pragma synchronous = normal") ||
+    if (!execute("pragma journal_mode = wal") || !execute("pragma synchronous = normal") ||
         !execute("create table if not exists states (owner integer not null, kind text not null, body blob not "
                  "null, primary key (owner, kind))"))
-        return kNoDatabase;
-    // A table of that name with other columns would take no row, and nothing would be kept.
-    std::vector<std::string> columns;
-    run(
-        m_connection, "select name from pragma_table_info('states')", [](sqlite3_stmt*) {},
-        [&](sqlite3_stmt* row) { columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(row, 0))); });
-    if (columns != std::vector<std::string>{"owner", "kind", "body"})
-        return "holds a states table with other columns";
-    return nullptr;
+        return judge(path, sqlite3_extended_errcode(m_connection), why);
+    keepLogOnClose(false);
+    return Opened::Sound;
 }
 
 std::optional<std::string> StateStore::load(int64_t owner, std::string_view kind)
@@ -146,6 +249,13 @@ void StateStore::begin()
 void StateStore::commit()
 {
     execute("commit");
+}
+
+void StateStore::keepLogOnClose(bool keep)
+{
+    int flag = keep ? 1 : 0;
+    if (m_connection != nullptr)
+        sqlite3_file_control(m_connection, "main", SQLITE_FCNTL_PERSIST_WAL, &flag);
 }
 
 bool StateStore::execute(const char* sql)

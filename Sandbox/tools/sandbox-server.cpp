@@ -5,21 +5,26 @@
 // the host file of the owner's data folder, keeps for it; any other first login of such an account is refused.
 // SANDBOX_STORE_SECRET, when set, is the secret that the store's notices of paid purchases must carry; the sandbox host
 // is given the same. Without it the server makes one that nobody knows.
+// A start that fails says why in one line and exits with status 1, or with 3 when a port that it was given is taken.
 
 #include "Sandbox/SampleContent.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/GiftPacks.h"
 #include "Sandbox/server/features/Login.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 #include <unistd.h>
 
 namespace {
 
 constexpr useconds_t kPollIntervalMicros = 5000;
+/// The exit status of a start that failed only because another program listens on a port that it was given.
+constexpr int kPortTaken = 3;
 
 volatile std::sig_atomic_t stopRequested = 0;
 
@@ -74,12 +79,14 @@ int main(int argc, char** argv)
     if (const char* secret = std::getenv("SANDBOX_STORE_SECRET"); secret != nullptr && *secret != '\0')
         sandbox::setStoreSecret(server, secret);
     if (stateFile && !server.keepStateIn(stateFile)) {
-        std::fprintf(stderr, "sandbox-server: cannot keep the players' state in %s\n", stateFile);
+        std::fprintf(stderr, "sandbox-server: %s\n", server.stateFailure().c_str());
         return 1;
     }
     if (!server.start(port, httpPort)) {
-        std::perror("sandbox-server: cannot listen");
-        return 1;
+        const int error = errno;
+        std::fprintf(stderr, "sandbox-server: cannot listen: %s\n",
+                     error == EADDRINUSE ? "a port that it was given is taken" : std::strerror(error));
+        return error == EADDRINUSE ? kPortTaken : 1;
     }
     for (const int signal : {SIGINT, SIGTERM})
         std::signal(signal, [](int) { stopRequested = 1; });

@@ -162,3 +162,26 @@ TEST(FileSystem, WhatCannotBeSavedIsNamedOnceARunWithTheReason)
     EXPECT_EQ(lines[1], "could not save " + blocker + "/settings.xml: Not a directory");
     EXPECT_EQ(lines[2], "could not make the folder " + blocker + "/replays: Not a directory");
 }
+
+TEST(FileSystem, AFileKeptAsideNeverReplacesOneKeptBeforeAndTakesItsCompanionsAlong)
+{
+    const std::string path = FileSystem::instance().writableDir() + "store.db";
+    const auto earlier = [&](int number) {
+        return path + ".damaged" + (number > 1 ? "-" + std::to_string(number) : "");
+    };
+    for (int number = 1; number <= 100; ++number)
+        ASSERT_TRUE(FileSystem::write(earlier(number), "earlier " + std::to_string(number)));
+    // A log kept beside an earlier file whose own name has gone since: its name is not taken again either.
+    ASSERT_TRUE(FileSystem::write(earlier(101) + "-wal", "earlier log"));
+    ASSERT_TRUE(FileSystem::write(path, "now"));
+    ASSERT_TRUE(FileSystem::write(path + "-wal", "its log"));
+
+    const std::string aside = FileSystem::keepAside(path, {"-wal", "-shm"});
+    EXPECT_EQ(aside, earlier(102));
+    EXPECT_EQ(FileSystem::readFile(aside), "now");
+    EXPECT_EQ(FileSystem::readFile(aside + "-wal"), "its log");
+    EXPECT_FALSE(FileSystem::readFile(path) || FileSystem::readFile(path + "-wal")) << "left behind";
+    for (int number = 1; number <= 100; ++number)
+        EXPECT_EQ(FileSystem::readFile(earlier(number)), "earlier " + std::to_string(number));
+    EXPECT_EQ(FileSystem::readFile(earlier(101) + "-wal"), "earlier log");
+}

@@ -242,25 +242,25 @@ TEST(KeptState, AStoredNumberThatIsNoNumberOrEndlessRestartsItsStateFromTheSampl
     }
 }
 
-TEST(KeptState, AStatesTableWithOtherColumnsIsDamaged)
+TEST(KeptState, AStatesTableWithOtherColumnsIsLeftAsItWasAndStopsTheStart)
 {
     ScratchFile file;
     runOn(file.path, "create table states (owner integer, kind text, body blob, note text)");
+    runOn(file.path, "insert into states values (7, 'City', x'00', 'another program keeps this')");
+    std::ifstream read(file.path, std::ios::binary);
+    const std::string before{std::istreambuf_iterator<char>(read), std::istreambuf_iterator<char>()};
     std::vector<std::string> lines;
     engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
-    {
-        sandbox::Server server;
-        ASSERT_TRUE(server.keepStateIn(file.path));
-        sandbox::setAttribute(server.player(7), AttributeNumber::Gold, 123);
-    }
+    sandbox::Server server;
+    EXPECT_FALSE(server.keepStateIn(file.path));
     engine::setLogSink({});
-    ASSERT_EQ(lines.size(), 1U);
-    EXPECT_NE(lines[0].find("holds a states table with other columns; moved it to"), std::string::npos) << lines[0];
-    EXPECT_TRUE(std::filesystem::exists(file.path.string() + ".damaged"));
-
-    sandbox::Server again;
-    ASSERT_TRUE(again.keepStateIn(file.path));
-    EXPECT_EQ(sandbox::attribute(again.player(7), AttributeNumber::Gold), 123) << "the new file is kept";
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(server.stateFailure(), "cannot keep the players' state in " + file.path.string() +
+                                         ": it holds a states table with other columns; the file is left as it was");
+    std::ifstream again(file.path, std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(again), std::istreambuf_iterator<char>()) == before)
+        << "the file was changed";
+    EXPECT_FALSE(std::filesystem::exists(file.path.string() + ".damaged"));
 }
 
 TEST(SandboxServer, ASecondServerCannotTakeThePortsOfARunningOne)
