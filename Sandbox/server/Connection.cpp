@@ -108,12 +108,6 @@ bool Connection::isLeftByClient() const
     return isOpen() && poll(&watched, 1, 0) > 0 && (watched.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
-bool Connection::hasBytesWaiting() const
-{
-    char byte = 0;
-    return isOpen() && (buffered() > 0 || recv(m_socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0);
-}
-
 bool Connection::hasFirstFrameWaiting()
 {
     if (m_tookFrame || m_player || !isOpen())

@@ -70,8 +70,6 @@ public:
     int64_t loginUnderWay() const { return m_player ? 0 : m_loginUnderWay; }
     /// Whether a turn of the server has read the connection since it was taken in.
     bool hasBeenRead() const { return m_read; }
-    /// Whether the client has sent bytes that no turn has read yet, without reading them.
-    bool hasBytesWaiting() const;
     /// Whether the client's first whole frame has come and no turn has taken it yet: the game's login, its entry or
     /// its reconnect, which the next turn answers. Reads what has arrived, and handles none of it.
     bool hasFirstFrameWaiting();

@@ -178,13 +178,12 @@ void Server::admit(std::unique_ptr<Connection> connection)
         return other->isOpen() && !other->player() && other->address() == connection->address();
     };
     if (std::ranges::count_if(m_connections, waitingOfItsAddress) >= kWaitingPerAddress) {
-        // Its place is taken from the oldest connection of the address that a turn has read and that has no login
-        // under way: a client that opens connections as fast as it can pushes out its own, never a login. Nor is one
-        // pushed out whose first frame has come and waits for the next turn: the game may be taken in before its
-        // first bytes, and its login, entry or reconnect is then read only after newcomers have come. A newcomer
-        // that has sent something (the game sends its login as soon as it has connected) may take the place of one
-        // not read yet, first of one that has sent nothing; one that has sent nothing is then the newest of them,
-        // and is refused.
+        // Its place is taken from the oldest idle connection of the address, first of those that a turn has read,
+        // then of those taken in since. Idle is one with no login under way and no first frame waiting: the game may
+        // be taken in before its first bytes, and its login, entry or reconnect may come only after newcomers have,
+        // before a turn reads it. So a client that opens connections as fast as it can and sends nothing pushes out
+        // only its own, and a newcomer is refused only when every connection waiting has a login under way or waiting
+        // to be read.
         const auto oldest = [&](auto&& free) {
             return std::ranges::find_if(m_connections, [&](const auto& other) {
                 return waitingOfItsAddress(other) && other->loginUnderWay() == 0 && free(*other) &&
@@ -192,11 +191,8 @@ void Server::admit(std::unique_ptr<Connection> connection)
             });
         };
         auto freed = oldest([](const Connection& other) { return other.hasBeenRead(); });
-        if (freed == m_connections.end() && connection->hasBytesWaiting()) {
-            freed = oldest([](const Connection& other) { return !other.hasBytesWaiting(); });
-            if (freed == m_connections.end())
-                freed = oldest([](const Connection&) { return true; });
-        }
+        if (freed == m_connections.end())
+            freed = oldest([](const Connection&) { return true; });
         if (freed == m_connections.end()) {
             ++m_turnedAway.refused;
             return;

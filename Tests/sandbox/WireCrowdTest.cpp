@@ -254,7 +254,7 @@ struct FirstFrame {
     uint16_t answer;
 };
 
-TEST_F(WireCrowd, AFirstFrameThatHasComeIsNeverPushedOutByConnectionsThatSendNothing)
+TEST_F(WireCrowd, AGameTakenInBeforeItsFirstBytesIsNeverPushedOutByConnectionsThatSendNothing)
 {
     logIn(kHonest);
     const std::vector<FirstFrame> firstFrames = {
@@ -292,26 +292,37 @@ TEST_F(WireCrowd, AFirstFrameThatHasComeIsNeverPushedOutByConnectionsThatSendNot
          },
          CMSG_USERINFO_RETURN::kId},
     };
-    for (const FirstFrame& first : firstFrames) {
-        SCOPED_TRACE(first.what);
-        const Frame frame = first.frame();
-        server.poll();
-        // The game's connection is taken in and read before its first bytes come, and is then the oldest of a full
-        // address's connections that wait to enter the game.
-        const auto honest = connect();
-        server.poll();
-        std::vector<std::unique_ptr<WireClient>> silent;
-        for (int i = 1; i < Server::kWaitingPerAddress; ++i)
-            silent.push_back(connect());
-        server.poll();
-        honest->sendBytes(frame);
-        // Newcomers that send nothing come before a turn reads it.
-        for (int i = 0; i < Server::kWaitingPerAddress + 8; ++i)
-            silent.push_back(connect());
-        const auto answer = honest->awaitFrame(first.answer);
-        EXPECT_TRUE(answer) << "the connection was pushed out";
-        EXPECT_GT(std::ranges::count_if(silent, [](const auto& client) { return client->isClosedByServer(1); }), 0)
-            << "the silent ones made room";
+    // The game's connection is taken in before its first bytes come: alone and read by a turn, so that it is then the
+    // oldest of a full address's connections that wait to enter the game, or at once after a full address's worth
+    // of others that send nothing, none of them read yet.
+    for (const bool amongSilentOnes : {false, true}) {
+        for (const FirstFrame& first : firstFrames) {
+            SCOPED_TRACE(std::string(first.what) + (amongSilentOnes ? ", taken in among silent ones" : ", alone"));
+            const Frame frame = first.frame();
+            server.poll();
+            std::vector<std::unique_ptr<WireClient>> silent;
+            std::unique_ptr<WireClient> honest;
+            if (amongSilentOnes) {
+                for (int i = 0; i < Server::kWaitingPerAddress; ++i)
+                    silent.push_back(connect());
+                honest = connect();
+                server.poll();
+            } else {
+                honest = connect();
+                server.poll();
+                for (int i = 1; i < Server::kWaitingPerAddress; ++i)
+                    silent.push_back(connect());
+                server.poll();
+            }
+            honest->sendBytes(frame);
+            // Newcomers that send nothing come before a turn reads it.
+            for (int i = 0; i < Server::kWaitingPerAddress + 8; ++i)
+                silent.push_back(connect());
+            const auto answer = honest->awaitFrame(first.answer);
+            EXPECT_TRUE(answer) << "the connection was pushed out";
+            EXPECT_GT(std::ranges::count_if(silent, [](const auto& client) { return client->isClosedByServer(1); }), 0)
+                << "the silent ones made room";
+        }
     }
 }
 
