@@ -1,6 +1,7 @@
 #include "Engine/core/Log.h"
 #include "Engine/io/FileSystem.h"
 #include "Tests/support/Bytes.h"
+#include "Tests/support/game/FaultyDisk.h"
 #include "data/chat/LocalDatabase.h"
 #include "data/mail/CMailDBUtil.h"
 
@@ -8,7 +9,7 @@
 #include <functional>
 #include <map>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -155,6 +156,58 @@ TEST_F(MailStore, ADamagedFileIsKeptAsideAndANewStoreTakesItsPlace)
         EXPECT_TRUE(std::filesystem::exists(path + ".damaged"));
         std::filesystem::remove_all(path + ".damaged");
         store.deleteData({99});
+    }
+}
+
+TEST_F(MailStore, AFileThatCannotBeOpenedForWantOfSpaceOrRightsKeepsThePlayersMail)
+{
+    const std::string sound = engine::FileSystem::instance().writableDir() + "mail.db";
+    for (uint64_t id = 1; id <= 40; ++id)
+        store.insertData({mail(id)});
+    store.closeDB();
+    const struct {
+        unsigned fault;
+        const char* line;
+    } cases[] = {
+        {FaultyDisk::kNoPermission, "cannot open it, permission is denied to it or its folder; it is left as it was"},
+        {FaultyDisk::kReadError, "cannot open it, disk I/O error (Input/output error); it is left as it was"},
+        // These open, and refuse the first write.
+        {FaultyDisk::kFullDisk, "unable to open database file"},
+        {FaultyDisk::kReadOnlyFolder, "unable to open database file"},
+        {FaultyDisk::kReadOnlyFiles, "attempt to write a readonly database"},
+        {FaultyDisk::kLockedElsewhere, nullptr},
+    };
+    const FaultyDisk::AsDefault faulty;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.fault);
+        // A file of its own for each, since a file is named once a run.
+        const std::string path = sound + "-" + std::to_string(test.fault);
+        std::filesystem::copy_file(sound, path);
+        const std::string before = FaultyDisk::bytesOf(path);
+
+        std::vector<std::string> lines;
+        engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+        FaultyDisk::fail(test.fault);
+        store.openPath(path);
+        store.createTable("record42");
+        store.insertData({mail(99)});
+        store.closeDB();
+        FaultyDisk::heal();
+        engine::setLogSink(nullptr);
+
+        EXPECT_TRUE(FaultyDisk::bytesOf(path) == before) << "the file was changed";
+        EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+        if (test.line != nullptr) {
+            ASSERT_EQ(lines.size(), 1U);
+            EXPECT_THAT(lines[0], testing::StartsWith("could not save " + path + ": "));
+            EXPECT_THAT(lines[0], testing::HasSubstr(test.line));
+        }
+        store.openPath(path);
+        store.createTable("record42");
+        CMailDBUtil::Records records;
+        store.getDataInfo(records);
+        EXPECT_EQ(records.size(), 40U) << "the player's mail is gone";
+        store.closeDB();
     }
 }
 

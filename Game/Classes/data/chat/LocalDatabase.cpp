@@ -5,7 +5,9 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
@@ -37,6 +39,24 @@ std::vector<std::string> declaredNames(std::string_view columns)
 bool exists(const std::string& path)
 {
     return access(path.c_str(), F_OK) == 0;
+}
+
+/// Why a file could not be opened, in the words of the line that names it.
+std::string causeOf(int result, int error)
+{
+    const int primary = result & 0xff;
+    if (primary == SQLITE_FULL || error == ENOSPC || error == EDQUOT)
+        return "the disk is full";
+    if (error == EROFS)
+        return "its file system may only be read";
+    if (primary == SQLITE_READONLY)
+        return "it may only be read";
+    if (primary == SQLITE_PERM || error == EACCES || error == EPERM)
+        return "permission is denied to it or its folder";
+    std::string cause = sqlite3_errstr(result);
+    if (error != 0)
+        cause += std::string(" (") + std::strerror(error) + ")";
+    return cause;
 }
 
 } // namespace
@@ -112,30 +132,38 @@ LocalDatabase::~LocalDatabase()
     close();
 }
 
-bool LocalDatabase::open(const std::string& path)
+bool LocalDatabase::open(const std::string& path, const char* vfs)
 {
     close();
     if (path != m_path)
         m_tables.clear();
     m_path = path;
-    switch (openReadable()) {
+    m_vfs = vfs != nullptr ? vfs : "";
+    std::string cause;
+    switch (openReadable(cause)) {
     case Opened::Whole:
         return true;
     case Opened::Busy:
         // Another connection holds the file; it is not damaged for that.
         return isOpen();
+    case Opened::Refused:
+        // The player's mail and chat stay in the file for a later run that can open it.
+        engine::FileSystem::reportUnsaved(
+            m_path,
+            ("cannot open it, " + cause + "; it is left as it was, and the game goes on without saving to it").c_str());
+        return false;
     case Opened::Damaged:
         break;
     }
     return replaceDamaged("SQLite cannot read it");
 }
 
-LocalDatabase::Opened LocalDatabase::openReadable()
+LocalDatabase::Opened LocalDatabase::openReadable(std::string& cause)
 {
-    if (sqlite3_open(m_path.c_str(), &m_connection) != SQLITE_OK) {
-        close();
-        return Opened::Damaged;
-    }
+    const int opened = sqlite3_open_v2(m_path.c_str(), &m_connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                       m_vfs.empty() ? nullptr : m_vfs.c_str());
+    if (opened != SQLITE_OK)
+        return judge(m_connection != nullptr ? sqlite3_extended_errcode(m_connection) : opened, cause);
     bool whole = false;
     const int result = sqlite3_exec(
         m_connection, "pragma quick_check",
@@ -148,21 +176,31 @@ LocalDatabase::Opened LocalDatabase::openReadable()
         return Opened::Busy;
     if (result == SQLITE_OK && whole)
         return Opened::Whole;
+    if (result == SQLITE_OK) {
+        close();
+        return Opened::Damaged;
+    }
+    return judge(sqlite3_extended_errcode(m_connection), cause);
+}
+
+LocalDatabase::Opened LocalDatabase::judge(int result, std::string& cause)
+{
+    const int error = m_connection != nullptr ? sqlite3_system_errno(m_connection) : 0;
     close();
-    return Opened::Damaged;
+    // What is there is no database: SQLite's own word for it, or a folder in the file's place.
+    if ((result & 0xff) == SQLITE_NOTADB || (result & 0xff) == SQLITE_CORRUPT || error == EISDIR)
+        return Opened::Damaged;
+    cause = causeOf(result, error);
+    return Opened::Refused;
 }
 
 bool LocalDatabase::replaceDamaged(const char* why)
 {
     close();
-    const std::string aside = exists(m_path) ? engine::FileSystem::keepAside(m_path) : m_path + ".damaged";
-    const bool moved = !exists(m_path);
     // A journal left beside a new file would be played back into it.
-    for (const char* companion : {"-journal", "-wal", "-shm"}) {
-        if (moved && exists(m_path + companion))
-            std::rename((m_path + companion).c_str(), (aside + companion).c_str());
-    }
-    if (!moved || openReadable() != Opened::Whole) {
+    const std::string aside = exists(m_path) ? engine::FileSystem::keepAside(m_path, {"-journal", "-wal", "-shm"}) : "";
+    std::string cause;
+    if (aside.empty() || openReadable(cause) != Opened::Whole) {
         engine::log("store %s: %s, and it cannot be replaced", m_path.c_str(), why);
         close();
         return false;

@@ -14,9 +14,11 @@ struct sqlite3_stmt;
 
 /// One SQLite file of the device, as the chat and mail stores use it. Values always travel as bound parameters;
 /// only table names, column names and decimal ids that the program itself formed go into a statement's text.
-/// A file that SQLite cannot read (cut short, overwritten, a directory in its place), or whose tables are not the
-/// store's, is moved aside under its name with a suffix, and a new store is made in its place. A file that can be
-/// neither read nor moved makes every statement fail, and a write that it refuses is named in the log once a run.
+/// A file that SQLite finds damaged (cut short, overwritten, failing its check, a directory in its place), or whose
+/// tables are not the store's, is moved aside under its name with a suffix that no earlier one has, with its journal
+/// beside it, and a new store is made in its place. A file that cannot be opened for any other cause, such as a full
+/// disk, an I/O error, a read-only folder or a missing permission, is left as it is: every statement fails, and the
+/// log says why once a run, as it names a write that the file refuses.
 class LocalDatabase {
 public:
     /// A prepared statement. Bind positions count from 1.
@@ -50,8 +52,9 @@ public:
     LocalDatabase(const LocalDatabase&) = delete;
     LocalDatabase& operator=(const LocalDatabase&) = delete;
 
-    /// Closes an earlier connection first.
-    bool open(const std::string& path);
+    /// Closes an earlier connection first. `vfs` names the SQLite file layer to open it through; none is the
+    /// default one.
+    bool open(const std::string& path, const char* vfs = nullptr);
     /// Creates the table unless it is there with these columns: "(name type, name type primary key, ...)". One of that
     /// name with other columns moves the store aside, and the new store has every table ensured since the open.
     bool ensureTable(const std::string& name, const std::string& columns);
@@ -82,9 +85,12 @@ public:
     }
 
 private:
-    enum class Opened { Whole, Busy, Damaged };
-    /// Opens the file and checks that SQLite can read it all. A busy file stays open, a damaged one closed.
-    Opened openReadable();
+    enum class Opened { Whole, Busy, Damaged, Refused };
+    /// Opens the file and checks that SQLite can read it all. A busy file stays open; a damaged one, or one that
+    /// could not be opened (why goes to `cause`), closed.
+    Opened openReadable(std::string& cause);
+    /// Closes a file that could not be opened, and tells SQLite's damage from any other cause, which goes to `cause`.
+    Opened judge(int result, std::string& cause);
     /// Moves the file aside, with its journal, and opens a new one; says so in the log.
     bool replaceDamaged(const char* why);
     bool createTable(const std::string& name, const std::string& columns);
@@ -94,6 +100,7 @@ private:
 
     sqlite3* m_connection = nullptr;
     std::string m_path;
+    std::string m_vfs;
     /// The tables ensured since the open, which a new store is given again.
     std::vector<std::pair<std::string, std::string>> m_tables;
 };
