@@ -1,22 +1,29 @@
 #include "Engine/scene/EventDispatcher.h"
 #include "Engine/widgets/ScrollView.h"
+#include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/area/COpenAreaUI.h"
 #include "UI/city/army/MainCityFlagUI.h"
 #include "UI/city/building/CNewBuildingDetail.h"
+#include "UI/city/main/MainQueueCellUI.h"
 #include "UI/city/npc/CNpcHelpUI.h"
 #include "UI/city/scene/BuildingNameWiget.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/framework/menu/ModelPopMenu.h"
 #include "UI/framework/messagebox/MessageBoxParts.h"
+#include "UI/shop/gift/CGiftPackUI.h"
 #include "app/logic/CGameLogic.h"
 #include "base/Formatting.h"
 #include "config/city/CBuildingFunctionConfig.h"
+#include "config/settings/CGlobalConfig.h"
 #include "config/text/TextConfigManager.h"
 #include "data/city/CBuildingDataManager.h"
+#include "data/city/CWorkerManger.h"
+#include "data/item/ItemManager.h"
 #include "data/player/PlayerUser.h"
+#include "net/MessageSubject.h"
 #include "net/messages/city.h"
 #include "net/messages/player.h"
 
@@ -332,14 +339,68 @@ TEST_F(City, NewLandBoughtForGoldCostsWhatTheDialogShows)
     settle();
     const int64_t shown = shownGold("m_pTextGold_num");
     EXPECT_GT(shown, 0);
-    const int64_t before = GetMainPlayer()->getValue(AttributeNumber::Gold);
 
+    // One gold short of it, the gold shop is offered and the dialog waits.
+    sandbox::setAttribute(player(), AttributeNumber::Gold, shown - 1);
+    awaitReplies();
+    tap("m_pBtnUnlock_Gold");
+    awaitReplies();
+    EXPECT_TRUE(isOpen<CGiftPackUI>());
+    EXPECT_TRUE(isOpen<COpenAreaUI>());
+    EXPECT_EQ(server.count<CMSG_GOLD_OPEN_AREA_REQUEST>(), 0U);
+    CGiftPackUI::closeUI();
+    step();
+
+    sandbox::setAttribute(player(), AttributeNumber::Gold, 100'000);
+    awaitReplies();
+    const int64_t before = GetMainPlayer()->getValue(AttributeNumber::Gold);
     tap("m_pBtnUnlock_Gold");
     awaitReplies();
     advance(2s);
+    ASSERT_EQ(server.count<CMSG_GOLD_OPEN_AREA_REQUEST>(), 1U);
     EXPECT_EQ(server.last<CMSG_GOLD_OPEN_AREA_REQUEST>().area, 1);
     EXPECT_FALSE(isShown("m_pLayerwoodA"));
     EXPECT_EQ(before - GetMainPlayer()->getValue(AttributeNumber::Gold), shown);
+}
+
+// The second builder's row, its rent run out: a player short of the fee is told so and offered gold, not asked.
+TEST_F(City, TheSecondBuilderIsHiredForItsFeeOnceOrTheGoldShopOfferedToAPlayerShortOfIt)
+{
+    // The sample lord's contracts would hire first, and the rent has a day to run: the game is told that it ran out.
+    for (int tries = 0, contract = 0;
+         tries < 5 && ItemManager::singleton()->haveItemByItemType(ItemType::Worker, contract); ++tries) {
+        sandbox::giveItem(player(), contract, -ItemManager::singleton()->getItemCount(contract));
+        awaitReplies();
+    }
+    int left = 0;
+    ASSERT_FALSE(ItemManager::singleton()->haveItemByItemType(ItemType::Worker, left));
+    CMSG_WORKER_INFO workers;
+    workers.workers = {{0, 0, 0}, {1, 0, 0}};
+    MessageSubject::singleton()->dispatch(workers.toFrame().data());
+    const ClientWorkerInfo* second = CWorkerManger::singleton()->getWorkerInfo(1);
+    ASSERT_TRUE(second && second->isIdle() && second->getTime() < 1);
+    const int64_t fee = CGlobalConfig::singleton()->getEmployGold();
+    const engine::Ref<MainQueueCellUI> row(MainQueueCellUI::createCell());
+    for (const int64_t held : {fee - 1, fee + 5}) {
+        sandbox::setAttribute(player(), AttributeNumber::Gold, held);
+        awaitReplies();
+        server.forgetReceived();
+        row->workerLogic(static_cast<int>(Stu_QueueCfg::QueueType::SecondWorker), true);
+        step();
+        const bool short_ = held < fee;
+        EXPECT_EQ(textOf("m_pTextshuoming"), text(short_ ? "queue_buy_text_short" : "queue_buy_text")) << held;
+        EXPECT_EQ(textOf("m_pButtonConfirm"), text(short_ ? "msg_nogold_btn" : "queue_buy_btn_employ")) << held;
+        EXPECT_EQ(isShown("m_pText_icon"), !short_) << held << ": the fee shows to a player who has it";
+        shot(short_ ? "city-hire-builder-short" : "city-hire-builder");
+        tap("m_pButtonConfirm");
+        awaitReplies();
+        EXPECT_EQ(isOpen<CGiftPackUI>(), short_) << held;
+        EXPECT_EQ(server.count<CMSG_EMPLOY_WORKER_REQUEST>(), short_ ? 0U : 1U) << held;
+        EXPECT_EQ(GetMainPlayer()->getValue(AttributeNumber::Gold), short_ ? held : held - fee) << held;
+        CGiftPackUI::closeUI();
+        step();
+    }
+    EXPECT_GT(CWorkerManger::singleton()->getWorkerInfo(1)->getTime(), 0);
 }
 
 TEST_F(City, TheWallsLevelUpTipNamesTheFigureItsUpgradeCompared)

@@ -2,19 +2,25 @@
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/ScrollView.h"
 #include "Engine/widgets/Text.h"
+#include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/League.h"
+#include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/SamplePeople.h"
 #include "Tests/support/game/MapJourney.h"
 #include "UI/framework/menu/ModelPopMenu.h"
 #include "UI/march/HeroExpeditionUI.h"
 #include "UI/march/MonsterAttackUI.h"
+#include "UI/shop/gift/CGiftPackUI.h"
 #include "app/logic/CGameLogic.h"
 #include "config/dominion/CDominionConfig.h"
 #include "config/map/CClientMapConfig.h"
 #include "config/map/CResourceConfig.h"
+#include "config/shop/CItemShopConfig.h"
 #include "config/text/SSStringForUI.h"
 #include "config/text/TextConfigManager.h"
 #include "data/hero/HeroDataManager.h"
+#include "data/item/ItemManager.h"
+#include "data/player/PlayerUser.h"
 #include "map/march/CMarchModel.h"
 #include "map/march/MarchDisplay.h"
 #include "map/model/CMonsterModel.h"
@@ -420,6 +426,67 @@ TEST_F(MapTrips, TheEmptyTilesMenuMovesTheCastleWhileTheZoomStillEasesBack)
     awaitReplies();
     map().processAllSyncInfo(0, true);
     EXPECT_EQ(map().getSelfPos(), free);
+}
+
+// The held relocation item pays first, then the entry's price; a player short of it is told so and offered gold.
+TEST_F(MapTrips, TheCastleMovePaysWithTheHeldItemOrItsPriceOnceAndOffersGoldToAPlayerShortOfIt)
+{
+    if (isShown("Panel_4"))
+        tap("m_pBtnClose");
+    const ItemShopInfo* entry = MapCastleMovingModel::relocationEntry();
+    ASSERT_NE(entry, nullptr);
+    const int item = entry->Value.first;
+    const int64_t price = entry->Price.second;
+    const struct {
+        const char* name;
+        int64_t gold;
+        int items;
+    } cases[] = {{"short", price - 1, 0}, {"enough", price + 7, 0}, {"item", 0, 1}};
+    for (const auto& test : cases) {
+        sandbox::setAttribute(player(), AttributeNumber::Gold, test.gold);
+        if (const int more = test.items - ItemManager::singleton()->getItemCount(item); more != 0)
+            sandbox::giveItem(player(), item, more);
+        awaitReplies();
+        server.forgetReceived();
+        const engine::Vec2 free = freeTileNearCastle();
+        lookAt(static_cast<int>(free.x), static_cast<int>(free.y));
+        tapTile(static_cast<int>(free.x), static_cast<int>(free.y));
+        advance(2s);
+        tapEntry(Op::MoveCity);
+        ASSERT_TRUE(isShown("m_pTouchArea")) << test.name;
+        tap("m_pBtnCheck");
+        shot(std::string("map-move-ask-") + test.name);
+        if (test.gold < price && test.items == 0) {
+            ASSERT_FALSE(isShown("m_pButtonYes")) << "a player short of the price is not asked";
+            EXPECT_EQ(textOf("m_pTextshuoming"), text("msg_nogold_txt"));
+            EXPECT_EQ(textOf("m_pButtonConfirm"), text("msg_nogold_btn"));
+            tap("m_pButtonConfirm");
+            awaitReplies();
+            EXPECT_TRUE(isOpen<CGiftPackUI>());
+            EXPECT_EQ(server.count<CMSG_MOVE_CASTLE>(), 0U);
+            CGiftPackUI::closeUI();
+            step();
+            EXPECT_TRUE(isShown("m_pTouchArea")) << "the preview waits for the gold";
+            tap("m_pBtnBack");
+            settle();
+            continue;
+        }
+        ASSERT_TRUE(isShown("m_pButtonYes")) << test.name;
+        EXPECT_EQ(isShown("m_pText_icon"), test.items == 0) << test.name;
+        tap("m_pButtonYes");
+        awaitReplies();
+        ASSERT_EQ(server.count<CMSG_MOVE_CASTLE>(), 1U) << test.name;
+        const CMSG_MOVE_CASTLE moved = server.last<CMSG_MOVE_CASTLE>();
+        EXPECT_EQ(moved.buy, test.items == 0 ? 1 : 0) << test.name;
+        EXPECT_EQ(moved.id, static_cast<uint32_t>(test.items == 0 ? entry->ID : item)) << test.name;
+        advance(1s);
+        awaitReplies();
+        EXPECT_EQ(GetMainPlayer()->getValue(AttributeNumber::Gold), test.items == 0 ? test.gold - price : test.gold)
+            << test.name;
+        EXPECT_EQ(ItemManager::singleton()->getItemCount(item), 0) << test.name;
+        map().processAllSyncInfo(0, true);
+        EXPECT_EQ(map().getSelfPos(), free) << test.name;
+    }
 }
 
 // Zooming the map drops the preview even while its question is open: the answer that comes after moves nothing.

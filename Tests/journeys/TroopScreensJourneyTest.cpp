@@ -1,9 +1,11 @@
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/Slider.h"
+#include "Sandbox/server/features/Lord.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/common/speedup/CItemSpeedUpUI.h"
+#include "UI/shop/gift/CGiftPackUI.h"
 #include "UI/troops/CFairyingUI.h"
 #include "UI/troops/CFariyProduceUI.h"
 #include "UI/troops/CFariyReliveUI.h"
@@ -119,6 +121,29 @@ TEST_F(TroopScreens, TrainingAtOnceSendsWhatWasPricedAndACancelledBoxOrACountOfN
     EXPECT_FALSE(isShown("m_pButtonConfirm"));
     EXPECT_EQ(server.count<CMSG_NORMAL_PRODUCE_REQUEST>(), 0U);
     EXPECT_EQ(server.count<CMSG_GOLD_PRODUCE_REQUEST>(), 1U);
+}
+
+// Finishing for gold at the price on the training button asks nothing: a player short of it is offered gold.
+TEST_F(TroopScreens, FinishingForTheShownGoldSendsOnceAndOffersGoldToAPlayerShortOfIt)
+{
+    openTraining();
+    ASSERT_TRUE(isOpen<CFariyProduceUI>());
+    const int64_t price = shownGold("m_pTextFairypro_goldnum");
+    ASSERT_GT(price, 0);
+    for (const int64_t held : {price - 1, price}) {
+        sandbox::setAttribute(player(), AttributeNumber::Gold, held);
+        awaitReplies();
+        server.forgetReceived();
+        CFariyProduceUI::_getDialog()->onClickSpeedUp();
+        awaitReplies();
+        EXPECT_EQ(isOpen<CGiftPackUI>(), held < price) << held;
+        EXPECT_EQ(server.count<CMSG_GOLD_SPEED_PRODUCE_REQUEST>(), held < price ? 0U : 1U) << held;
+        if (held >= price) {
+            EXPECT_EQ(server.last<CMSG_GOLD_SPEED_PRODUCE_REQUEST>().slot, kTrainingSlot);
+        }
+        CGiftPackUI::closeUI();
+        step();
+    }
 }
 
 TEST_F(TroopScreens, ARunningBatchShowsItsProgressAndFinishesForGold)

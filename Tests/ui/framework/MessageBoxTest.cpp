@@ -7,6 +7,7 @@
 #include "UI/framework/messagebox/CMessageBoxConfirm.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "UI/framework/messagebox/GoldSpend.h"
+#include "UI/framework/tips/CSystemTip.h"
 #include "app/reload/GameReloadManager.h"
 #include "base/Formatting.h"
 #include "data/player/PlayerUser.h"
@@ -288,6 +289,113 @@ TEST_F(MessageBoxTest, AConfirmWithoutThePriceRunsTheScreensOwnStepForItInEither
     askToSpendGold({.gold = 100, .checkGold = false, .whenShort = [&] { ++short_; }}, [&] { ++paid; });
     tap("m_pButtonConfirm");
     EXPECT_EQ(std::pair(paid, short_), std::pair(1, 0));
+}
+
+// A screen names how a player already short of the price is met; the helper alone judges the gold, in the resource
+// that pays, whether it asks or not.
+TEST_F(MessageBoxTest, APlayerShortOfThePriceIsMetTheScreensWayAndAPlayerWithItPaysOnce)
+{
+    enum class Met { Asked, AskedThenTipped, ToldInABox, ToldInATip, OfferedGold, Paid };
+    const struct {
+        const char* name;
+        GoldSpend spend;
+        bool unasked;
+        int64_t gold, food;
+        Met met;
+        int paid, short_;
+    } cases[] = {
+        {"short, told in a box",
+         {.textId = "queue_buy_text", .gold = 100, .shortTextId = "queue_buy_text_short"},
+         false,
+         99,
+         0,
+         Met::ToldInABox,
+         0,
+         1},
+        {"enough, asked",
+         {.textId = "queue_buy_text", .gold = 100, .shortTextId = "queue_buy_text_short"},
+         false,
+         100,
+         0,
+         Met::Asked,
+         1,
+         0},
+        {"short, told in a tip",
+         {.gold = 100, .shortTip = "ui_msg_nocost", .shortTipAtOnce = true},
+         false,
+         99,
+         0,
+         Met::ToldInATip,
+         0,
+         1},
+        {"short, tipped on confirming",
+         {.gold = 100, .shortTip = "ui_msg_nocost"},
+         false,
+         99,
+         0,
+         Met::AskedThenTipped,
+         0,
+         1},
+        {"paid in food, short", {.gold = 100, .paidIn = AttributeNumber::Food}, false, 5000, 99, Met::Asked, 0, 1},
+        {"paid in food, enough", {.gold = 100, .paidIn = AttributeNumber::Food}, false, 0, 100, Met::Asked, 1, 0},
+        {"unasked, short", {.gold = 100}, true, 99, 0, Met::OfferedGold, 0, 1},
+        {"unasked, short, told",
+         {.gold = 100, .shortTextId = "queue_buy_text_short"},
+         true,
+         99,
+         0,
+         Met::ToldInABox,
+         0,
+         1},
+        {"unasked, enough", {.gold = 100}, true, 100, 0, Met::Paid, 1, 0},
+        {"unasked, free", {.gold = 0}, true, 0, 0, Met::Paid, 1, 0},
+    };
+    for (const auto& test : cases) {
+        GetMainPlayer()->setValue(AttributeNumber::Gold, test.gold);
+        GetMainPlayer()->setValue(AttributeNumber::Food, test.food);
+        int paid = 0, short_ = 0;
+        GoldSpend spend = test.spend;
+        spend.whenShort = [&] { ++short_; };
+        if (test.unasked)
+            spendGoldUnasked(spend, [&] { ++paid; });
+        else
+            askToSpendGold(spend, [&] { ++paid; });
+        step();
+        switch (test.met) {
+        case Met::Paid:
+        case Met::OfferedGold:
+            EXPECT_FALSE(isBoxOpen()) << test.name;
+            break;
+        case Met::ToldInATip:
+            EXPECT_FALSE(isBoxOpen()) << test.name;
+            EXPECT_TRUE(isOpen<CSystemTip>()) << test.name;
+            EXPECT_EQ(visibleTexts(), std::vector<std::string>{text("ui_msg_nocost")}) << test.name;
+            break;
+        case Met::ToldInABox:
+            ASSERT_TRUE(isBoxOpen()) << test.name;
+            EXPECT_EQ(textOf("m_pTextshuoming"), text("queue_buy_text_short")) << test.name;
+            EXPECT_EQ(textOf("m_pButtonConfirm"), text("msg_nogold_btn")) << test.name;
+            EXPECT_FALSE(isShown("m_pText_icon")) << test.name << ": a player short of it is not shown the price";
+            shot("messagebox-gold-short-told");
+            tap("m_pButtonConfirm");
+            break;
+        case Met::Asked:
+        case Met::AskedThenTipped:
+            ASSERT_TRUE(isBoxOpen()) << test.name;
+            EXPECT_EQ(isShown("m_pText_icon"), test.paid == 1) << test.name << ": the price shows to a player with it";
+            tap("m_pButtonConfirm");
+            step();
+            EXPECT_EQ(isOpen<CSystemTip>() && visibleTexts() == std::vector<std::string>{text("ui_msg_nocost")},
+                      test.met == Met::AskedThenTipped)
+                << test.name;
+            break;
+        }
+        step();
+        EXPECT_EQ(paid, test.paid) << test.name;
+        EXPECT_EQ(short_, test.short_) << test.name;
+        EXPECT_FALSE(isBoxOpen()) << test.name;
+        advance(3s);
+    }
 }
 
 TEST_F(MessageBoxTest, TheTwoButtonGoldSpendPaysOnYesAndDeclinesOnNoOnly)

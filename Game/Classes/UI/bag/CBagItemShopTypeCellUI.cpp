@@ -208,16 +208,16 @@ void CBagItemShopTypeCellUI::itemShopLogic(int shopId, int itemId)
     if (!entry || !player)
         return;
     const int64_t price = std::max<int64_t>(entry->Price.second, 1);
-    const int64_t affordable = affordableCount(player->getValue(AttributeNumber::Gold), price);
-    if (affordable <= 0) {
-        // Its OK with too little gold offers gold instead.
-        askToSpendGold({.textId = kAskText, .gold = price, .askWhenFree = true}, [] {});
-        return;
-    }
-    askCount(itemId, affordable, [shopId, price](int, int count) {
-        askToSpendGold({.textId = kAskText, .gold = shopCost(count, price), .askWhenFree = true}, [shopId, count] {
-            CItemShopManager::singleton()->reqBuyShopItem(shopId, count, SHOP_TYPE_BUY_CLICK::ItemShop, false);
-        });
+    // A player short of one is told so and offered gold; the count picked goes up to what the gold buys.
+    spendGoldUnasked({.gold = price, .shortTextId = "msg_nogold_txt"}, [itemId, shopId, price] {
+        askCount(itemId, affordableCount(GetMainPlayer()->getValue(AttributeNumber::Gold), price),
+                 [shopId, price](int, int count) {
+                     askToSpendGold({.textId = kAskText, .gold = shopCost(count, price), .askWhenFree = true},
+                                    [shopId, count] {
+                                        CItemShopManager::singleton()->reqBuyShopItem(
+                                            shopId, count, SHOP_TYPE_BUY_CLICK::ItemShop, false);
+                                    });
+                 });
     });
 }
 

@@ -215,14 +215,12 @@ void CCityDurableUI::onClickPutOutFire()
     const PlayerUser* player = GetMainPlayer();
     if (!player || CCityDurableManager::singleton()->getFireLeftTime() <= 0)
         return;
-    const int price = settings().getOutFireGold();
-    if (player->getValue(AttributeNumber::Gold) < price) {
-        CSystemTip::showTid("ui_msg_nocost");
-        return;
-    }
-    askToSpendGold(
-        {.textId = "city_hp_out_fire_text", .buttonId = "item_pop_btn_01", .gold = price, .checkGold = false},
-        [] { CCityDurableManager::singleton()->sendMsgToPutOutFire(); });
+    askToSpendGold({.textId = "city_hp_out_fire_text",
+                    .buttonId = "item_pop_btn_01",
+                    .gold = settings().getOutFireGold(),
+                    .shortTip = "ui_msg_nocost",
+                    .shortTipAtOnce = true},
+                   [] { CCityDurableManager::singleton()->sendMsgToPutOutFire(); });
 }
 
 void CCityDurableUI::onClickBack()

@@ -37,15 +37,12 @@ int64_t ownValue(AttributeNumber attribute)
     return self ? self->getValue(attribute) : 0;
 }
 
-/// Offers what the player lacks; true when something was lacking.
-bool offerWhatIsLacking(AttributeNumber attribute, int64_t amount)
+/// Offers a resource other than gold that the player lacks; true when it was lacking.
+bool offerResourceIfLacking(AttributeNumber attribute, int64_t amount)
 {
     if (amount <= 0 || ownValue(attribute) >= amount)
         return false;
-    if (attribute == AttributeNumber::Gold)
-        askToSpendGold({.textId = "ui_msg_nocost", .buttonId = "ui_msg_nocost_btn", .gold = amount}, [] {});
-    else
-        CMessageBoxMgr::singleton()->buyResource(attribute);
+    CMessageBoxMgr::singleton()->buyResource(attribute);
     return true;
 }
 
@@ -313,23 +310,29 @@ void CExpeditionUI::onBtnReset()
         CSystemTip::showTid("msg_anabasis_notlv");
         return;
     }
+    const auto search = [this] {
+        if (!CLaunchExpedition::singleton()->isExpeditionRenvengeState()) {
+            CLaunchExpedition::requestMatch();
+            onSearchPlayer();
+            return;
+        }
+        ConfirmParam param;
+        param.content = &TextConfigManager::singleton()->getConfig("guild_anabasis_searchhint");
+        CMessageBoxMgr::singleton()->showConfirm(param, guarded([this](eMessageBoxEvent answer) {
+                                                     if (answer != eMessageBoxEvent::Confirm)
+                                                         return;
+                                                     CLaunchExpedition::requestMatch();
+                                                     onSearchPlayer();
+                                                 }));
+    };
     const NumberValue* cost =
         CAnabasisResetConfig::singleton()->getSearchCost(CLaunchExpedition::singleton()->getResetTimes() + 1);
-    if (cost && offerWhatIsLacking(static_cast<AttributeNumber>(cost->first), cost->second))
-        return;
-    if (!CLaunchExpedition::singleton()->isExpeditionRenvengeState()) {
-        CLaunchExpedition::requestMatch();
-        onSearchPlayer();
-        return;
-    }
-    ConfirmParam param;
-    param.content = &TextConfigManager::singleton()->getConfig("guild_anabasis_searchhint");
-    CMessageBoxMgr::singleton()->showConfirm(param, guarded([this](eMessageBoxEvent answer) {
-                                                 if (answer != eMessageBoxEvent::Confirm)
-                                                     return;
-                                                 CLaunchExpedition::requestMatch();
-                                                 onSearchPlayer();
-                                             }));
+    const auto paidIn = cost ? static_cast<AttributeNumber>(cost->first) : AttributeNumber::None;
+    // A price in gold is judged by the gold helper, which tells a player short of it so; another is offered here.
+    if (paidIn == AttributeNumber::Gold)
+        spendGoldUnasked({.gold = cost->second, .shortTextId = "msg_nogold_txt"}, search);
+    else if (!cost || !offerResourceIfLacking(paidIn, cost->second))
+        search();
 }
 
 void CExpeditionUI::onBtnFight()
@@ -390,10 +393,9 @@ void CExpeditionUI::onBtnAddBuff()
     const RevengeBuffInfo* next = CRevengeConfig::singleton()->getRevengeBuffInfo(revenge.buff_times + 1U);
     if (!next)
         return;
-    if (ownValue(AttributeNumber::Gold) < next->cost) {
-        askToSpendGold({.textId = "ui_msg_nocost", .buttonId = "ui_msg_nocost_btn", .gold = next->cost}, [] {});
-        return;
-    }
-    enable(m_pButton_2, false);
-    CLaunchExpedition::singleton()->requestAddBuff();
+    // The button names the boost's price: a player with it buys at once, and one short of it is told so.
+    spendGoldUnasked({.gold = next->cost, .shortTextId = "msg_nogold_txt"}, [this] {
+        enable(m_pButton_2, false);
+        CLaunchExpedition::singleton()->requestAddBuff();
+    });
 }

@@ -5,7 +5,6 @@
 #include "Engine/widgets/Text.h"
 #include "UI/common/speedup/CItemSpeedUpUI.h"
 #include "UI/framework/WidgetUtils.h"
-#include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "UI/framework/messagebox/GoldSpend.h"
 #include "UI/shop/resource/ResourceNeed.h"
 #include "UI/troops/TroopRules.h"
@@ -286,13 +285,10 @@ void CFariyProduceUI::onClickItem()
 
 void CFariyProduceUI::onClickSpeedUp()
 {
-    const PlayerUser* player = GetMainPlayer();
-    if (!player || !CBuildingDataManager::singleton()->getBuilding(m_slot))
+    if (!CBuildingDataManager::singleton()->getBuilding(m_slot))
         return;
-    if (player->getValue(AttributeNumber::Gold) < getGold())
-        CMessageBoxMgr::singleton()->buyGold();
-    else
-        CFairyManager::singleton()->sendNormalGoldSpeed(m_slot);
+    const int slot = m_slot;
+    spendGoldUnasked({.gold = getGold()}, [slot] { CFairyManager::singleton()->sendNormalGoldSpeed(slot); });
 }
 
 void CFariyProduceUI::onClose()

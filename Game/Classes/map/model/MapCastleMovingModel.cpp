@@ -170,23 +170,20 @@ void MapCastleMovingModel::confirm()
 
 void MapCastleMovingModel::moveOnOwnMap()
 {
+    // The held relocation item pays first; without it the move is bought for its entry's price.
+    const ItemShopInfo* asked = relocationEntry();
     const int64_t gold = relocationGold();
-    const PlayerUser* self = GetMainPlayer();
-    GoldSpend spend{.textId = "map_move_note",
-                    .gold = gold,
-                    .checkGold = false,
-                    .askWhenFree = true,
-                    .layoutTitleWithPrice = true,
-                    .filledText =
-                        SSStringForUI(TextConfigManager::singleton()->getConfig("map_move_note").text).format(gold)};
-    if (self && self->getValue(AttributeNumber::Gold) < gold) {
-        // Only shows the price that the player lacks.
-        askToSpendGold(spend, [] {});
-        return;
-    }
-    // The move is paid when it is sent: with the relocation item held, or with the price, or the gold shop opens.
-    spend.buttonId = "mesbox_use_gold_check_btn";
-    spend.noButtonId = "buygold_btn_no";
+    const GoldSpend spend{
+        .textId = "map_move_note",
+        .buttonId = "mesbox_use_gold_check_btn",
+        .noButtonId = "buygold_btn_no",
+        .gold = gold,
+        .paidIn = asked ? static_cast<AttributeNumber>(asked->Price.first) : AttributeNumber::Gold,
+        .askWhenFree = true,
+        .layoutTitleWithPrice = true,
+        .filledText = SSStringForUI(TextConfigManager::singleton()->getConfig("map_move_note").text).format(gold),
+        .shortTextId = "msg_nogold_txt",
+    };
     const int tileX = m_tileX;
     const int tileY = m_tileY;
     askToSpendGold(spend, guarded([this, tileX, tileY] {
@@ -195,15 +192,10 @@ void MapCastleMovingModel::moveOnOwnMap()
                            return;
                        m_tileX = tileX;
                        m_tileY = tileY;
-                       const PlayerUser* player = GetMainPlayer();
-                       if (heldCount(entry->Value.first) > 0) {
+                       if (heldCount(entry->Value.first) > 0)
                            sendMove(false, entry->Value.first, false);
-                       } else if (player && player->getValue(static_cast<AttributeNumber>(entry->Price.first)) <
-                                                entry->Price.second) {
-                           CMessageBoxMgr::singleton()->buyGold();
-                       } else {
+                       else
                            sendMove(true, entry->ID, false);
-                       }
                        RurerevMap::getInstance()->removeMenu();
                    }));
 }

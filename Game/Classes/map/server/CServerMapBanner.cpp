@@ -126,23 +126,20 @@ void CServerMapBanner::onClickChangeBanner()
         return;
     const int64_t cost = banner->CostBanner;
     const int32_t bannerId = banner->Id;
-    askToSpendGold(
-        {.textId = "serverlist_banner_money_1", .buttonId = "item_pop_btn_01", .gold = cost, .checkGold = false},
-        [cost, bannerId] {
-            const PlayerUser* buyer = GetMainPlayer();
-            if (!buyer || buyer->getValue(AttributeNumber::Gold) < cost) {
-                CSystemTip::showTid("ui_msg_nocost");
-                return;
-            }
-            MessageSubject* hub = MessageSubject::singleton();
-            if (!hub->getNetClient())
-                return;
-            CMSG_CHANGE_SERVER_FLAG_REQUEST request;
-            request.bannerId = bannerId;
-            hub->sendMessage(request);
-            if (CServerMapBanner* open = _getDialog())
-                open->m_requested = true;
-        });
+    askToSpendGold({.textId = "serverlist_banner_money_1",
+                    .buttonId = "item_pop_btn_01",
+                    .gold = cost,
+                    .shortTip = "ui_msg_nocost"},
+                   [bannerId] {
+                       MessageSubject* hub = MessageSubject::singleton();
+                       if (!hub->getNetClient())
+                           return;
+                       CMSG_CHANGE_SERVER_FLAG_REQUEST request;
+                       request.bannerId = bannerId;
+                       hub->sendMessage(request);
+                       if (CServerMapBanner* open = _getDialog())
+                           open->m_requested = true;
+                   });
 }
 
 void CServerMapBanner::onRevServerChangeSuccess(const CMSG_SYNC_SERVER_INFO_LIST&)

@@ -92,23 +92,20 @@ void CServerMapChangeCountryName::onClickSure()
     if (!GetMainPlayer())
         return;
     const int64_t cost = BannerInfoConfig::singleton()->getChangeCountryNameCost();
-    askToSpendGold(
-        {.textId = "serverlist_cname_money_1", .buttonId = "item_pop_btn_01", .gold = cost, .checkGold = false},
-        [cost, name] {
-            const PlayerUser* player = GetMainPlayer();
-            if (!player || player->getValue(AttributeNumber::Gold) < cost) {
-                CSystemTip::showTid("ui_msg_nocost");
-                return;
-            }
-            MessageSubject* hub = MessageSubject::singleton();
-            if (!hub->getNetClient())
-                return;
-            CMSG_CHANGE_SERVER_NAME_REQUEST request;
-            request.name = name;
-            hub->sendMessage(request);
-            if (CServerMapChangeCountryName* open = _getDialog())
-                open->m_requested = true;
-        });
+    askToSpendGold({.textId = "serverlist_cname_money_1",
+                    .buttonId = "item_pop_btn_01",
+                    .gold = cost,
+                    .shortTip = "ui_msg_nocost"},
+                   [name] {
+                       MessageSubject* hub = MessageSubject::singleton();
+                       if (!hub->getNetClient())
+                           return;
+                       CMSG_CHANGE_SERVER_NAME_REQUEST request;
+                       request.name = name;
+                       hub->sendMessage(request);
+                       if (CServerMapChangeCountryName* open = _getDialog())
+                           open->m_requested = true;
+                   });
 }
 
 void CServerMapChangeCountryName::onRevServerChangeSuccess(const CMSG_SYNC_SERVER_INFO_LIST&)

@@ -6,7 +6,7 @@
 #include "Engine/widgets/Text.h"
 #include "UI/city/building/BuildingCellWiget.h"
 #include "UI/framework/WidgetUtils.h"
-#include "UI/framework/messagebox/CMessageBoxMgr.h"
+#include "UI/framework/messagebox/GoldSpend.h"
 #include "UI/shop/resource/CBuyResourceUI.h"
 #include "UI/shop/resource/ResourceNeed.h"
 #include "config/city/CBuildingAreaConfig.h"
@@ -120,11 +120,9 @@ void COpenAreaUI::onClickUnlock()
 
 void COpenAreaUI::onClickGold()
 {
-    const PlayerUser* player = GetMainPlayer();
-    if (!player || player->getValue(AttributeNumber::Gold) < goldPrice()) {
-        CMessageBoxMgr::singleton()->buyGold();
-        return;
-    }
-    COpenAreaManager::singleton()->sendGoldOpenArea(m_offer.area);
-    close();
+    // The button names the price; a player short of it is offered gold and the dialog stays open.
+    spendGoldUnasked({.gold = goldPrice()}, [this] {
+        COpenAreaManager::singleton()->sendGoldOpenArea(m_offer.area);
+        close();
+    });
 }

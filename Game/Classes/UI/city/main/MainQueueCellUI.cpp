@@ -619,23 +619,12 @@ void MainQueueCellUI::rentSecondWorker()
             "ui_msg_btn_confirm");
         return;
     }
-    const int price = CGlobalConfig::singleton()->getEmployGold();
-    if (GetMainPlayer()->getValue(AttributeNumber::Gold) < price) {
-        CMessageBoxMgr::singleton()->showConfirm(
-            "queue_buy_text_short",
-            [](const eMessageBoxEvent& event) {
-                if (event == eMessageBoxEvent::Confirm)
-                    CMessageBoxMgr::singleton()->buyGold();
-            },
-            "msg_nogold_btn");
-        return;
-    }
     const GoldSpend ask{
         .textId = "queue_buy_text",
         .buttonId = "queue_buy_btn_employ",
-        .gold = price,
-        .checkGold = false,
+        .gold = CGlobalConfig::singleton()->getEmployGold(),
         .askWhenFree = true,
+        .shortTextId = "queue_buy_text_short",
     };
     askToSpendGold(ask, [] {
         CMSG_EMPLOY_WORKER_REQUEST hire;

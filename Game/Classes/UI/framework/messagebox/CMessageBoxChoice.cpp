@@ -51,7 +51,7 @@ void CMessageBoxChoice::onParam(const TwoButtonParam& param)
         param.yesText->applyTo(m_pTextBtn);
     else if (param.yesText)
         param.yesText->applyTo(m_pButtonYes);
-    if (const std::optional<bool> affordable = messagebox::canAfford(param.gold.price()); hasCost && affordable)
+    if (const std::optional<bool> affordable = param.gold.affordable(); hasCost && affordable)
         messagebox::showCost(m_pText_icon, param.gold.price(), *affordable);
 
     if (param.noText)
@@ -62,7 +62,7 @@ void CMessageBoxChoice::onParam(const TwoButtonParam& param)
 void CMessageBoxChoice::onClick(eMessageBoxEvent event)
 {
     const bool mustPay = event == eMessageBoxEvent::Confirm && m_gold.checked() && m_gold.price() > 0;
-    if (mustPay && !messagebox::canAfford(m_gold.price()).value_or(true)) {
+    if (mustPay && !m_gold.affordable().value_or(true)) {
         const BoxGold gold = m_gold;
         close();
         gold.offerGold();

@@ -83,7 +83,7 @@ void CMessageBoxConfirm::showIconOrButtonText()
 
 void CMessageBoxConfirm::showCost()
 {
-    const std::optional<bool> affordable = messagebox::canAfford(m_param.gold.price());
+    const std::optional<bool> affordable = m_param.gold.affordable();
     if (!affordable)
         return;
     if (*affordable) {
@@ -114,7 +114,7 @@ void CMessageBoxConfirm::updateTime()
 void CMessageBoxConfirm::onClick(eMessageBoxEvent answer)
 {
     const bool mustPay = answer == eMessageBoxEvent::Confirm && m_param.gold.checked();
-    if (mustPay && !messagebox::canAfford(m_param.gold.price()).value_or(true)) {
+    if (mustPay && !m_param.gold.affordable().value_or(true)) {
         const BoxGold gold = m_param.gold;
         closeUI();
         gold.offerGold();

@@ -1,6 +1,8 @@
 #include "UI/framework/messagebox/MessageBoxParams.h"
 
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
+#include "UI/framework/messagebox/MessageBoxParts.h"
+#include "UI/framework/tips/CSystemTip.h"
 #include "config/text/TextConfigManager.h"
 
 const TextInfo* defaultButtonText()
@@ -18,9 +20,17 @@ void TwoButtonParam::reset()
     *this = {};
 }
 
+std::optional<bool> BoxGold::affordable() const
+{
+    return messagebox::canAfford(m_price, m_paidIn);
+}
+
 void BoxGold::offerGold() const
 {
-    CMessageBoxMgr::singleton()->buyGold();
+    if (m_shortTip)
+        CSystemTip::showTid(m_shortTip);
+    else
+        CMessageBoxMgr::singleton()->buyGold();
     if (m_whenShort)
         m_whenShort();
 }

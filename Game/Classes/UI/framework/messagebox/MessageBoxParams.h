@@ -1,7 +1,10 @@
 #pragma once
 
+#include "config/enums/AttributeNumber.h"
+
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct TextInfo;
@@ -38,15 +41,20 @@ public:
     int64_t price() const { return m_price; }
     /// Whether confirming with less gold than the price closes the box and offers gold instead of answering.
     bool checked() const { return m_checked; }
-    /// Offers the gold shop to a player short of the price, then runs the screen's own step for that, if any.
+    /// Whether the player holds the price, in the resource that pays it; empty before there is a player.
+    std::optional<bool> affordable() const;
+    /// Meets a player short of the price: offers the gold shop, or shows the screen's tip in its place, then runs the
+    /// screen's own step for that, if any.
     void offerGold() const;
 
 private:
-    friend void askToSpendGold(const GoldSpend& spend, std::function<void()> pay, std::function<void()> declined);
+    friend BoxGold boxGoldOf(const GoldSpend& spend);
     friend struct BoxGoldForTests;
 
     int64_t m_price = 0;
     bool m_checked = false;
+    AttributeNumber m_paidIn = AttributeNumber::Gold;
+    const char* m_shortTip = nullptr;
     std::function<void()> m_whenShort;
 };
 

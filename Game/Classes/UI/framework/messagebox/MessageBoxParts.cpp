@@ -44,12 +44,12 @@ void showCost(Text* label, int64_t gold, bool affordable)
     TextConfigManager::singleton()->getAndSetToUI(id, label, gold);
 }
 
-std::optional<bool> canAfford(int64_t gold)
+std::optional<bool> canAfford(int64_t price, AttributeNumber paidIn)
 {
     const PlayerUser* player = GetMainPlayer();
     if (!player)
         return std::nullopt;
-    return player->getValue(AttributeNumber::Gold) >= gold;
+    return player->getValue(paidIn) >= price;
 }
 
 void setWaysOut(const Finder& find, bool tapOutside, bool closeButton, const std::function<void()>& close)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/framework/WidgetTypes.h"
+#include "config/enums/AttributeNumber.h"
 #include "config/text/TextInfo.h"
 
 #include <functional>
@@ -18,8 +19,8 @@ inline constexpr char kCostName[] = "m_pText_icon";
 /// Shows a message in its own style if it has one to speak of, and in the standard style otherwise.
 void showMessage(engine::Text* label, const TextInfo* message);
 void showCost(engine::Text* label, int64_t gold, bool affordable);
-/// Empty before there is a player.
-std::optional<bool> canAfford(int64_t gold);
+/// Whether the player holds `price` of the resource; empty before there is a player.
+std::optional<bool> canAfford(int64_t price, AttributeNumber paidIn = AttributeNumber::Gold);
 
 /// Decides whether a tap outside the box calls `close`, and whether the close button does or quits the game.
 void setWaysOut(const Finder& find, bool tapOutside, bool closeButton, const std::function<void()>& close);

@@ -193,19 +193,8 @@ void ArmySkillUpgradUI::onLevelUpNowButtonClicked()
 {
     if (!_checkBuildInfo())
         return;
-    if (GetMainPlayer()->getValue(AttributeNumber::Gold) < m_goldCost) {
-        // Confirming with too little gold offers gold; with enough by then, the player is sent to spend it.
-        askToSpendGold({.textId = "ui_msg_nocost", .buttonId = "ui_msg_nocost_btn", .gold = m_goldCost}, [] {
-            ArmySkillUpgradUI::closeUI();
-            closeHeroScreens();
-        });
-        return;
-    }
-    if (m_goldCost < 1) {
-        send(true);
-        return;
-    }
-    askToSpendGold({.gold = m_goldCost}, guarded([this] { send(true); }));
+    // Free, it levels at once; a player short of the price is told so and offered gold.
+    askToSpendGold({.gold = m_goldCost, .shortTextId = "msg_nogold_txt"}, guarded([this] { send(true); }));
 }
 
 void ArmySkillUpgradUI::redraw()

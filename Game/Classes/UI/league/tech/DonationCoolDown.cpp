@@ -28,17 +28,12 @@ void offerToClearDonationCoolDown(CoolDownClearing who, std::function<void()> re
     askToSpendGold({.textId = "guild_msg_donate_cleancd",
                     .buttonId = "ui_msg_quit_btn",
                     .gold = cost.second,
+                    .paidIn = static_cast<AttributeNumber>(cost.first),
                     .askWhenFree = true,
                     .layoutTitleWithPrice = true},
-                   [cost, requested = std::move(requested)] {
-                       const PlayerUser* const player = GetMainPlayer();
-                       if (!player)
+                   [requested = std::move(requested)] {
+                       if (!GetMainPlayer())
                            return;
-                       // The price may be in another resource than the gold that the box checks.
-                       if (player->getValue(static_cast<AttributeNumber>(cost.first)) < cost.second) {
-                           CMessageBoxMgr::singleton()->buyGold();
-                           return;
-                       }
                        CLeagueTechManager::singleton()->requestClearCD();
                        if (requested)
                            requested();

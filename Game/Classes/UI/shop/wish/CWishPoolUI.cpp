@@ -211,18 +211,17 @@ void CWishPoolUI::wish(size_t section)
         return;
     const int64_t cost = row->need_gold;
     if (mustConfirm(resource) && !pool().isHaveFreeTimesWish()) {
-        // The price is on the button only when the player is short of it, and then confirming offers gold.
-        const bool shortOfGold = player->getValue(AttributeNumber::Gold) < cost;
-        askToSpendGold({.textId = "build_ui_vow_gold_note",
-                        .buttonId = "item_pop_btn_01",
-                        .gold = shortOfGold ? cost : 0,
-                        .checkGold = shortOfGold,
-                        .askWhenFree = true,
-                        .tapOutsideCloses = false},
-                       [resource] {
-                           confirmed(resource);
-                           pool().sendMsgToServerWish(resource);
-                       });
+        // A player short of the price is told so and offered gold; one who has it is asked once, with no price.
+        spendGoldUnasked({.gold = cost, .tapOutsideCloses = false, .shortTextId = "msg_nogold_txt"}, [resource] {
+            askToSpendGold({.textId = "build_ui_vow_gold_note",
+                            .buttonId = "item_pop_btn_01",
+                            .askWhenFree = true,
+                            .tapOutsideCloses = false},
+                           [resource] {
+                               confirmed(resource);
+                               pool().sendMsgToServerWish(resource);
+                           });
+        });
         return;
     }
     wishLogic(resource, cost);
@@ -230,15 +229,14 @@ void CWishPoolUI::wish(size_t section)
 
 void CWishPoolUI::wishLogic(int resource, int64_t cost)
 {
-    const PlayerUser* player = GetMainPlayer();
-    if (!player)
+    if (!GetMainPlayer())
         return;
-    if (player->getValue(AttributeNumber::Gold) >= cost || pool().isHaveFreeTimesWish()) {
+    if (pool().isHaveFreeTimesWish()) {
         pool().sendMsgToServerWish(resource);
         return;
     }
-    askToSpendGold({.textId = "bag_shop_check_are_you_sure", .buttonId = "item_pop_btn_01", .gold = cost},
-                   [resource] { pool().sendMsgToServerWish(resource); });
+    spendGoldUnasked({.gold = cost, .shortTextId = "msg_nogold_txt"},
+                     [resource] { pool().sendMsgToServerWish(resource); });
 }
 
 void CWishPoolUI::serverWishMsgBack()
