@@ -67,8 +67,9 @@ std::string causeOf(sqlite3* connection, int result)
         return "another program holds a lock on it";
     if (error == EROFS)
         return "its file system may only be read";
-    if (primary == SQLITE_READONLY)
-        return "it may only be read";
+    // A file that opens only for reading cannot have its log made beside it; the error is then the log's.
+    if (primary == SQLITE_READONLY || (connection != nullptr && sqlite3_db_readonly(connection, "main") == 1))
+        return "it may only be read, or its file system";
     if (primary == SQLITE_PERM || error == EACCES || error == EPERM)
         return "permission is denied to it or its folder";
     std::string cause = sqlite3_errstr(result);

@@ -68,7 +68,7 @@ TEST_F(StoreOpening, WhatKeepsASoundStoreFromOpeningLeavesItAsItWasAndNamesTheCa
         {FaultyDisk::kReadError, "disk I/O error (Input/output error)"},
         {FaultyDisk::kLockedElsewhere, "another program holds a lock on it"},
         {FaultyDisk::kReadOnlyFolder, "permission is denied to it or its folder"},
-        {FaultyDisk::kReadOnlyFiles, "permission is denied to it or its folder"},
+        {FaultyDisk::kReadOnlyFiles, "it may only be read, or its file system"},
         {FaultyDisk::kNoPermission, "permission is denied to it or its folder"},
     };
     for (const auto& test : cases) {
