@@ -229,6 +229,27 @@ TEST_F(SharedIcons, RewardsFlyInOneAfterAnotherAndLeave)
     EXPECT_TRUE(findAll("m_pTextBag").empty());
 }
 
+TEST_F(SharedIcons, ARewardTheTablesDoNotKnowGetsNoRow)
+{
+    // Made-up ids of each kind, as a server may send them, around two that the tables know.
+    RewardEffect::showReward({
+        {.kind = RewardInfo::Kind::Resource, .id = 3'000'001, .amount = 1},
+        {.kind = RewardInfo::Kind::Item, .id = kSpeedUp, .amount = 2},
+        {.kind = RewardInfo::Kind::Item, .id = 99'999, .amount = 1},
+        {.kind = RewardInfo::Kind::Equipment, .id = 3'000'002, .amount = 1},
+        {.kind = RewardInfo::Kind::Resource, .id = -7, .amount = 1},
+        {.kind = RewardInfo::Kind::Resource, .id = 3, .amount = 5000},
+    });
+    EXPECT_EQ(findAll("m_pTextBag").size(), 2U);
+    advance(0.6s);
+    EXPECT_TRUE(shows("+5,000"));
+    EXPECT_TRUE(shows(text("item_name_5001")));
+    advance(3s);
+
+    RewardEffect::showReward({{.kind = RewardInfo::Kind::Item, .id = 99'999, .amount = 1}});
+    EXPECT_TRUE(UIManager::singleton()->getEffectLayer()->getChildren().empty()) << "not even a row to measure";
+}
+
 TEST_F(SharedIcons, AListLongerThanTheScreenShowsTheRowsThatFit)
 {
     RewardEffect::showReward(

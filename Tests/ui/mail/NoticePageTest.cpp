@@ -87,6 +87,27 @@ TEST_F(NoticePage, APlainNoticeShowsItsOwnWordsAndWhatItBrings)
     EXPECT_GE(gifts->getContentSize().height, lines->getInnerContainerSize().height);
 }
 
+TEST_F(NoticePage, TheGiftListLeavesOutWhatTheTablesDoNotKnow)
+{
+    // Made-up ids of each kind and a kind of no table, as a server may send them, around the known three.
+    engine::ListView* page = build(notice(MailType::SystemNotice, "Gifts", "",
+                                          {
+                                              {.kind = 1, .id = 3'000'001, .count = 1},
+                                              kFood,
+                                              {.kind = MailAccessory::kItem, .id = 99'999, .count = 1},
+                                              kBread,
+                                              {.kind = MailAccessory::kHero, .id = 3'000'002, .count = 1},
+                                              {.kind = 3'000'003, .id = 3'000'004, .count = 1},
+                                              kHero,
+                                          }));
+    auto* lines = page->getItem<CMailNoticeGiftListCell>(1)->find<engine::ListView>("m_pListViewNotice");
+    ASSERT_EQ(lines->getItemCount(), 3);
+    EXPECT_TRUE(shows("x5,000", lines->getItem(0)));
+    EXPECT_TRUE(shows(text("item_name_1001"), lines->getItem(1)));
+    EXPECT_TRUE(shows("Lv.1", lines->getItem(2)));
+    EXPECT_NE(page->getItem<CMailNoticeButtonCell>(2), nullptr) << "the mail still offers what it brings";
+}
+
 TEST_F(NoticePage, ReceivingTakesTheAttachmentsOnceAndShowsItAtOnce)
 {
     engine::ListView* page = build(notice(MailType::SystemNotice, "Gift", "For you.", {kFood}));

@@ -10,8 +10,10 @@
 #include "UI/framework/WidgetUtils.h"
 #include "config/equip/HeroEquipConfig.h"
 #include "config/settings/CClientGlobalConfig.h"
+#include "data/item/ItemManager.h"
 
 #include <algorithm>
+#include <iterator>
 #include <span>
 
 namespace {
@@ -34,6 +36,19 @@ void RewardCell::bindController(const Finder& find, const BindByName&, const Bin
     find(m_pIconHolder, "Node_1");
     m_amountFormat = findSavedText(find, m_pTextBag, "m_pTextBag");
     m_nameFormat = findSavedText(find, m_pTextItemname, "m_pTextItemname");
+}
+
+bool RewardEffect::isKnown(const RewardInfo& reward)
+{
+    if (reward.amount == RewardInfo::kShowName)
+        return true;
+    if (reward.kind == RewardInfo::Kind::Equipment || static_cast<int>(reward.kind) > kLastItemIconId)
+        return HeroEquipConfig::singleton()->getEquipConfig(reward.id) != nullptr;
+    if (reward.kind == RewardInfo::Kind::Resource)
+        return CClientGlobalConfig::singleton()->getUICommonIcon(reward.id) != nullptr;
+    if (reward.kind == RewardInfo::Kind::Item)
+        return ItemManager::singleton()->getItemByID(reward.id) != nullptr;
+    return true;
 }
 
 std::string RewardEffect::rewardName(const RewardInfo& reward)
@@ -69,8 +84,12 @@ void RewardCell::setInfo(const RewardInfo& reward)
         engine::layOut(m_pTextItemname);
 }
 
-void RewardEffect::showReward(const std::vector<RewardInfo>& rewards)
+void RewardEffect::showReward(const std::vector<RewardInfo>& sent)
 {
+    // A reward whose id the tables do not know would be a row with a blank icon and no name: it is left out where
+    // every caller's list comes, so that a server's list of made-up ids costs no row.
+    std::vector<RewardInfo> rewards;
+    std::ranges::copy_if(sent, std::back_inserter(rewards), &RewardEffect::isKnown);
     engine::Widget* layer = UIManager::singleton()->getEffectLayer();
     if (rewards.empty() || !layer)
         return;

@@ -46,7 +46,10 @@ private:
 /// moment and slides out to the left.
 class RewardEffect {
 public:
+    /// Rewards whose id the tables do not know are left out.
     static void showReward(const std::vector<RewardInfo>& rewards);
+    /// Whether the tables know the reward's id, or it names itself: a row that would show nothing is not made.
+    static bool isKnown(const RewardInfo& reward);
 
     /// The name of a reward as the row shows it; empty when the table has none.
     static std::string rewardName(const RewardInfo& reward);

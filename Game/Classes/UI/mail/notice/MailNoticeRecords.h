@@ -31,5 +31,6 @@ struct MailNoticeGiftData {
     std::vector<MailNoticeHeroData> heroes;
 };
 
-/// Sorts attachments into the gift list. A hero is shown as a new one: one star, level 1.
+/// Sorts attachments into the gift list, leaving out those whose id the tables do not know. A hero is shown as a new
+/// one: one star, level 1.
 MailNoticeGiftData sortNoticeGifts(const std::vector<MailAccessory>& attachments);
