@@ -3,6 +3,7 @@
 #include "Benchmarks/HostileGame.h"
 #include "Tests/support/NeverRepeatingFrames.h"
 #include "Tests/support/game/StoreFillingMessages.h"
+#include "UI/framework/UIManager.h"
 #include "net/messages/chat.h"
 #include "net/messages/city.h"
 #include "net/messages/dominion.h"
@@ -47,7 +48,12 @@ public:
         if (screens == Screens::None)
             return !m_screensOpened;
         m_screensOpened = true;
-        return eventMapAndLeagueOpen() || openEventMapAndLeague();
+        if (eventMapAndLeagueOpen())
+            return true;
+        // The frames before may have left dialogs of their own over the city, such as a mail that a frame showed.
+        UIManager::singleton()->closeAllAutoCloseDialog(false);
+        step();
+        return openEventMapAndLeague();
     }
     /// Hands the game the frame and runs one of its frames; the processor time of that frame, the server's work left
     /// out. A large frame may take more than a frame to arrive: the frame that takes it is among those that
