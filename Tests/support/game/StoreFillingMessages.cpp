@@ -7,10 +7,17 @@
 #include "UI/framework/lists/SimpleTable.h"
 #include "base/SSTimer.h"
 #include "base/ServerStores.h"
+#include "config/buff/CBuffConfig.h"
 #include "config/city/CTrapConfigManager.h"
 #include "config/dominion/CDominionConfig.h"
 #include "config/equip/HeroEquipConfig.h"
 #include "config/event/CActivityIconConfig.h"
+#include "config/hero/HeroConfig.h"
+#include "config/item/ItemConfig.h"
+#include "config/league/LeagueQuestConfigManager.h"
+#include "config/quest/CDailyActivityConfig.h"
+#include "config/quest/QuestConfig.h"
+#include "config/science/ScienceConfig.h"
 #include "config/settings/CGlobalConfig.h"
 #include "config/troop/CFariyConfig.h"
 #include "data/chat/ChatManager.h"
@@ -20,6 +27,8 @@
 #include "data/expedition/CLaunchExpedition.h"
 #include "data/league/LeagueDataManager.h"
 #include "data/league/LeagueDominionDataManager.h"
+#include "data/mail/CMailGroup.h"
+#include "data/mail/CMailManager.h"
 #include "data/march/CFavoriteManager.h"
 #include "data/march/OwnMarchManager.h"
 #include "data/player/CUserManager.h"
@@ -79,6 +88,7 @@
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -98,6 +108,159 @@ std::vector<Row> row(const std::string& name, std::function<void(const sandbox::
         rows.push_back({name + "_NewKinds", FullFrames<Message, Fill>(Kinds::NeverRepeating, kFrameBytes), check});
     return rows;
 }
+
+/// The message's frames in the one shape that `Fill` gives them. Nothing is filled before the first frame: a shape
+/// that names the tables' rows asks the tables, which are read once the game has its content.
+template <class Message, class Fill>
+Row oneShape(const std::string& name, std::function<void(const sandbox::Frame&)> check = {})
+{
+    return {name, FullFrames<Message, Fill>(Kinds::Known, kFrameBytes), std::move(check)};
+}
+
+/// A few of a table's ids, the first that it holds from 1 up: the rows that the known shapes name by turns.
+constexpr size_t kKnownIds = 8;
+using TableIds = std::vector<int64_t>;
+
+template <class Holds>
+TableIds firstIds(Holds holds, int64_t highest)
+{
+    TableIds ids;
+    for (int64_t id = 0; id <= highest && ids.size() < kKnownIds; ++id) {
+        if (holds(static_cast<int>(id)))
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+// The tables, each asked once, when a frame first needs its ids.
+const TableIds& itemIds()
+{
+    static const TableIds ids = firstIds([](int id) { return ItemConfig::singleton()->getItemInofByID(id); }, 200'000);
+    return ids;
+}
+const TableIds& heroIds()
+{
+    static const TableIds ids =
+        firstIds([](int id) { return HeroConfig::singleton()->getHeroCfgInfoByID(id); }, 20'000);
+    return ids;
+}
+const TableIds& troopIds()
+{
+    static const TableIds ids = firstIds([](int id) { return CFariyConfig::singleton()->getFariyData(id); }, 200'000);
+    return ids;
+}
+const TableIds& trapIds()
+{
+    static const TableIds ids = firstIds([](int id) { return CTrapConfigManager::singleton()->getTrap(id); }, 200'000);
+    return ids;
+}
+const TableIds& scienceIds()
+{
+    static const TableIds ids =
+        firstIds([](int id) { return ScienceConfig::singleton()->getScienceInfoByScienceId(id); }, 30'000);
+    return ids;
+}
+const TableIds& questIds()
+{
+    static const TableIds ids =
+        firstIds([](int id) { return QuestConfig::singleton()->getQuestConfigInfo(id); }, 200'000);
+    return ids;
+}
+const TableIds& leagueQuestIds()
+{
+    static const TableIds ids =
+        firstIds([](int id) { return LeagueQuestConfigManager::singleton()->getQuest(id); }, 200'000);
+    return ids;
+}
+const TableIds& dailyKinds()
+{
+    static const TableIds ids = firstIds(
+        [](int kind) {
+            return CDailyActivityConfig::singleton()->getDailyActivtyConfigByType(1, static_cast<unsigned>(kind));
+        },
+        1'000);
+    return ids;
+}
+const TableIds& boostIds()
+{
+    static const TableIds ids = firstIds([](int id) { return CBuffConfig::singleton()->getBuff(id); }, 200'000);
+    return ids;
+}
+const TableIds& territoryIds()
+{
+    static const TableIds ids = firstIds([](int id) { return CDominionConfig::singleton()->getConfig(id); }, 200'000);
+    return ids;
+}
+const TableIds& leagueEventKinds()
+{
+    static const TableIds ids = [] {
+        TableIds kinds;
+        for (int kind = 0; kind <= std::numeric_limits<uint8_t>::max(); ++kind) {
+            LeagueLatestInfo entry;
+            entry.type = static_cast<LeagueLatestType>(kind);
+            if (entry.hasKnownKind())
+                kinds.push_back(kind);
+        }
+        return kinds;
+    }();
+    return ids;
+}
+
+template <class Member>
+struct MemberOf;
+template <class Class, class Field>
+struct MemberOf<Field Class::*> {
+    using Owner = Class;
+};
+
+/// Fills the message through its field list, then gives `Field` of every record of the list `List` the table's ids
+/// by turns: records of rows that the game knows, under key ids and with every other number never sent before. So a
+/// store that takes the tables' rows under the server's keys meets as many keys as a frame holds.
+template <auto List, auto Field, const TableIds& (*Ids)()>
+struct TableIdsIn {
+    template <class Message>
+    void operator()(Message& message, NeverRepeatingFiller& filler) const
+    {
+        message.fields(filler);
+        const TableIds& ids = Ids();
+        if (ids.empty())
+            return;
+        size_t turn = 0;
+        for (auto& record : message.*List) {
+            auto& field = record.*Field;
+            field = static_cast<std::remove_reference_t<decltype(field)>>(ids[turn++ % ids.size()]);
+        }
+    }
+};
+
+/// The message's frames with the table's ids in `Field` of the records of `List`, as TableIdsIn fills them.
+template <auto List, auto Field, const TableIds& (*Ids)()>
+Row knownIds(const std::string& name, std::function<void(const sandbox::Frame&)> check = {})
+{
+    using Message = typename MemberOf<decltype(List)>::Owner;
+    return oneShape<Message, TableIdsIn<List, Field, Ids>>(name, [check](const sandbox::Frame& last) {
+        EXPECT_FALSE(Ids().empty()) << "the table holds no rows to name";
+        if (check)
+            check(last);
+    });
+}
+
+/// Mails of the mailbox's first kind under mail ids never sent before, their attachments items of the table.
+struct KnownMails {
+    void operator()(CMSG_MAILBOX_MAIL& message, NeverRepeatingFiller& filler) const
+    {
+        message.fields(filler);
+        const TableIds& items = itemIds();
+        size_t turn = 0;
+        for (MailInfo& mail : message.mails) {
+            for (MailAccessory& attachment : mail.accessory) {
+                attachment.kind = MailAccessory::kItem;
+                if (!items.empty())
+                    attachment.id = static_cast<uint32_t>(items[turn++ % items.size()]);
+            }
+        }
+    }
+};
 
 /// The board's field list sends the posts it holds and reads as many as the frame says: they are filled here.
 struct BoardPosts {
@@ -154,6 +317,20 @@ void expectTheNewestLeagueEventsOnly(const sandbox::Frame& last)
     ASSERT_NE(newest, sent.rend());
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.rbegin()->first, newest->id);
+}
+
+void expectGroupsOfTheStatedMailsWithTheTablesAttachments(const sandbox::Frame&)
+{
+    size_t mails = 0;
+    for (const auto& [order, group] : CMailManager::singleton()->getTypeMap(E_MAIL_SHOW_TYPE::Mailbox)) {
+        EXPECT_LE(group->getSize(), CMailGroup::kMostMails);
+        mails += group->getSize();
+        for (size_t i = 0; i < group->getSize(); ++i) {
+            std::vector<MailAccessory> attachments = group->getMailByIndex(i)->getData().accessory;
+            ASSERT_EQ(dropUnknownAttachments(attachments), 0U) << "mail " << group->getMailByIndex(i)->getData().id;
+        }
+    }
+    EXPECT_GT(mails, 0U) << "the mails of the table's kinds are kept";
 }
 
 void expectTheStatedFavoritesAtMost(const sandbox::Frame&)
@@ -296,6 +473,7 @@ const std::vector<StoreFillingMessage>& storeFillingMessages()
         row<CMSG_EXTRA_ATTRIBUTE_INFO>("ExtraAttributes_56"),
         row<CMSG_CHARGE_INFO>("Charges_57", expectTheStatedResultsWaitingAtMost),
         row<CMSG_ITEM_INFO>("Items_70"),
+        {knownIds<&CMSG_ITEM_INFO::items, &ItemCount::itemId, itemIds>("KnownItems_70")},
         row<CMSG_ITEM_USE_RESULT>("ItemUse_72"),
         row<CMSG_SYNC_MARCH>("Marches_111"),
         row<CMSG_CASTLE_SYNC>("MapCastles_118"),
@@ -311,22 +489,32 @@ const std::vector<StoreFillingMessage>& storeFillingMessages()
         row<CMSG_BUILDING_INFO, OneSlotBuildings>("OneSlotBuildings_151", expectTheLastRecordOnTheSlot),
         row<CMSG_WORKER_INFO>("Workers_152"),
         row<CMSG_HERO_INFO>("Heroes_170"),
+        {knownIds<&CMSG_HERO_INFO::heroes, &HeroInfo::heroID, heroIds>("KnownHeroes_170")},
         row<CMSG_HERO_SKILL_CD>("HeroSkillCoolDowns_179"),
         row<CMSG_HERO_SOUL_STRENGTHEN_RESULT>("HeroSoul_183"),
         row<CMSG_HERO_CANDIDATE_QUEUE_INFO>("HeroCandidates_185"),
         row<CMSG_HERO_QUEUE_EXPEDITION_INFO>("HeroQueues_186"),
         row<CMSG_SCIENCE_INFO>("Sciences_190"),
+        {knownIds<&CMSG_SCIENCE_INFO::learned, &MSG_SCIENCE_INFO::scienceId, scienceIds>("KnownSciences_190")},
         row<CMSG_NOTIFY_OWNER_LEAGUE_INFO>("OwnLeague_211"),
         row<CMSG_RESP_LEAGUE_INFO_LIST>("Leagues_214"),
         row<CMSG_PRODUCE_FAIRY_INFO>("SoldierTraining_240", expectTheTablesSoldiersOnly),
+        {knownIds<&CMSG_PRODUCE_FAIRY_INFO::batches, &MSG_PRODUCE_FAIRY_INFO::troopType, troopIds>(
+            "KnownSoldierTraining_240", expectTheTablesSoldiersOnly)},
         row<CMSG_CURE_FAIRY_INFO>("Wounded_248"),
+        {knownIds<&CMSG_CURE_FAIRY_INFO::injured, &MSG_FAIRY_INFO::troopType, troopIds>("KnownWounded_248")},
         row<CMSG_NORMAL_CURE_RETURN>("Healed_250"),
         row<CMSG_CHECK_CUP_FOR_SHIELD_RETURN>("ShieldCheck_277"),
         row<CMSG_SPECIAL_STORE_INFO>("TokenShop_311"),
+        {knownIds<&CMSG_SPECIAL_STORE_INFO::goods, &MSG_SPECIAL_STORE_INFO::itemId, itemIds>("KnownTokenShop_311")},
         row<CMSG_TRAP_CONSTRUCTOR_INFO>("TrapWorks_330", expectTheTablesTrapsOnly),
+        {knownIds<&CMSG_TRAP_CONSTRUCTOR_INFO::stock, &MSG_TRAP_COUNT::trapId, trapIds>("KnownTrapWorks_330",
+                                                                                        expectTheTablesTrapsOnly)},
         row<CMSG_HERO_DRAW_RETURN>("HeroDraw_352"),
         row<CMSG_MAILBOX_MAIL_IDS>("MailIds_370"),
         row<CMSG_MAILBOX_MAIL>("Mails_372"),
+        {oneShape<CMSG_MAILBOX_MAIL, KnownMails>("KnownMails_372",
+                                                 expectGroupsOfTheStatedMailsWithTheTablesAttachments)},
         row<CMSG_SYNC_LEAGUE_INVITE>("LeagueInvites_411"),
         row<CMSG_RESP_LEAGUE_INVITE_LIST>("LeagueInviteList_415"),
         row<CMSG_NOTIFY_LEAGUE_MEMBER_LEVEL_NAME>("LeagueRankNames_417"),
@@ -346,15 +534,23 @@ const std::vector<StoreFillingMessage>& storeFillingMessages()
         row<CMSG_SYNC_DEFEND_HERO_INFO>("DefendingHeroes_528"),
         row<CMSG_SYNC_LEAGUE_BATTLE_COUNT>("LeagueBattleCounts_529"),
         row<CMSG_SYN_ITEM_SHOP_INFO>("ItemShop_531"),
+        {knownIds<&CMSG_SYN_ITEM_SHOP_INFO::entries, &CMSG_SYN_ITEM_SHOP_INFO::Entry::itemId, itemIds>(
+            "KnownItemShop_531")},
         row<CMSG_SYN_ALL_QUEST>("Quests_540"),
+        {knownIds<&CMSG_SYN_ALL_QUEST::quests, &QuestData::questId, questIds>("KnownQuests_540")},
         row<CMSG_SYN_MORE_QUEST>("MoreQuests_548"),
+        {knownIds<&CMSG_SYN_MORE_QUEST::quests, &QuestData::questId, questIds>("KnownMoreQuests_548")},
         row<CMSG_ALL_DOMINION_BUILD_INFO_RETURN>("TerritoryBuildings_561"),
         row<CMSG_DOMINION_BUILD_INFO>("TerritoryBuilding_562", expectTheTablesTerritoriesBuiltOnly),
         row<CMSG_SYNC_ALL_DOMINION_BUILD>("AllTerritoryBuilds_566"),
         row<CMSG_SYNC_DOMINION_INFO>("Territories_580", expectTheTablesTerritoriesOnly),
+        {knownIds<&CMSG_SYNC_DOMINION_INFO::dominions, &SDominionInfoBase::dominionId, territoryIds>(
+            "KnownTerritories_580", expectTheTablesTerritoriesOnly)},
         row<CMSG_SYNC_DOMINION_DETAIL_INFO>("TerritoryDetail_584"),
         row<CMSG_SYNC_ALL_DOMINION_OCCUPY>("TerritoriesHeld_587"),
         row<CMSG_SYNC_DOMINION_SPECIALTY>("TerritoryWarehouses_589", expectTheTablesTerritoriesOnly),
+        {knownIds<&CMSG_SYNC_DOMINION_SPECIALTY::warehouses, &CMSG_SYNC_DOMINION_SPECIALTY::Warehouse::dominionId,
+                  territoryIds>("KnownTerritoryWarehouses_589", expectTheTablesTerritoriesOnly)},
         row<CMSG_SYNC_DOMINION_OFFICIAL_INFO>("TerritoryOffices_601", expectTheTablesTerritoriesBuiltOnly),
         row<CMSG_RESPONSE_OFFICIAL_COOLDOWN>("OfficeCoolDowns_605"),
         row<CMSG_SYNC_DOMINION_DEFEND_INFO>("TerritoryDefenders_611"),
@@ -375,7 +571,10 @@ const std::vector<StoreFillingMessage>& storeFillingMessages()
         row<CMSG_UPDATE_FAVORITE_RETURN>("UpdatedFavorite_713", expectTheStatedFavoritesAtMost),
         row<CMSG_SYN_ALL_COMPLETE_GUIDE>("TutorialsDone_721", expectTheScriptsTutorialsAtMost),
         row<CMSG_LEAGUE_LATEST_RETURN>("LeagueLatest_731", expectTheNewestLeagueEventsOnly),
+        {knownIds<&CMSG_LEAGUE_LATEST_RETURN::entries, &LeagueLatestInfo::type, leagueEventKinds>(
+            "KnownLeagueLatest_731", expectTheNewestLeagueEventsOnly)},
         row<CMSG_STATUS_INFO>("Boosts_740"),
+        {knownIds<&CMSG_STATUS_INFO::boosts, &MSG_STATUS_INFO::buffId, boostIds>("KnownBoosts_740")},
         row<CMSG_STATUS_EXTRA_INFO>("BoostCoolDowns_742"),
         row<CMSG_SYNC_LAND_BATTLE>("RealmBattles_751"),
         row<CMSG_SYNC_CYCLE_ACTION>("CycleEventDetail_753"),
@@ -391,6 +590,7 @@ const std::vector<StoreFillingMessage>& storeFillingMessages()
         row<CMSG_LEAGUE_RANK_RESPONSE>("LeagueColours_844"),
         row<CMSG_RESPONSE_BUILDUP_BATTLE_MOVE_TIME>("RallyMoveTimes_873"),
         row<CMSG_SYN_ALL_DAILY>("Dailies_891"),
+        {knownIds<&CMSG_SYN_ALL_DAILY::tasks, &DailyData::type, dailyKinds>("KnownDailies_891")},
         row<CMSG_SYN_ALL_PVE>("Campaign_901"),
         row<CMSG_SYN_ONE_PVE>("CampaignStage_906"),
         row<CMSG_PVE_FIGHT_RESULT>("CampaignFight_903"),
@@ -405,6 +605,9 @@ const std::vector<StoreFillingMessage>& storeFillingMessages()
         row<CMSG_SYN_NEWBIE_FLOWER>("NewcomerFlowers_944"),
         row<CMSG_SYN_DROP_REWARD>("Drops_960"),
         row<CMSG_RESPONSE_LEAGUE_QUEST_LIST_INFO>("LeagueQuests_972"),
+        {knownIds<&CMSG_RESPONSE_LEAGUE_QUEST_LIST_INFO::quests,
+                  &CMSG_RESPONSE_LEAGUE_QUEST_LIST_INFO::SQuestInfoEx::questId, leagueQuestIds>(
+            "KnownLeagueQuests_972")},
         row<CMSG_RESPONSE_LEAGUE_QUEST_AWARD_INFO>("LeagueQuestAwards_974"),
         row<CMSG_RESPONSE_LEAGUE_MEMBER_QUEST_INFO>("LeagueMemberQuests_985"),
         row<CMSG_MATCH_DOMINION_INFO>("ExpeditionMatch_991"),
