@@ -31,7 +31,7 @@ constexpr int kFrames = 300;
 /// As many frames of each message as the level sweep sends, and the frame after which the game's heap may grow by
 /// no more than kMostGrowthMegabytes.
 constexpr int kLevelFrames = 3'000;
-constexpr int kSettledFrame = 300;
+constexpr size_t kSettledFrame = 300;
 constexpr double kMostGrowthMegabytes = 16;
 
 /// What is open over the city while the frames come: nothing, or the world map with the league's screen and the event
@@ -87,34 +87,71 @@ struct Sent {
 /// Frames of one message as a server that means harm sends them, a frame a game frame, until the game has taken them
 /// all: its longest frame and its mean frame, both in the main thread's processor time and without the server's work.
 /// The mean is over the frames that a frame was sent in; building the frames to send is not counted.
-void WorstFrame(benchmark::State& state, const Sent& sent, Screens screens)
+/// The one game, with the screens asked for open and its longest frame forgotten; null, with the benchmark skipped,
+/// when it cannot be had. Every frame is held to 100 ms.
+HostileFrames* readyGame(benchmark::State& state, Screens screens)
 {
     bench::bound("worst ms", bench::AtMost, 100, bench::Time);
     HostileFrames* const journey = HostileGame::once<HostileFrames>(state);
     if (!journey)
-        return;
-    if (!journey->show(screens))
-        return state.SkipWithError(screens == Screens::None ? "the screens are open already"
-                                                            : "the map, the league or the events did not open");
-    uint64_t next = kFirstId;
-    size_t bytes = 0;
-    size_t frames = 0;
-    HostileFrames::Seconds spent{};
+        return nullptr;
+    if (!journey->show(screens)) {
+        state.SkipWithError(screens == Screens::None ? "the screens are open already"
+                                                     : "the map, the league or the events did not open");
+        return nullptr;
+    }
     journey->takeLongestFrame();
+    return journey;
+}
+
+/// What the frames of one benchmark came to.
+struct Sending {
+    size_t frames = 0;
+    /// The last frame's.
+    size_t bytes = 0;
+    HostileFrames::Seconds spent{};
+};
+
+/// Hands the game a frame of `frame` in each iteration, a frame a game frame. Building the frame and `afterFrame`,
+/// which is told how many frames have gone, are not timed.
+template <class AfterFrame>
+Sending sendFrames(benchmark::State& state, HostileFrames& journey, const std::function<std::string(uint64_t&)>& frame,
+                   AfterFrame afterFrame)
+{
+    Sending sending;
+    uint64_t next = kFirstId;
     for (auto _ : state) {
         state.PauseTiming();
-        const std::string frame = sent.frame(next);
-        bytes = frame.size();
+        const std::string sent = frame(next);
+        sending.bytes = sent.size();
         state.ResumeTiming();
-        spent += journey->push(frame);
-        ++frames;
+        sending.spent += journey.push(sent);
+        state.PauseTiming();
+        afterFrame(++sending.frames);
+        state.ResumeTiming();
     }
-    journey->awaitReplies();
-    state.counters["worst ms"] = journey->takeLongestFrame().count() * 1000;
-    state.counters["mean ms"] = frames == 0 ? 0 : spent.count() * 1000 / static_cast<double>(frames);
-    state.counters["frame B"] = static_cast<double>(bytes);
+    return sending;
+}
+
+/// Once the game has taken every frame: its longest frame and the mean frame.
+void reportFrames(benchmark::State& state, HostileFrames& journey, const Sending& sending, Screens screens)
+{
+    journey.awaitReplies();
+    state.counters["worst ms"] = journey.takeLongestFrame().count() * 1000;
+    state.counters["mean ms"] =
+        sending.frames == 0 ? 0 : sending.spent.count() * 1000 / static_cast<double>(sending.frames);
     if (screens == Screens::EventMapAndLeague && !HostileFrames::eventMapAndLeagueOpen())
         state.SetLabel("the screens closed under the frames");
+}
+
+void WorstFrame(benchmark::State& state, const Sent& sent, Screens screens)
+{
+    HostileFrames* const journey = readyGame(state, screens);
+    if (!journey)
+        return;
+    const Sending sending = sendFrames(state, *journey, sent.frame, [](size_t) {});
+    reportFrames(state, *journey, sending, screens);
+    state.counters["frame B"] = static_cast<double>(sending.bytes);
     if (sent.leavesOneBuilding)
         journey->restoreTheCity();
 }
@@ -124,38 +161,20 @@ void WorstFrame(benchmark::State& state, const Sent& sent, Screens screens)
 /// them all.
 void Level(benchmark::State& state, const StoreFillingMessage& sent, Screens screens)
 {
-    bench::bound("worst ms", bench::AtMost, 100, bench::Time);
     bench::bound("grown MB", bench::AtMost, kMostGrowthMegabytes, bench::Count);
-    HostileFrames* const journey = HostileGame::once<HostileFrames>(state);
+    HostileFrames* const journey = readyGame(state, screens);
     if (!journey)
         return;
-    if (!journey->show(screens))
-        return state.SkipWithError(screens == Screens::None ? "the screens are open already"
-                                                            : "the map, the league or the events did not open");
-    uint64_t next = kFirstId;
-    int frames = 0;
     double settled = 0;
-    HostileFrames::Seconds spent{};
-    journey->takeLongestFrame();
-    for (auto _ : state) {
-        state.PauseTiming();
-        const std::string frame = sent.frame(next);
-        state.ResumeTiming();
-        spent += journey->push(frame);
-        if (++frames == kSettledFrame) {
-            state.PauseTiming();
+    const Sending sending = sendFrames(state, *journey, sent.frame, [&](size_t frames) {
+        if (frames == kSettledFrame) {
             journey->awaitReplies();
             settled = static_cast<double>(ownHeapBytes());
-            state.ResumeTiming();
         }
-    }
-    journey->awaitReplies();
+    });
+    reportFrames(state, *journey, sending, screens);
     constexpr double kMegabyte = 1024 * 1024;
-    state.counters["worst ms"] = journey->takeLongestFrame().count() * 1000;
-    state.counters["mean ms"] = frames == 0 ? 0 : spent.count() * 1000 / frames;
     state.counters["grown MB"] = (static_cast<double>(ownHeapBytes()) - settled) / kMegabyte;
-    if (screens == Screens::EventMapAndLeague && !HostileFrames::eventMapAndLeagueOpen())
-        state.SetLabel("the screens closed under the frames");
     // Some leave the city with one building.
     journey->restoreTheCity();
 }
