@@ -19,6 +19,14 @@ namespace sandbox {
 class StateWriter;
 class StateReader;
 
+/// What a kept state is called in the store, and the version of its body's layout. The name is the state's own: it
+/// stays when the type is renamed or moved. The version goes up by one whenever a field is added, removed, reordered
+/// or changes its type; the state then keeps a step that reads each older body (see KeptState in StateBag.h).
+struct KeptName {
+    std::string_view name;
+    int version = 1;
+};
+
 /// A member of a kept state that is a container (nested ones too) or a std::optional: io(kept(buildings)).
 template <class Value>
 struct Kept {
@@ -37,6 +45,13 @@ template <class T>
 struct IsKept : std::false_type {};
 template <class Value>
 struct IsKept<Kept<Value>> : std::true_type {};
+
+template <class T>
+struct IsCountOf : std::false_type {};
+template <class Count, class List>
+struct IsCountOf<wire::CountOf<Count, List>> : std::true_type {
+    using Type = Count;
+};
 
 template <class T>
 concept Optional = requires(T optional)
@@ -178,6 +193,15 @@ private:
             }
         } else if constexpr (requires { field.fields(*this); }) {
             field.fields(*this);
+        } else if constexpr (keptform::IsCountOf<Field>::value) {
+            // A count that stands apart from its list goes in a field of its own; the list is as long as it says, and
+            // each element, read by the state's own loop, takes a byte at least of what is left.
+            typename keptform::IsCountOf<Field>::Type count = 0;
+            read(count, std::false_type{});
+            if (!m_failed && count > remaining())
+                m_failed = true;
+            if (!m_failed)
+                field.list.resize(count);
         } else {
             uint32_t size = 0;
             read(size);
@@ -219,6 +243,17 @@ private:
         } else {
             read(value);
         }
+    }
+
+    /// Reads a field written as a leaf, as the writer writes every one that has no fields of the state's own.
+    template <class Field>
+    void read(Field& field, std::false_type)
+    {
+        uint32_t size = 0;
+        read(size);
+        const char* const bytes = take(size);
+        if (bytes && !keptform::decodeLeaf({bytes, size}, [&](COStream& in) { in(field); }))
+            m_failed = true;
     }
 
     const char* take(size_t size)

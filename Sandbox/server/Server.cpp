@@ -36,7 +36,7 @@ void Server::setHandler(uint16_t id, FrameHandler handler)
 Server::~Server()
 {
     m_http.stop();
-    saveState();
+    saveBeforeStopping();
     if (m_listener >= 0)
         close(m_listener);
 }
@@ -88,15 +88,66 @@ bool Server::keepStateIn(const std::string& path)
     return true;
 }
 
-void Server::saveState()
+bool Server::saveState()
 {
     if (!m_store.isOpen())
-        return;
-    m_store.begin();
-    save();
+        return true;
+    bool written = m_store.begin() && save();
+    for (auto& [id, player] : m_players) {
+        if (!written)
+            break;
+        written = player.save();
+    }
+    const bool committed = written && m_store.commit();
+    if (!committed)
+        m_store.rollback();
+    settleSave(committed);
     for (auto& [id, player] : m_players)
-        player.save();
-    m_store.commit();
+        player.settleSave(committed);
+
+    if (!committed && !m_unsavedSince) {
+        m_unsavedSince = now();
+        engine::log("sandbox server: cannot save the players' states (%s); they are kept and saved again once it "
+                    "works",
+                    m_store.failure().c_str());
+    } else if (committed && m_unsavedSince) {
+        engine::log("sandbox server: saves work again; the states went unsaved for %lld s",
+                    static_cast<long long>(now() - *m_unsavedSince));
+        m_unsavedSince.reset();
+    }
+    return committed;
+}
+
+void Server::saveBeforeStopping()
+{
+    if (saveState())
+        return;
+    // Each owner once, with the states it would lose; a crowd of accounts is counted rather than listed.
+    constexpr size_t kOwnersNamed = 20;
+    std::string lost;
+    size_t owners = 0;
+    const auto tell = [&](const std::string& owner, StateBag& bag) {
+        const auto names = bag.unsaved();
+        if (names.empty())
+            return;
+        if (++owners > kOwnersNamed)
+            return;
+        lost += lost.empty() ? "" : "; ";
+        lost += owner + ":";
+        for (const std::string_view name : names)
+            lost.append(" ").append(name);
+    };
+    tell("shared", *this);
+    for (auto& [id, player] : m_players)
+        tell("account " + std::to_string(id), player);
+    if (owners == 0) {
+        engine::log("sandbox server: the last save failed too (%s), with nothing left unsaved",
+                    m_store.failure().c_str());
+        return;
+    }
+    if (owners > kOwnersNamed)
+        lost += "; and those of " + std::to_string(owners - kOwnersNamed) + " more accounts";
+    engine::log("sandbox server: the last save failed too (%s); not kept: %s", m_store.failure().c_str(), lost.c_str());
 }
 
 void Server::saveIfDue()
@@ -107,7 +158,7 @@ void Server::saveIfDue()
 
 void Server::restart()
 {
-    saveState();
+    saveBeforeStopping();
     dropConnections();
     m_connections.clear();
     m_players.clear();

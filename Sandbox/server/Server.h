@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -53,8 +54,10 @@ public:
     bool keepStateIn(const std::string& path);
     /// Why the last keepStateIn failed, in one line that names the cause and the file.
     const std::string& stateFailure() const { return m_store.failure(); }
-    /// Saves what has changed now.
-    void saveState();
+    /// Saves what has changed now, in one transaction: true once it has committed. A save that fails leaves every
+    /// state as unsaved, to be written again at the next one; the log says once when saving starts to fail, with
+    /// why, and once when it works again, with how long the states went unsaved.
+    bool saveState();
     /// Closes every connection and forgets every kept state, as if the process had ended, then goes on from the file.
     void restart();
     uint16_t port() const { return m_port; }
@@ -189,12 +192,16 @@ private:
     void handle(Connection& connection, const Frame& frame);
     void tick(Player& player);
     void saveIfDue();
+    /// The last save, as the process ends: says what it could not keep.
+    void saveBeforeStopping();
 
     int m_listener = -1;
     uint16_t m_port = 0;
     bool m_silent = false;
     int64_t m_lastTick = 0;
     int64_t m_lastSave = 0;
+    /// When saving began to fail; none while it works.
+    std::optional<int64_t> m_unsavedSince;
     StateStore m_store;
     std::map<int64_t, Player> m_players;
     std::vector<std::unique_ptr<Connection>> m_connections;

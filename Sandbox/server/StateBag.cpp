@@ -2,34 +2,110 @@
 
 #include "Engine/core/Log.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <set>
+#include <typeinfo>
 
 namespace sandbox {
+namespace {
 
-void StateBag::save()
+std::map<std::string_view, KeptKind>& kinds()
+{
+    static std::map<std::string_view, KeptKind> kinds;
+    return kinds;
+}
+
+const char* whyUnread(BodyRead read)
+{
+    switch (read) {
+    case BodyRead::TooNew:
+        return "is of a newer version than this server reads";
+    case BodyRead::NoStep:
+        return "is of an older version that the state keeps no step for";
+    case BodyRead::Unreadable:
+    case BodyRead::Read:
+        break;
+    }
+    return "does not hold the fields of its version";
+}
+
+} // namespace
+
+const std::map<std::string_view, KeptKind>& keptKinds()
+{
+    return kinds();
+}
+
+bool StateBag::registerKind(const KeptKind& kind)
+{
+    // Two states of one name would read and overwrite each other's rows.
+    if (!kinds().emplace(kind.name.name, kind).second) {
+        std::fprintf(stderr, "sandbox server: two kept states are both named \"%.*s\"\n",
+                     static_cast<int>(kind.name.name.size()), kind.name.name.data());
+        std::abort();
+    }
+    return true;
+}
+
+bool StateBag::save()
 {
     if (!m_store)
-        return;
+        return true;
+    for (auto& [type, slot] : m_states) {
+        if (!slot.encode || !slot.handedOut)
+            continue;
+        auto body = slot.encode(slot.object.get());
+        if (!body) {
+            // It stays as last saved, until it is handed out again; saying so once is enough.
+            slot.handedOut = false;
+            static std::set<std::string_view> told;
+            if (told.insert(slot.name.name).second)
+                engine::log("sandbox server: %.*s has grown too large to keep", static_cast<int>(slot.name.name.size()),
+                            slot.name.name.data());
+            continue;
+        }
+        if (*body == slot.saved && !slot.unreadable) {
+            slot.writing = std::move(body);
+            continue;
+        }
+        // The body that could not be read goes aside in the same transaction as the one that replaces it.
+        if (slot.unreadable && !m_store->setAside(m_owner, slot.name.name, *slot.unreadable, slot.unreadWhy))
+            return false;
+        if (!m_store->save(m_owner, slot.name.name, slot.name.version, *body))
+            return false;
+        slot.writing = std::move(body);
+    }
+    return true;
+}
+
+void StateBag::settleSave(bool committed)
+{
+    for (auto& [type, slot] : m_states) {
+        if (!slot.writing)
+            continue;
+        if (committed) {
+            slot.saved = std::move(*slot.writing);
+            slot.unreadable.reset();
+            slot.handedOut = false;
+        }
+        // Otherwise it stays handed out, and is written again at the next save.
+        slot.writing.reset();
+    }
+}
+
+std::vector<std::string_view> StateBag::unsaved()
+{
+    std::vector<std::string_view> names;
     for (auto& [type, slot] : m_states) {
         if (!slot.encode || !slot.handedOut)
             continue;
         const auto body = slot.encode(slot.object.get());
-        if (!body) {
-            // It stays as last saved, until it is handed out again; saying so once is enough.
-            slot.handedOut = false;
-            static std::set<std::string> told;
-            if (told.insert(slot.kind).second)
-                engine::log("sandbox server: %s has grown too large to keep", slot.kind.c_str());
-            continue;
-        }
-        // A row that could not be written is tried again at the next save.
-        if (*body == slot.saved || m_store->save(m_owner, slot.kind, *body)) {
-            slot.saved = *body;
-            slot.handedOut = false;
-        }
+        if (body && (*body != slot.saved || slot.unreadable))
+            names.push_back(slot.name.name);
     }
+    return names;
 }
 
 void StateBag::keepIn(StateStore* store, int64_t owner)
@@ -49,24 +125,22 @@ void StateBag::load(Slot& slot)
 {
     if (!m_store || !slot.decode)
         return;
-    const auto body = m_store->load(m_owner, slot.kind);
-    if (!body)
+    auto row = m_store->load(m_owner, slot.name.name);
+    if (!row)
         return;
-    if (slot.decode(*body, slot.object.get()))
-        slot.saved = *body;
-    else
-        engine::log("sandbox server: the kept %s no longer fits its fields; it starts again from the sample",
-                    slot.kind.c_str());
-}
-
-std::string StateBag::kindName(const std::type_index& type)
-{
-    // The readable name, such as "sandbox::City", stays the same from one build to the next.
-    int status = 0;
-    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && readable ? readable : type.name();
-    std::free(readable);
-    return name;
+    const BodyRead read = slot.decode(row->body, row->version, slot.object.get());
+    if (read == BodyRead::Read) {
+        // A body of an older version is written again at today's at the next save.
+        slot.saved = row->version == slot.name.version ? std::move(row->body) : std::string();
+        return;
+    }
+    const std::string owner = m_owner == StateStore::kShared ? "shared" : "account " + std::to_string(m_owner) + "'s";
+    engine::log("sandbox server: the %s %.*s kept in the store (version %d; this server's is %d) %s; it is set aside "
+                "in the store, and starts again from the sample",
+                owner.c_str(), static_cast<int>(slot.name.name.size()), slot.name.name.data(), row->version,
+                slot.name.version, whyUnread(read));
+    slot.unreadable = std::move(row);
+    slot.unreadWhy = whyUnread(read);
 }
 
 } // namespace sandbox

@@ -1,11 +1,15 @@
 #include "Sandbox/server/StateStore.h"
 
+#include "Engine/core/Clock.h"
 #include "Engine/core/Log.h"
 #include "Engine/io/FileSystem.h"
+#include "Sandbox/server/KeptTypeNames.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <filesystem>
 #include <sqlite3.h>
 #include <string>
 #include <sys/stat.h>
@@ -14,6 +18,18 @@
 
 namespace sandbox {
 namespace {
+
+constexpr const char* kCreateStates = "create table states (owner integer not null, kind text not null, version "
+                                      "integer not null, body blob not null, primary key (owner, kind))";
+
+const std::vector<std::string> kColumns = {"owner", "kind", "version", "body"};
+/// Each state under its C++ type's name, before states had names and versions of their own.
+const std::vector<std::string> kTypeNamesColumns = {"owner", "kind", "body"};
+
+/// Bodies that no state of this build can read, with why and when they were set aside.
+constexpr const char* kCreateSetAside =
+    "create table if not exists set_aside (owner integer not null, kind text not null, version integer not null, "
+    "body blob not null, why text not null, at integer not null)";
 
 /// Runs one statement with its values bound, and hands each row to `row`.
 template <class Bind, class Row>
@@ -93,7 +109,10 @@ bool StateStore::open(const std::string& path, const char* vfs)
     const std::vector<bool> logsBefore = logsThere(path);
     switch (openSound(path, vfs, why)) {
     case Opened::Sound:
-        return true;
+        if (upgradeLayout(path))
+            return true;
+        close();
+        return false;
     case Opened::Refused:
         close();
         forgetLogsMadeSince(logsBefore, path);
@@ -110,7 +129,7 @@ bool StateStore::open(const std::string& path, const char* vfs)
         return false;
     }
     engine::log("sandbox server: %s %s; moved it to %s and began a new one", path.c_str(), why.c_str(), aside.c_str());
-    if (openSound(path, vfs, why) == Opened::Sound)
+    if (openSound(path, vfs, why) == Opened::Sound && upgradeLayout(path))
         return true;
     if (m_failure.empty())
         m_failure = "cannot keep the players' state in " + path + ": the new one " + why;
@@ -159,46 +178,160 @@ StateStore::Opened StateStore::openSound(const std::string& path, const char* vf
         why = "failed SQLite's check (" + check + ")";
         return Opened::Damaged;
     }
-    // A table of that name with other columns would take no row, and nothing would be kept. It is no damage that
-    // SQLite finds, and may be another program's: it is left for whoever keeps it to look at.
-    std::vector<std::string> columns;
-    if (!run(
-            m_connection, "select name from pragma_table_info('states')", [](sqlite3_stmt*) {},
-            [&](sqlite3_stmt* row) {
-                columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)));
-            }))
-        return judge(path, sqlite3_extended_errcode(m_connection), why);
-    if (!columns.empty() && columns != std::vector<std::string>{"owner", "kind", "body"}) {
-        m_failure = "cannot keep the players' state in " + path +
-                    ": it holds a states table with other columns; the file is left as it was";
-        keepLogOnClose(false);
-        return Opened::Refused;
-    }
-    // The write-ahead log keeps what was committed when the process is killed; a normal sync is enough for that.
-    if (!execute("pragma journal_mode = wal") || !execute("pragma synchronous = normal") ||
-        !execute("create table if not exists states (owner integer not null, kind text not null, body blob not "
-                 "null, primary key (owner, kind))"))
-        return judge(path, sqlite3_extended_errcode(m_connection), why);
     keepLogOnClose(false);
     return Opened::Sound;
 }
 
-std::optional<std::string> StateStore::load(int64_t owner, std::string_view kind)
+bool StateStore::upgradeLayout(const std::string& path)
 {
-    std::optional<std::string> body;
+    const std::string refused = "cannot keep the players' state in " + path + ": ";
+    const auto refuse = [&](int result) {
+        std::string why;
+        if (judge(path, result, why) == Opened::Damaged)
+            m_failure = refused + "it " + why + "; the file is left as it was";
+        return false;
+    };
+    int layout = 0;
+    std::vector<std::string> columns;
+    if (!run(
+            m_connection, "pragma user_version", [](sqlite3_stmt*) {},
+            [&](sqlite3_stmt* row) { layout = sqlite3_column_int(row, 0); }) ||
+        !run(
+            m_connection, "select name from pragma_table_info('states')", [](sqlite3_stmt*) {},
+            [&](sqlite3_stmt* row) {
+                columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)));
+            }))
+        return refuse(sqlite3_extended_errcode(m_connection));
+    if (layout > kLayout) {
+        m_failure = refused + "it was written by a newer server (its layout is " + std::to_string(layout) +
+                    ", this one reads up to " + std::to_string(kLayout) + "); the file is left as it was";
+        return false;
+    }
+    // A table of that name with other columns would take no row, and nothing would be kept. It is no damage that
+    // SQLite finds, and may be another program's: it is left for whoever keeps it to look at.
+    const bool known = columns.empty() || columns == kTypeNamesColumns || columns == kColumns;
+    if (!known || (layout == kLayout && columns != kColumns) || (layout == 0 && columns == kColumns)) {
+        m_failure = refused + "it holds a states table with other columns; the file is left as it was";
+        return false;
+    }
+    // The write-ahead log keeps what was committed when the process is killed; a normal sync is enough for that.
+    if (!execute("pragma journal_mode = wal") || !execute("pragma synchronous = normal"))
+        return refuse(sqlite3_extended_errcode(m_connection));
+    if (columns.empty()) {
+        if (begin() && execute(kCreateStates) && execute(kCreateSetAside) &&
+            execute(("pragma user_version = " + std::to_string(kLayout)).c_str()) && commit())
+            return true;
+        const int result = sqlite3_extended_errcode(m_connection);
+        rollback();
+        return refuse(result);
+    }
+    if (columns == kTypeNamesColumns)
+        return keepCopy(path, layout) && stepFromTypeNames(path);
+    return true;
+}
+
+bool StateStore::keepCopy(const std::string& path, int layout)
+{
+    const std::time_t seconds = static_cast<std::time_t>(engine::Clock::calendarSeconds());
+    std::tm utc = {};
+    gmtime_r(&seconds, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &utc);
+    std::string copy = path + ".before-upgrade-" + stamp;
+    // A copy is never replaced, even by one of the same second.
+    for (int again = 2; std::filesystem::exists(copy); ++again)
+        copy = path + ".before-upgrade-" + stamp + "-" + std::to_string(again);
+
+    sqlite3* target = nullptr;
+    bool copied =
+        sqlite3_open_v2(copy.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    if (copied) {
+        sqlite3_backup* backup = sqlite3_backup_init(target, "main", m_connection, "main");
+        copied = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+        sqlite3_backup_finish(backup);
+        copied = copied && sqlite3_errcode(target) == SQLITE_OK;
+    }
+    const std::string why = target ? sqlite3_errmsg(target) : "out of memory";
+    copied = sqlite3_close(target) == SQLITE_OK && copied;
+    if (!copied) {
+        std::error_code ignored;
+        std::filesystem::remove(copy, ignored);
+        m_failure = "cannot keep the players' state in " + path + ": it is of an older layout (" +
+                    std::to_string(layout) + "), and cannot be copied to " + copy + " before it is upgraded (" + why +
+                    "); the file is left as it was";
+        return false;
+    }
+    m_copyBeforeStep = copy;
+    return true;
+}
+
+bool StateStore::stepFromTypeNames(const std::string& path)
+{
+    struct Old {
+        int64_t owner;
+        std::string kind;
+        std::string body;
+    };
+    std::vector<Old> old;
+    bool done =
+        begin() &&
+        (run(
+             m_connection, "select owner, kind, body from states", [](sqlite3_stmt*) {},
+             [&](sqlite3_stmt* row) {
+                 const auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
+                 const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, 2));
+                 old.push_back({sqlite3_column_int64(row, 0), kind ? kind : "",
+                                std::string(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(row, 2)))});
+             }) ||
+         failed());
+    done = done && execute("alter table states rename to states_by_type") && execute(kCreateStates) &&
+           execute(kCreateSetAside);
+    int unknown = 0;
+    for (const Old& row : old) {
+        if (!done)
+            break;
+        // Each body is as version 1 of its state reads it: the versions begin with this layout.
+        const std::string_view name = keptNameOfType(row.kind);
+        if (!name.empty()) {
+            done = save(row.owner, name, 1, row.body);
+        } else {
+            ++unknown;
+            done = setAside(row.owner, row.kind, {1, row.body}, "kept under a type name that no state declares");
+        }
+    }
+    done = done && execute("drop table states_by_type") &&
+           execute(("pragma user_version = " + std::to_string(kLayout)).c_str()) && commit();
+    if (!done) {
+        const int result = sqlite3_extended_errcode(m_connection);
+        rollback();
+        m_failure = "cannot keep the players' state in " + path + ": it cannot be upgraded (" +
+                    causeOf(m_connection, result) + "); the file is left as it was, and a copy of it is in " +
+                    m_copyBeforeStep;
+        return false;
+    }
+    engine::log("sandbox server: upgraded %s from states kept under their type names to their own names and versions, "
+                "with %d rows of no state of this server set aside; the store as it was is kept in %s",
+                path.c_str(), unknown, m_copyBeforeStep.c_str());
+    return true;
+}
+
+std::optional<StateStore::Row> StateStore::load(int64_t owner, std::string_view kind)
+{
+    std::optional<Row> found;
     if (!m_connection)
-        return body;
+        return found;
     run(
-        m_connection, "select body from states where owner = ?1 and kind = ?2",
+        m_connection, "select version, body from states where owner = ?1 and kind = ?2",
         [&](sqlite3_stmt* statement) {
             sqlite3_bind_int64(statement, 1, owner);
             sqlite3_bind_text(statement, 2, kind.data(), static_cast<int>(kind.size()), SQLITE_TRANSIENT);
         },
         [&](sqlite3_stmt* row) {
-            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, 0));
-            body.emplace(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(row, 0)));
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, 1));
+            found.emplace(Row{sqlite3_column_int(row, 0),
+                              std::string(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(row, 1)))});
         });
-    return body;
+    return found;
 }
 
 bool StateStore::holdsAnyOf(int64_t owner)
@@ -213,43 +346,91 @@ bool StateStore::holdsAnyOf(int64_t owner)
     return found;
 }
 
-bool StateStore::save(int64_t owner, std::string_view kind, std::string_view body)
+bool StateStore::save(int64_t owner, std::string_view kind, int version, std::string_view body)
 {
     return m_connection &&
-           run(
-               m_connection, "insert or replace into states (owner, kind, body) values (?1, ?2, ?3)",
-               [&](sqlite3_stmt* statement) {
-                   sqlite3_bind_int64(statement, 1, owner);
-                   sqlite3_bind_text(statement, 2, kind.data(), static_cast<int>(kind.size()), SQLITE_TRANSIENT);
-                   sqlite3_bind_blob(statement, 3, body.data(), static_cast<int>(body.size()), SQLITE_TRANSIENT);
-               },
-               [](sqlite3_stmt*) {});
+           (run(
+                m_connection, "insert or replace into states (owner, kind, version, body) values (?1, ?2, ?3, ?4)",
+                [&](sqlite3_stmt* statement) {
+                    sqlite3_bind_int64(statement, 1, owner);
+                    sqlite3_bind_text(statement, 2, kind.data(), static_cast<int>(kind.size()), SQLITE_TRANSIENT);
+                    sqlite3_bind_int(statement, 3, version);
+                    sqlite3_bind_blob(statement, 4, body.data(), static_cast<int>(body.size()), SQLITE_TRANSIENT);
+                },
+                [](sqlite3_stmt*) {}) ||
+            failed());
 }
 
-std::map<std::pair<int64_t, std::string>, std::string> StateStore::everything()
+bool StateStore::setAside(int64_t owner, std::string_view kind, const Row& row, std::string_view why)
 {
-    std::map<std::pair<int64_t, std::string>, std::string> rows;
+    return m_connection &&
+           (run(
+                m_connection,
+                "insert into set_aside (owner, kind, version, body, why, at) values (?1, ?2, ?3, ?4, ?5, ?6)",
+                [&](sqlite3_stmt* statement) {
+                    sqlite3_bind_int64(statement, 1, owner);
+                    sqlite3_bind_text(statement, 2, kind.data(), static_cast<int>(kind.size()), SQLITE_TRANSIENT);
+                    sqlite3_bind_int(statement, 3, row.version);
+                    sqlite3_bind_blob(statement, 4, row.body.data(), static_cast<int>(row.body.size()),
+                                      SQLITE_TRANSIENT);
+                    sqlite3_bind_text(statement, 5, why.data(), static_cast<int>(why.size()), SQLITE_TRANSIENT);
+                    sqlite3_bind_int64(statement, 6, engine::Clock::calendarSeconds());
+                },
+                [](sqlite3_stmt*) {}) ||
+            failed());
+}
+
+std::map<std::pair<int64_t, std::string>, StateStore::Row> StateStore::rows()
+{
+    std::map<std::pair<int64_t, std::string>, Row> rows;
     if (!m_connection)
         return rows;
     run(
-        m_connection, "select owner, kind, body from states", [](sqlite3_stmt*) {},
+        m_connection, "select owner, kind, version, body from states", [](sqlite3_stmt*) {},
         [&](sqlite3_stmt* row) {
             const auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
-            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, 2));
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, 3));
             rows[{sqlite3_column_int64(row, 0), kind ? kind : ""}] =
-                std::string(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(row, 2)));
+                Row{sqlite3_column_int(row, 2),
+                    std::string(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(row, 3)))};
         });
     return rows;
 }
 
-void StateStore::begin()
+std::map<std::pair<int64_t, std::string>, std::string> StateStore::everything()
 {
-    execute("begin");
+    std::map<std::pair<int64_t, std::string>, std::string> bodies;
+    for (auto& [key, row] : rows())
+        bodies.emplace(key, std::move(row.body));
+    return bodies;
 }
 
-void StateStore::commit()
+int StateStore::setAsideCount()
 {
-    execute("commit");
+    int count = 0;
+    if (m_connection)
+        run(
+            m_connection, "select count(*) from set_aside", [](sqlite3_stmt*) {},
+            [&](sqlite3_stmt* row) { count = sqlite3_column_int(row, 0); });
+    return count;
+}
+
+bool StateStore::begin()
+{
+    return execute("begin immediate");
+}
+
+bool StateStore::commit()
+{
+    return execute("commit");
+}
+
+void StateStore::rollback()
+{
+    // A failed write may have ended the transaction already.
+    if (m_connection && !sqlite3_get_autocommit(m_connection))
+        run(
+            m_connection, "rollback", [](sqlite3_stmt*) {}, [](sqlite3_stmt*) {});
 }
 
 void StateStore::keepLogOnClose(bool keep)
@@ -261,8 +442,19 @@ void StateStore::keepLogOnClose(bool keep)
 
 bool StateStore::execute(const char* sql)
 {
-    return m_connection && run(
-                               m_connection, sql, [](sqlite3_stmt*) {}, [](sqlite3_stmt*) {});
+    if (!m_connection) {
+        m_failure = "the store is not open";
+        return false;
+    }
+    return run(
+               m_connection, sql, [](sqlite3_stmt*) {}, [](sqlite3_stmt*) {}) ||
+           failed();
+}
+
+bool StateStore::failed()
+{
+    m_failure = sqlite3_errmsg(m_connection);
+    return false;
 }
 
 void StateStore::close()

@@ -12,10 +12,20 @@ struct sqlite3;
 namespace sandbox {
 
 /// The SQLite file in which the sandbox server keeps its states between runs: one row for each owner (an account,
-/// or kShared for what all players share) and kind of state, holding the state's fields as they would be sent.
+/// or kShared for what all players share) and kind of state, holding the version of the state's layout and its
+/// fields as they would be sent. A body that this build cannot read is never dropped: it goes to the table
+/// `set_aside`, with why.
 class StateStore {
 public:
     static constexpr int64_t kShared = 0;
+    /// The layout of the file, kept as its user_version. A store of an older layout is brought to this one by a
+    /// step of this class, after a copy of it is kept beside it; one of a newer layout is not opened.
+    static constexpr int kLayout = 1;
+
+    struct Row {
+        int version = 1;
+        std::string body;
+    };
 
     StateStore() = default;
     ~StateStore();
@@ -26,23 +36,36 @@ public:
     /// replaces an earlier one, with its log files beside it and one line in the log, and a new one is begun in its
     /// place. Anything else that keeps the file from opening, such as a full disk, an I/O error, a lock held
     /// elsewhere, a read-only folder or a missing permission, leaves it as it is: false, and failure() says why.
-    /// `vfs` names the SQLite file layer to open it through; none is the default one.
+    /// So does a store of a layout that this server cannot bring to its own: a newer one, or one whose states
+    /// table has other columns. `vfs` names the SQLite file layer to open it through; none is the default one.
     bool open(const std::string& path, const char* vfs = nullptr);
     bool isOpen() const { return m_connection != nullptr; }
-    /// Why the last open failed, in one line that names the cause and the file; empty after one that worked.
+    /// Why the last open failed, in one line that names the cause and the file; empty after one that worked. After
+    /// a failed begin(), commit() or write, SQLite's word for why.
     const std::string& failure() const { return m_failure; }
 
     /// None when nothing of that kind was kept for the owner.
-    std::optional<std::string> load(int64_t owner, std::string_view kind);
+    std::optional<Row> load(int64_t owner, std::string_view kind);
     /// Whether anything at all was kept for the owner.
     bool holdsAnyOf(int64_t owner);
-    bool save(int64_t owner, std::string_view kind, std::string_view body);
+    bool save(int64_t owner, std::string_view kind, int version, std::string_view body);
+    /// Keeps a body that could not be read in `set_aside`, with why, for whoever can read it.
+    bool setAside(int64_t owner, std::string_view kind, const Row& row, std::string_view why);
     /// Every row, by owner and kind: what a restart would read back.
+    std::map<std::pair<int64_t, std::string>, Row> rows();
+    /// The same, the bodies alone.
     std::map<std::pair<int64_t, std::string>, std::string> everything();
+    /// How many bodies were set aside, of every owner and kind.
+    int setAsideCount();
 
-    /// Saves between the two go to the file together.
-    void begin();
-    void commit();
+    /// Saves between begin() and commit() go to the file together, and only when commit() is true. After a failure
+    /// of either, rollback() ends the transaction, and failure() says why.
+    bool begin();
+    bool commit();
+    void rollback();
+
+    /// The copy of the store that the last step kept before it rewrote the file; empty when none was needed.
+    const std::string& copyBeforeStep() const { return m_copyBeforeStep; }
 
 private:
     enum class Opened { Sound, Damaged, Refused };
@@ -54,10 +77,19 @@ private:
     bool execute(const char* sql);
     /// Whether closing the file leaves its write-ahead log in place, as it is, rather than removing it.
     void keepLogOnClose(bool keep);
+    /// Keeps a copy of the store, through SQLite's backup, beside it and named with the time.
+    bool keepCopy(const std::string& path, int layout);
+    /// Brings a store of an older layout to kLayout. False when it cannot: the file is then as it was.
+    bool upgradeLayout(const std::string& path);
+    /// From layout 0, where each state was kept under its C++ type's name, to its own name at version 1.
+    bool stepFromTypeNames(const std::string& path);
+    /// Notes the connection's last error as the failure, and is false.
+    bool failed();
     void close();
 
     sqlite3* m_connection = nullptr;
     std::string m_failure;
+    std::string m_copyBeforeStep;
 };
 
 } // namespace sandbox

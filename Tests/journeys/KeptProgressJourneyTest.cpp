@@ -166,6 +166,7 @@ namespace {
 
 /// A state of the test's own, with a bool that begins true.
 struct Flagged {
+    static constexpr sandbox::KeptName kKeptName{"test flagged", 1};
     bool on = true;
     int32_t count = 7;
 
@@ -191,7 +192,7 @@ TEST(KeptState, AStoredBoolThatIsNeitherFalseNorTrueRestartsItsStateFromTheSampl
         ASSERT_TRUE(server.keepStateIn(file.path));
         server.player(7).state<Flagged>() = {.on = false, .count = 3};
     }
-    runOn(file.path, "update states set body = x'0203000000' where kind like '%Flagged'");
+    runOn(file.path, "update states set body = x'0203000000' where kind = 'test flagged'");
     std::vector<std::string> lines;
     engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
     sandbox::Server again;
@@ -201,7 +202,10 @@ TEST(KeptState, AStoredBoolThatIsNeitherFalseNorTrueRestartsItsStateFromTheSampl
     EXPECT_TRUE(read.on);
     EXPECT_EQ(read.count, 7);
     ASSERT_EQ(lines.size(), 1U);
-    EXPECT_NE(lines[0].find("Flagged no longer fits its fields; it starts again from the sample"), std::string::npos)
+    EXPECT_NE(
+        lines[0].find("account 7's test flagged kept in the store (version 1; this server's is 1) does not hold "
+                      "the fields of its version; it is set aside in the store, and starts again from the sample"),
+        std::string::npos)
         << lines[0];
 }
 
@@ -209,6 +213,7 @@ namespace {
 
 /// A state of the test's own, with a number that begins 2.5.
 struct Stocked {
+    static constexpr sandbox::KeptName kKeptName{"test stocked", 1};
     double stock = 2.5;
     int32_t count = 7;
 
@@ -226,7 +231,7 @@ TEST(KeptState, AStoredNumberThatIsNoNumberOrEndlessRestartsItsStateFromTheSampl
             ASSERT_TRUE(server.keepStateIn(file.path));
             server.player(7).state<Stocked>() = {.stock = 9, .count = 3};
         }
-        runOn(file.path, std::string("update states set body = x'") + stock + "03000000' where kind like '%Stocked'");
+        runOn(file.path, std::string("update states set body = x'") + stock + "03000000' where kind = 'test stocked'");
         std::vector<std::string> lines;
         engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
         sandbox::Server again;
@@ -236,7 +241,8 @@ TEST(KeptState, AStoredNumberThatIsNoNumberOrEndlessRestartsItsStateFromTheSampl
         EXPECT_EQ(read.stock, 2.5) << stock;
         EXPECT_EQ(read.count, 7) << stock;
         ASSERT_EQ(lines.size(), 1U) << stock;
-        EXPECT_NE(lines[0].find("Stocked no longer fits its fields; it starts again from the sample"),
+        EXPECT_NE(lines[0].find("test stocked kept in the store (version 1; this server's is 1) does not hold the "
+                                "fields of its version; it is set aside"),
                   std::string::npos)
             << lines[0];
     }
@@ -244,6 +250,7 @@ TEST(KeptState, AStoredNumberThatIsNoNumberOrEndlessRestartsItsStateFromTheSampl
 
 TEST(KeptState, AStatesTableWithOtherColumnsIsLeftAsItWasAndStopsTheStart)
 {
+    // It may be another program's: the server keeps nothing there, and says so.
     ScratchFile file;
     runOn(file.path, "create table states (owner integer, kind text, body blob, note text)");
     runOn(file.path, "insert into states values (7, 'City', x'00', 'another program keeps this')");

@@ -1,4 +1,5 @@
 #include "Sandbox/server/KeptFields.h"
+#include "net/messages/leagueBattle.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,33 @@ TEST(KeptFields, ATextIsWrittenExactlyWhenItCanBeReadBack)
         EXPECT_EQ(in.remaining(), 0U) << size;
         EXPECT_EQ(read.text, written.text) << size;
     }
+}
+
+/// Players whose heroes go as a count apart from the loop that reads them.
+struct Reinforcements {
+    std::vector<SLeagueBattlePlayerInfoEx> players;
+
+    void fields(auto& io) { io(kept(players)); }
+};
+
+TEST(KeptFields, AListWhoseCountStandsApartReadsBackWhole)
+{
+    Reinforcements written{{{{5'002, "Brenna", 2, {{1002, 3, 12, 2, 800, 1'000, 6'400}, {1003, 2, 9, 1, 500}}}, 2, 7},
+                            {{5'003, "Cedric", 3, {}}, 1, 0}}};
+    StateWriter out;
+    written.fields(out);
+    ASSERT_FALSE(out.failed());
+    Reinforcements read;
+    StateReader in(out.bytes());
+    read.fields(in);
+    ASSERT_FALSE(in.failed());
+    EXPECT_EQ(in.remaining(), 0U);
+    ASSERT_EQ(read.players.size(), 2U);
+    ASSERT_EQ(read.players[0].heroes.size(), 2U);
+    EXPECT_EQ(read.players[0].heroes[1].heroId, 1003U);
+    EXPECT_EQ(read.players[0].heroes[0].power, 6'400U);
+    EXPECT_EQ(read.players[0].arrivalTime, 7U);
+    EXPECT_TRUE(read.players[1].heroes.empty());
 }
 
 } // namespace

@@ -16,7 +16,7 @@ namespace {
 /// What every login changes: the tokens it hands out.
 bool changesAtEveryLogin(const std::string& kind)
 {
-    return kind.ends_with("::Tokens");
+    return kind == "tokens";
 }
 
 } // namespace
@@ -127,7 +127,7 @@ std::map<std::pair<int64_t, std::string>, std::string> SandboxWire::keptRows()
 size_t SandboxWire::keptChatBytes()
 {
     for (const auto& [row, body] : keptRows()) {
-        if (row.second.ends_with("::ChatRoom"))
+        if (row.second == "chat room")
             return body.size();
     }
     ADD_FAILURE() << "no chat is kept";

@@ -23,11 +23,11 @@ constexpr int64_t kPlayer = 1002;
 /// game has not keeps nothing, however often it comes.
 class WireKeptLists : public SandboxWire {
 protected:
-    /// The kept row of a state of the player's own, or of the one all players share, by the end of its kind's name.
+    /// The kept row of a state of the player's own, or of the one all players share, by its kind.
     std::string keptRow(const std::string& kind, int64_t owner = kPlayer)
     {
         for (const auto& [row, body] : keptRows()) {
-            if (row.first == owner && row.second.ends_with(kind))
+            if (row.first == owner && row.second == kind)
                 return body;
         }
         return {};
@@ -37,7 +37,7 @@ protected:
 TEST_F(WireKeptLists, AClaimForAChapterThatIsNotKeepsNothing)
 {
     const auto player = logIn(kPlayer);
-    const std::string before = keptRow("::Campaign");
+    const std::string before = keptRow("campaign");
     ASSERT_FALSE(before.empty());
     for (int32_t chapter = 20'000; chapter < 20'300; ++chapter) {
         CMSG_CHAPTER_REWARD_REQUEST claim;
@@ -46,8 +46,7 @@ TEST_F(WireKeptLists, AClaimForAChapterThatIsNotKeepsNothing)
     }
     player->drain();
     EXPECT_TRUE(player->takenOf<CMSG_SYN_CHAPTER_REWARD>().empty());
-    EXPECT_EQ(keptRow("::Campaign").size(), before.size())
-        << "each refused claim left an entry in the player's campaign";
+    EXPECT_EQ(keptRow("campaign").size(), before.size()) << "each refused claim left an entry in the player's campaign";
 }
 
 TEST_F(WireKeptLists, OnlyThePushTypesOfTheTableAreSwitchedOffAndToldBackAtLogin)
@@ -63,13 +62,13 @@ TEST_F(WireKeptLists, OnlyThePushTypesOfTheTableAreSwitchedOffAndToldBackAtLogin
     switchOff(1);
     switchOff(3);
     player->drain();
-    const std::string closed = keptRow("::ClosedPushTypes");
+    const std::string closed = keptRow("closed push types");
     for (int32_t type = 1'000; type < 1'300; ++type)
         switchOff(type);
     switchOff(-1);
     switchOff(0);
     player->drain();
-    EXPECT_EQ(keptRow("::ClosedPushTypes").size(), closed.size()) << "a type that the game has not was kept";
+    EXPECT_EQ(keptRow("closed push types").size(), closed.size()) << "a type that the game has not was kept";
 
     WireClient again(server);
     ASSERT_TRUE(again.logIn(kPlayer, keyOf(kPlayer)));
@@ -91,9 +90,9 @@ TEST_F(WireKeptLists, TheLeaguesEventLogKeepsItsNewestEntriesHoweverOftenMembers
         }
     };
     leaveAndComeBack(400);
-    const size_t kept = keptRow("::LeagueEvents", StateStore::kShared).size();
+    const size_t kept = keptRow("league events", StateStore::kShared).size();
     leaveAndComeBack(400);
-    EXPECT_EQ(keptRow("::LeagueEvents", StateStore::kShared).size(), kept) << "the comings and goings kept grew";
+    EXPECT_EQ(keptRow("league events", StateStore::kShared).size(), kept) << "the comings and goings kept grew";
 
     // Each new member takes every quest try he has, gives the quest up again and leaves, as the league holds
     // only so many.

@@ -1,6 +1,10 @@
 #include "Engine/core/Clock.h"
+#include "Engine/core/Log.h"
 #include "Tests/sandbox/SandboxWire.h"
+#include "Tests/support/game/FaultyDisk.h"
 
+#include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <type_traits>
 
 namespace sandbox {
@@ -8,6 +12,7 @@ namespace {
 
 /// A kept state that counts how often a save encodes it.
 struct Counted {
+    static constexpr KeptName kKeptName{"test counted", 1};
     int value = 0;
     static inline int encodes = 0;
 
@@ -19,7 +24,124 @@ struct Counted {
     }
 };
 
-using WireSaves = SandboxWire;
+/// The store opened again through a file layer that fails on demand, with the server's log lines kept.
+class WireSaves : public SandboxWire {
+protected:
+    void useFaultyDisk()
+    {
+        FaultyDisk::install();
+        m_faulty.emplace();
+        ASSERT_TRUE(server.keepStateIn(storePath.string()));
+        engine::setLogSink([this](std::string_view line) { lines.emplace_back(line); });
+    }
+    void TearDown() override
+    {
+        FaultyDisk::heal();
+        engine::setLogSink({});
+        SandboxWire::TearDown();
+        m_faulty.reset();
+    }
+
+    /// Lets the server's clock run, a poll each 100 ms, as ./run's server polls.
+    void run(int seconds)
+    {
+        for (int tenth = 0; tenth < seconds * 10; ++tenth) {
+            engine::Clock::advanceMillis(100);
+            server.poll();
+        }
+    }
+
+    /// The rows that the file holds of an owner, read past the faulty layer by another connection.
+    int rowsOnDiskOf(int64_t owner) const
+    {
+        sqlite3* connection = nullptr;
+        int rows = -1;
+        if (sqlite3_open_v2(storePath.c_str(), &connection, SQLITE_OPEN_READONLY, "unix") == SQLITE_OK) {
+            sqlite3_stmt* statement = nullptr;
+            sqlite3_prepare_v2(connection, "select count(*) from states where owner = ?1", -1, &statement, nullptr);
+            sqlite3_bind_int64(statement, 1, owner);
+            if (sqlite3_step(statement) == SQLITE_ROW)
+                rows = sqlite3_column_int(statement, 0);
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close(connection);
+        return rows;
+    }
+
+    int linesWith(const std::string& part) const
+    {
+        return static_cast<int>(
+            std::ranges::count_if(lines, [&](const std::string& line) { return line.find(part) != line.npos; }));
+    }
+
+    std::vector<std::string> lines;
+
+private:
+    std::optional<FaultyDisk::AsDefault> m_faulty;
+};
+
+TEST_F(WireSaves, APlayerWhoPlaysWhileSavesFailIsInTheStoreSecondsAfterTheyWorkAgain)
+{
+    useFaultyDisk();
+    const struct {
+        FaultyDisk::Fault fault;
+        const char* cause;
+    } faults[] = {{FaultyDisk::kFullDisk, "database or disk is full"}, {FaultyDisk::kWriteError, "disk I/O error"}};
+    int64_t account = 1001;
+    for (const auto& [fault, cause] : faults) {
+        SCOPED_TRACE(cause);
+        lines.clear();
+        FaultyDisk::fail(fault);
+        // A new account, made while no save works, that plays for a while.
+        const auto client = logIn(account);
+        for (int minute = 0; minute < 3; ++minute) {
+            server.player(account).state<Counted>().value = minute + 1;
+            run(20);
+        }
+        EXPECT_EQ(rowsOnDiskOf(account), 0) << "a state counted as saved in a transaction that failed";
+        EXPECT_EQ(linesWith("cannot save the players' states (" + std::string(cause) + ")"), 1);
+
+        FaultyDisk::heal();
+        run(3);
+        EXPECT_GT(rowsOnDiskOf(account), 0) << "the states were not saved once saves worked again";
+        EXPECT_EQ(linesWith("cannot save the players' states"), 1) << "the failure was told again";
+        ASSERT_EQ(linesWith("saves work again"), 1) << testing::PrintToString(lines);
+        const std::string told = *std::ranges::find_if(
+            lines, [](const std::string& line) { return line.find("saves work again") != line.npos; });
+        const int64_t unsaved = std::stoll(told.substr(told.find("unsaved for ") + 12));
+        EXPECT_GE(unsaved, 60) << told;
+        EXPECT_LE(unsaved, 65) << told;
+        ++account;
+    }
+    server.restart();
+    EXPECT_EQ(server.player(1001).state<Counted>().value, 3);
+    EXPECT_EQ(server.player(1002).state<Counted>().value, 3);
+}
+
+TEST_F(WireSaves, TheStopTriesOnceMoreAndSaysWhatItCouldNotKeep)
+{
+    useFaultyDisk();
+    logIn(1001);
+    server.player(1001).state<Counted>().value = 5;
+    FaultyDisk::fail(FaultyDisk::kFullDisk);
+    server.player(1001).state<Counted>().value = 6;
+    EXPECT_FALSE(server.saveState());
+    // Space returns before the stop: its one try keeps everything.
+    FaultyDisk::heal();
+    server.restart();
+    EXPECT_EQ(server.player(1001).state<Counted>().value, 6);
+    EXPECT_EQ(linesWith("saves work again"), 1);
+
+    FaultyDisk::fail(FaultyDisk::kFullDisk);
+    server.player(1001).state<Counted>().value = 7;
+    lines.clear();
+    server.restart();
+    EXPECT_THAT(lines,
+                testing::Contains(testing::HasSubstr(
+                    "the last save failed too (database or disk is full); not kept: account 1001: test counted")));
+    FaultyDisk::heal();
+    EXPECT_EQ(server.player(1001).state<Counted>().value, 6) << "what the stop could not keep is as last saved";
+}
 
 TEST_F(WireSaves, ASaveEncodesOnlyTheStatesHandedOutSinceTheLastOne)
 {

@@ -22,6 +22,7 @@ constexpr uint64_t kNamesPerSecond = 1'000;
 /// so that a new fight never takes the name of an older one that the game may hold in its downloads; a world begun
 /// afresh numbers its first fight from the clock, after those of any world before it.
 struct KeptReplays {
+    static constexpr KeptName kKeptName{"kept replays", 1};
     uint64_t next = 0;
     std::map<std::string, std::string> texts;
     /// The names whose text comes inside the answer to its request; the others come from the file service.

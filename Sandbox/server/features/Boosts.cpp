@@ -27,6 +27,8 @@ struct Boost {
 };
 
 struct Boosts {
+
+    static constexpr KeptName kKeptName{"boosts", 1};
     /// By buff id.
     std::map<int, Boost> active;
     /// By buff id: when it may be used again.

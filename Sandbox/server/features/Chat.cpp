@@ -63,6 +63,7 @@ constexpr size_t kBoardPage = 10;
 
 /// The chat that all players share. Ids rise with every message, and lists are kept newest first.
 struct ChatRoom {
+    static constexpr KeptName kKeptName{"chat room", 1};
     uint64_t nextId = 700;
     std::deque<ChatHistory> world;
     std::deque<ChatHistory> league;
@@ -232,6 +233,7 @@ std::deque<ChatHistory>& groupTalk(ChatRoom& room, uint64_t leagueId)
 
 /// The newest personal message that the player has been sent.
 struct PersonalDelivered {
+    static constexpr KeptName kKeptName{"personal delivered", 1};
     uint64_t upTo = 0;
 
     void fields(auto& io) { io(upTo); }
@@ -239,6 +241,7 @@ struct PersonalDelivered {
 
 /// When the player last shared on the channels whose shares have a cool-down.
 struct LastShares {
+    static constexpr KeptName kKeptName{"last shares", 1};
     int64_t world = 0;
     int64_t league = 0;
 
@@ -247,6 +250,7 @@ struct LastShares {
 
 /// When the player last wrote to the world, which takes his lines no faster than the game sends them.
 struct LastSpoken {
+    static constexpr KeptName kKeptName{"last spoken", 1};
     int64_t world = 0;
 
     void fields(auto& io) { io(world); }
@@ -254,6 +258,7 @@ struct LastSpoken {
 
 /// A sample player's answer to what the player wrote to them, due a moment later.
 struct PendingReplies {
+    static constexpr KeptName kKeptName{"pending replies", 1};
     struct Reply {
         uint64_t speaker = 0;
         int64_t due = 0;
@@ -266,6 +271,8 @@ struct PendingReplies {
 };
 
 struct Blocks {
+
+    static constexpr KeptName kKeptName{"blocks", 1};
     std::map<uint64_t, BlockInfo> players;
 
     void fields(auto& io) { io(kept(players)); }
@@ -867,6 +874,7 @@ void post(Player& player, const CMSG_LEAGUE_BOARD_LEAVE_WORD& request)
 /// What happened in the leagues since the server began, besides the sample league's history: who joined and who
 /// left, by league. Of each league the newest kMostLeagueEvents are kept.
 struct LeagueEvents {
+    static constexpr KeptName kKeptName{"league events", 1};
     struct Entry {
         uint64_t leagueId = 0;
         LeagueLatestInfo info;

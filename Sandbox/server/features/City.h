@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Sandbox/server/KeptFields.h"
 #include "Sandbox/server/Player.h"
 #include "config/enums/BuildingState.h"
 #include "config/enums/BuildingType.h"
@@ -24,6 +25,7 @@ struct Building {
 
 /// A player's buildings, workers and ground. It starts as the sample city.
 struct City {
+    static constexpr KeptName kKeptName{"city", 1};
     City();
 
     std::map<int, Building> buildings;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Sandbox/server/KeptFields.h"
 #include "Sandbox/server/Player.h"
 
 #include <cstdint>
@@ -18,6 +19,7 @@ int64_t secondsOnlineToday(Player& player);
 /// scouting, what his gatherings brought home, the help he gave his league mates, the enemy soldiers his fights
 /// killed and the soldiers of his own that they cost.
 struct LordRecord {
+    static constexpr KeptName kKeptName{"lord record", 1};
     int64_t attacksWon = 0;
     int64_t attacksLost = 0;
     int64_t monstersSlain = 0;

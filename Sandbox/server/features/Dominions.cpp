@@ -32,6 +32,7 @@ constexpr uint32_t kOfficeCoolDown = 3'600;
 /// The upgrade of the keep that the player has given his critical donation to, by the level it raises the keep from:
 /// each upgrade takes one critical donation of a member.
 struct TerritoryDonations {
+    static constexpr KeptName kKeptName{"territory donations", 1};
     int16_t criticalFromLevel = 0;
 
     void fields(auto& io) { io(criticalFromLevel); }

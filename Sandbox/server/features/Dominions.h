@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Sandbox/server/KeptFields.h"
 #include "Sandbox/server/features/League.h"
 
 #include <cstdint>
@@ -12,6 +13,7 @@ class Server;
 /// The sample league's territory as every screen has it: the league's lists, its detail, the map's seat and the
 /// world trend all read this one record.
 struct SampleDominion {
+    static constexpr KeptName kKeptName{"sample dominion", 1};
     int16_t level = 2;
     /// Server time; 0 or past while the territory has no shield.
     uint32_t shieldEnd = 0;

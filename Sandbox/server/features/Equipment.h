@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Sandbox/server/KeptFields.h"
 #include "Sandbox/server/Player.h"
 #include "config/enums/EquipType.h"
 #include "net/messages/equip.h"
@@ -8,6 +9,7 @@ namespace sandbox {
 
 /// A player's equipment by key id. It starts as the sample: hero 1001 wears two pieces and hero 1006 one.
 struct Armoury {
+    static constexpr KeptName kKeptName{"armoury", 1};
     Armoury();
 
     std::map<int, EquipData> pieces;
@@ -19,6 +21,7 @@ struct Armoury {
 /// How many quality rolls a player has made: the forge and the quality raise draw by the odds that the client shows,
 /// from a sequence of its own for each player, the same in every run.
 struct QualityRolls {
+    static constexpr KeptName kKeptName{"quality rolls", 1};
     uint32_t made = 0;
 
     void fields(auto& io) { io(made); }

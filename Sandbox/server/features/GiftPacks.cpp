@@ -33,6 +33,7 @@ struct StoreNotice {
 /// purchase again, as a store does until it hears back, delivers nothing more. A store tells again for a few days at
 /// most, so each is known for kKeptSeconds, and what one account's purchases keep levels off.
 struct DeliveredPurchaseTimes {
+    static constexpr KeptName kKeptName{"delivered purchase times", 1};
     std::map<std::string, int64_t> deliveredAt;
 
     static constexpr int64_t kKeptSeconds = 30 * kDay;
@@ -41,6 +42,7 @@ struct DeliveredPurchaseTimes {
 
 /// The latest 256 of the same, as a store kept them before their times were: read once into the above.
 struct DeliveredPurchases {
+    static constexpr KeptName kKeptName{"delivered purchases", 1};
     std::vector<std::string> latest;
 
     void fields(auto& io) { io(kept(latest)); }
@@ -117,6 +119,7 @@ struct GiftPackOffers {
 
 /// How often the player has bought each product, kept so that a limited pack stays sold across restarts.
 struct Purchases {
+    static constexpr KeptName kKeptName{"purchases", 1};
     std::map<uint32_t, uint32_t> byProduct;
 
     void fields(auto& io) { io(kept(byProduct)); }
@@ -130,6 +133,7 @@ bool isSoldOut(Player& player, const GiftPackCategoryConfig& category, const Gif
 
 /// The month card's end, fixed when the player first has it: the days left count down across logins.
 struct MonthCard {
+    static constexpr KeptName kKeptName{"month card", 1};
     int64_t endsAt = Server::now() + 20 * kDay;
 
     void fields(auto& io) { io(endsAt); }
@@ -138,6 +142,7 @@ struct MonthCard {
 /// When the daily pack's sale first opened, an hour before the server first offered it. Kept, so that each window
 /// ends when the server set it, not an hour and a day after the latest login.
 struct DailyWindow {
+    static constexpr KeptName kKeptName{"daily window", 1};
     int64_t opened = Server::now() - 3'600;
 
     void fields(auto& io) { io(opened); }

@@ -22,6 +22,7 @@ constexpr std::string_view kUploadedEnding = ".gz";
 /// The snapshots that a player has posted of his heroes, by hero id: one for each hero he has, so that what one
 /// player posts is bounded and is his alone.
 struct HeroFiles {
+    static constexpr KeptName kKeptName{"hero files", 1};
     std::map<int32_t, std::string> byHero;
 
     void fields(auto& io) { io(kept(byHero)); }

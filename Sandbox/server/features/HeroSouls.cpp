@@ -12,6 +12,7 @@ namespace {
 /// How many strengthens the player has made; the lowest strengthening item lets every other soul rise, by it, so
 /// that the sandbox needs no dice.
 struct SoulForge {
+    static constexpr KeptName kKeptName{"soul forge", 1};
     int strengthens = 0;
 
     void fields(auto& io) { io(strengthens); }

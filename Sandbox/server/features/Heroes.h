@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Sandbox/server/KeptFields.h"
 #include "Sandbox/server/Player.h"
 #include "net/messages/hero.h"
 
@@ -9,6 +10,7 @@ namespace sandbox {
 
 /// A player's heroes. It starts as the sample: heroes 1001, 1002, 1003 and 1006, at home with soldiers.
 struct Heroes {
+    static constexpr KeptName kKeptName{"heroes", 1};
     Heroes();
 
     std::map<int, HeroInfo> owned;

@@ -16,6 +16,7 @@ constexpr int kLoginStreak = 3;
 
 /// The day of the last login, by which the day's first one shows its VIP points.
 struct VipLogins {
+    static constexpr KeptName kKeptName{"vip logins", 1};
     int64_t lastDay = -1;
 
     void fields(auto& io) { io(lastDay); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Sandbox/server/KeptFields.h"
 #include "Sandbox/server/Player.h"
 #include "base/NumberValue.h"
 #include "config/enums/ItemType.h"
@@ -15,6 +16,7 @@ namespace sandbox {
 /// A player's items by id. Other features change them through the functions below, which tell the client. The minute
 /// speed-ups cover the Town Hall's upgrade that the newcomers' guide speeds up, short of the free finish.
 struct Bag {
+    static constexpr KeptName kKeptName{"bag", 1};
     std::map<int, int> counts = {
         {1001, 12}, {1002, 3},   {1004, 10}, {1005, 2},   {1007, 6},  {1010, 2},  {1011, 1},  {1101, 3},
         {1111, 2},  {1121, 1},   {1131, 4},  {1301, 1},   {2001, 2},  {2004, 1},  {2006, 1},  {3001, 1},

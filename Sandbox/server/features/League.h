@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Sandbox/server/KeptFields.h"
 #include "Sandbox/server/Player.h"
 #include "config/enums/LeagueEnums.h"
 #include "net/messages/league.h"
@@ -27,6 +28,7 @@ inline constexpr uint32_t kSampleOfficeId = 1;
 /// The one league of the sample server. Its members other than the players who log in are online or not as the
 /// table of sample people says.
 struct SampleLeague {
+    static constexpr KeptName kKeptName{"sample league", 1};
     SLeagueInfo info = [] {
         SLeagueInfo league;
         league.id = kSampleLeagueId;
@@ -93,6 +95,7 @@ struct ListedLeague {
 /// Every league of the server but the one that SampleLeague holds, which it lists too; and the players without a
 /// league whom a league may invite.
 struct LeagueDirectory {
+    static constexpr KeptName kKeptName{"league directory", 1};
     std::vector<ListedLeague> leagues;
     std::vector<SLeagueInvitePlayerInfo> loners;
     /// The id that the next league founded takes.
@@ -110,6 +113,7 @@ bool leagueExists(Server& server, uint64_t leagueId);
 
 /// What a player's own league standing is on the server.
 struct LeagueStanding {
+    static constexpr KeptName kKeptName{"league standing", 1};
     std::vector<SLeagueHelpInfo> ownRequests;
     int undealtHelps = 2;
 

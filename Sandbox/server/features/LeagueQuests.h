@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Sandbox/server/KeptFields.h"
 #include "Sandbox/server/Player.h"
 #include "net/messages/leagueLatest.h"
 #include "net/messages/leagueQuest.h"
@@ -10,6 +11,7 @@ namespace sandbox {
 
 /// The quests that the sample league deals out, and who holds which.
 struct LeagueQuestBoard {
+    static constexpr KeptName kKeptName{"league quest board", 1};
     struct Offer {
         int32_t questId = 0;
         std::string takerName;
@@ -32,6 +34,7 @@ struct LeagueQuestBoard {
 
 /// A player's own league quest standing.
 struct OwnLeagueQuest {
+    static constexpr KeptName kKeptName{"own league quest", 1};
     CMSG_SYNC_OWNER_LEAGUE_QUEST_INFO state = [] {
         CMSG_SYNC_OWNER_LEAGUE_QUEST_INFO own;
         own.points = 320;

@@ -21,6 +21,7 @@ constexpr const char* kDomain = "localhost";
 /// The access key that the account first logged in with, kept only as a salted digest. Every later login must
 /// show the same key; an account kept from before keys were bound takes the key that its owner's host keeps.
 struct AccessKey {
+    static constexpr KeptName kKeptName{"access key", 1};
     std::string salt;
     std::string digest;
 
@@ -30,6 +31,7 @@ struct AccessKey {
 /// The digests of the tokens handed out: the login's, good for one entry into the game, and the entry's, which
 /// every state's end carries and which resumes the game until the next entry replaces it.
 struct Tokens {
+    static constexpr KeptName kKeptName{"tokens", 1};
     std::string enterGame;
     std::string reconnect;
 

@@ -29,6 +29,8 @@ namespace {
 constexpr int64_t kSecondsPerDay = 86'400;
 
 struct ClosedPushTypes {
+
+    static constexpr KeptName kKeptName{"closed push types", 1};
     std::set<int32_t> types;
 
     void fields(auto& io) { io(kept(types)); }
@@ -197,6 +199,7 @@ void sendOtherDetail(Player& player, const CMSG_GET_OTHER_EXTRA_ATTRIBUTE& reque
 /// Every account's name, by its look-alike key, with the account that bears it, so that no two players bear names
 /// that a reader could take for one another, online or not.
 struct LordNameKeys {
+    static constexpr KeptName kKeptName{"lord name keys", 1};
     std::map<std::string, int64_t> owners;
 
     void fields(auto& io) { io(kept(owners)); }
@@ -205,6 +208,7 @@ struct LordNameKeys {
 /// The same by the names' case alone, as a store kept before names were compared by their look: read once, to list
 /// its accounts by their keys.
 struct LordNames {
+    static constexpr KeptName kKeptName{"lord names", 1};
     std::map<std::string, int64_t> owners;
 
     void fields(auto& io) { io(kept(owners)); }

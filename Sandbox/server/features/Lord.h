@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Sandbox/server/KeptFields.h"
 #include "Sandbox/server/Player.h"
 #include "base/NumberValue.h"
 #include "config/enums/AttributeNumber.h"
@@ -17,6 +18,7 @@ inline constexpr const char* kSampleLordName = "Aldric";
 /// A player's name and attributes. An account other than the sample player's is named by its number when it starts.
 /// Other features change them through the functions below, which tell the client.
 struct Lord {
+    static constexpr KeptName kKeptName{"lord", 1};
     std::string name = kSampleLordName;
     std::map<AttributeNumber, int64_t> attributes = {
         {AttributeNumber::Gold, 2'000},

@@ -71,6 +71,7 @@ std::string ownTag(Player& player)
 
 /// Ids rise over all players.
 struct MailIds {
+    static constexpr KeptName kKeptName{"mail ids", 1};
     uint64_t next = 5'000;
 
     void fields(auto& io) { io(next); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Sandbox/server/KeptFields.h"
 #include "Sandbox/server/Player.h"
 #include "net/messages/MailInfo.h"
 
@@ -10,6 +11,7 @@ namespace sandbox {
 
 /// The mails of one player, by id.
 struct MailBox {
+    static constexpr KeptName kKeptName{"mail box", 1};
     std::map<uint64_t, MailInfo> mails;
 
     void fields(auto& io) { io(kept(mails)); }

@@ -119,12 +119,16 @@ struct March {
 };
 
 struct Marches {
+
+    static constexpr KeptName kKeptName{"marches", 1};
     std::map<uint16_t, March> byQueue;
 
     void fields(auto& io) { io(kept(byQueue)); }
 };
 
 struct MarchIds {
+
+    static constexpr KeptName kKeptName{"march ids", 1};
     uint64_t next = 70'000;
     uint64_t nextTent = kTentIds;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Sandbox/server/KeptFields.h"
 #include "Sandbox/server/Server.h"
 #include "net/messages/dominion.h"
 
@@ -9,6 +10,7 @@ namespace sandbox {
 
 /// Who holds the kingdom's territories, as the province map shows them. Every change makes a new version.
 struct ProvinceHolders {
+    static constexpr KeptName kKeptName{"province holders", 1};
     std::vector<SDominionSimpleInfoBase> holders;
     uint32_t version = 1;
 

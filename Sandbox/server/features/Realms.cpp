@@ -83,6 +83,7 @@ void answerLandBattles(Player& player, const CMSG_QUERY_LAND_BATTLE& request)
 /// Who reigns each kingdom, by account: a name that a king gives up is no crown for whoever takes it. The sample
 /// player reigns the first kingdom; the other kings are the sample's own, whom no account plays.
 struct Reigns {
+    static constexpr KeptName kKeptName{"reigns", 1};
     std::map<int32_t, int64_t> kings = {{kHomeKingdom, kSampleAccountId}};
 
     void fields(auto& io) { io(kept(kings)); }

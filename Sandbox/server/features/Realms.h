@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Sandbox/server/KeptFields.h"
 #include "Sandbox/server/Player.h"
 #include "Sandbox/server/features/Lord.h"
 #include "net/messages/player.h"
@@ -23,6 +24,7 @@ inline bool isKingdomOfRealm(int64_t serverId)
 
 /// The kingdom that a player lives in; a migration moves him to another.
 struct Homeland {
+    static constexpr KeptName kKeptName{"homeland", 1};
     int32_t serverId = kHomeKingdom;
 
     void fields(auto& io) { io(serverId); }
@@ -38,6 +40,7 @@ std::map<int32_t, SServerInfo> sampleKingdoms();
 
 /// Every kingdom's number, name, king, banner and opening, as the server list tells them.
 struct Kingdoms {
+    static constexpr KeptName kKeptName{"kingdoms", 1};
     std::map<int32_t, SServerInfo> byId = sampleKingdoms();
 
     void fields(auto& io) { io(kept(byId)); }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "Sandbox/server/KeptFields.h"
 #include "Sandbox/server/Player.h"
 
 namespace sandbox {
 
 struct Research {
+
+    static constexpr KeptName kKeptName{"research", 1};
     /// By research id.
     std::map<int, int> levels = {{101, 1}, {201, 1}};
     /// 0 while nothing is being studied.

@@ -40,6 +40,8 @@ const std::vector<OnlineConfigInfo> kOnlineRewards = {
     {0, 60, 4001, 1}, {1, 300, 5001, 2}, {2, 900, 4002, 1}, {3, 1'800, 5002, 1}};
 
 struct SignIn {
+
+    static constexpr KeptName kKeptName{"sign in", 1};
     bool todaySigned = false;
     int32_t daysSigned = 3;
     int32_t makeUpsMade = 0;

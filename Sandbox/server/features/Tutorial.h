@@ -11,6 +11,7 @@ class Server;
 
 /// The tutorials that a player has finished or passed over: only tutorials of the script.
 struct TutorialsDone {
+    static constexpr KeptName kKeptName{"tutorials done", 1};
     std::set<int> ids;
 
     void fields(auto& io) { io(kept(ids)); }

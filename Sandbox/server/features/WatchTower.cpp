@@ -30,6 +30,8 @@ struct MarchOnCity {
 };
 
 struct Incoming {
+
+    static constexpr KeptName kKeptName{"incoming", 1};
     std::vector<MarchOnCity> marches;
     uint16_t lastKey = 0;
     int64_t nextAttack = Server::now() + kSecondsBetweenAttacks;
@@ -40,6 +42,7 @@ struct Incoming {
 /// The city's fights that the war log lists, oldest first, as the message carries them; the city's lord stands with
 /// the sample league.
 struct WarLog {
+    static constexpr KeptName kKeptName{"war log", 1};
     std::vector<FightRecordInfo> records = {
         {.isWin = 0,
          .isAttack = 0,
@@ -72,6 +75,7 @@ struct WarLog {
 
 /// How many fights the world trend dialog has to show.
 struct WorldTrend {
+    static constexpr KeptName kKeptName{"world trend", 1};
     uint16_t count = 2;
 
     void fields(auto& io) { io(count); }

@@ -27,6 +27,14 @@
 namespace sandbox {
 namespace {
 
+/// Every kingdom's map, by its server id, made when first seen.
+struct Realms {
+    static constexpr KeptName kKeptName{"realms", 1};
+    std::map<int, Realm> byServer;
+
+    void fields(auto& io) { io(kept(byServer)); }
+};
+
 constexpr uint64_t kMonsterIds = 200'000;
 constexpr uint64_t kFieldIds = 300'000;
 constexpr uint64_t kDominionIds = 400'000;
@@ -510,7 +518,7 @@ void answerName(Player& player, const CMSG_QUERY_NAME_INFO& request)
             reply.leagueShortName = "EMB";
         }
     }
-    for (const auto& [serverId, realm] : player.server().state<std::map<int, Realm>>()) {
+    for (const auto& [serverId, realm] : player.server().state<Realms>().byServer) {
         if (const SCastleSynInfoBase* castle = findRow(realm.castles, request.playerId); castle && reply.name.empty()) {
             reply.name = castle->ownerName;
             reply.leagueShortName = castle->leagueShortName;
@@ -634,7 +642,7 @@ uint64_t Realm::objectAt(int x, int y) const
 
 Realm& realmOf(Server& server, int serverId)
 {
-    auto& realms = server.state<std::map<int, Realm>>();
+    auto& realms = server.state<Realms>().byServer;
     const int key = isKingdomOfRealm(serverId) ? serverId : kHomeKingdom;
     auto found = realms.find(key);
     if (found == realms.end())

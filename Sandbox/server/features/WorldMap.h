@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Sandbox/server/KeptFields.h"
 #include "net/messages/garrison.h"
 
 #include "Sandbox/server/Player.h"
@@ -30,6 +31,7 @@ inline bool isWithinView(int x, int y, int centreX, int centreY)
 
 /// Where a player's castle stands. The sample castle is beside the league's territory.
 struct CastleTile {
+    static constexpr KeptName kKeptName{"castle tile", 1};
     uint16_t x = 562;
     uint16_t y = 561;
 
@@ -49,6 +51,7 @@ struct CastleSite {
 /// change goes through place(), which keeps the index of the tiles that the castles cover.
 class PlayerCastles {
 public:
+    static constexpr KeptName kKeptName{"player castles", 1};
     const std::map<int64_t, CastleSite>& byAccount() const { return m_byAccount; }
     const CastleSite* find(int64_t account) const;
     /// Puts the account's castle there, off the tiles it stood on before.
