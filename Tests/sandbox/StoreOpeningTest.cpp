@@ -31,7 +31,7 @@ struct StoreOpening : testing::Test {
         ASSERT_TRUE(store.open(path));
         store.begin();
         for (int64_t owner = 1; owner <= 50; ++owner)
-            store.save(owner, "City", std::string(200, static_cast<char>('a' + owner % 26)));
+            store.save(owner, "city", 1, std::string(200, static_cast<char>('a' + owner % 26)));
         store.commit();
         rows = store.everything();
         engine::setLogSink([this](std::string_view line) { lines.emplace_back(line); });
@@ -121,7 +121,7 @@ TEST_F(StoreOpening, EachDamagedStartMovesTheStoreAndItsLogsToANameOfItsOwn)
         StateStore store;
         ASSERT_TRUE(store.open(path)) << store.failure();
         EXPECT_TRUE(store.everything().empty()) << "a new store is begun";
-        EXPECT_TRUE(store.save(7, "City", "new"));
+        EXPECT_TRUE(store.save(7, "city", 1, "new"));
     }
     EXPECT_EQ(FaultyDisk::bytesOf(path + ".damaged"),
               "this is no database, though it is long enough to look like one at first");
