@@ -199,6 +199,13 @@ void EventDispatcher::touchBegan(Vec2 location, int id)
     }
 }
 
+void EventDispatcher::forgetClaims(const EventListener& listener)
+{
+    for (ActiveTouch& active : m_touches)
+        std::erase_if(active.claimants,
+                      [&](const Ref<TouchListener>& claimant) { return claimant.get() == &listener; });
+}
+
 void EventDispatcher::touchMoved(Vec2 location, int id)
 {
     ActiveTouch* active = findTouch(id);

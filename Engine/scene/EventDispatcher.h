@@ -28,6 +28,8 @@ public:
     void wheelTurned(Vec2 location, float notches);
     void keyReleased(KeyCode key);
 
+    /// The listener hears no more of the touches it has claimed, as if it had never been offered them.
+    void forgetClaims(const EventListener& listener);
     /// The touches that are down now.
     std::vector<Touch> getTouches() const;
     /// The touch listeners that a touch would be offered to now, first asked first.

@@ -15,15 +15,22 @@ void Widget::setTouchEnabled(bool enabled)
     if (enabled == isTouchEnabled())
         return;
 
+    // The listener is made once and then only switched, as a button that comes and goes with every round of a video
+    // would otherwise allocate one at each coming. Switched off, it forgets the touches it followed, so that a widget
+    // switched on again hears only touches that begin after that, as a listener made then would.
     if (!enabled) {
-        m_touchListener->remove();
-        m_touchListener.reset();
+        m_touchListener->setEnabled(false);
+        EventDispatcher::instance().forgetClaims(*m_touchListener);
         abandonPress();
         return;
     }
 
-    m_touchListener = listenToTouches(m_swallowTouches);
-    // Each handler holds the widget, because a callback may drop the last other reference to it.
+    if (m_touchListener)
+        m_touchListener->setEnabled(true);
+    else
+        m_touchListener = listenToTouches(m_swallowTouches);
+    // Each handler holds the widget, because a callback may drop the last other reference to it. A handler that
+    // replaced these while touch was on is dropped, as it was with the listener it belonged to.
     m_touchListener->onBegan = [this](const Touch& touch) { return Ref<Widget>(this)->onTouchBegan(touch); };
     m_touchListener->onMoved = [this](const Touch& touch) { Ref<Widget>(this)->onTouchMoved(touch); };
     m_touchListener->onEnded = [this](const Touch& touch) { Ref<Widget>(this)->onTouchEnded(touch); };

@@ -19,7 +19,7 @@ public:
 
     Widget();
 
-    bool isTouchEnabled() const { return m_touchListener != nullptr; }
+    bool isTouchEnabled() const { return m_touchListener && m_touchListener->isEnabled(); }
     virtual void setTouchEnabled(bool enabled);
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled) { m_enabled = enabled; }
@@ -36,7 +36,7 @@ public:
     bool isPropagateTouchEvents() const { return m_propagateTouches; }
     void setPropagateTouchEvents(bool propagate) { m_propagateTouches = propagate; }
     /// Null while touch is off. Its callbacks may be replaced; they call the four `onTouch` functions.
-    TouchListener* getTouchListener() const { return m_touchListener; }
+    TouchListener* getTouchListener() const { return isTouchEnabled() ? m_touchListener.get() : nullptr; }
 
     /// Switches touch on and replaces the click callback.
     void onClick(std::function<void()> callback);

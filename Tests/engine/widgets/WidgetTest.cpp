@@ -96,6 +96,25 @@ TEST_F(Widgets, WhatStopsAClickAndWhatDoesNot)
     }
 }
 
+TEST_F(Widgets, TouchSwitchedOffAndOnAgainKeepsItsListenerAndHearsOnlyNewTouches)
+{
+    Button* button = putButton(scene(), kArea);
+    const engine::TouchListener* listener = button->getTouchListener();
+    ASSERT_NE(listener, nullptr);
+
+    finger().touchBegan(kInside);
+    button->setTouchEnabled(false);
+    EXPECT_FALSE(button->isTouchEnabled());
+    EXPECT_EQ(button->getTouchListener(), nullptr);
+    button->setTouchEnabled(true);
+    finger().touchEnded(kInside);
+    EXPECT_EQ(m_clicks, 0) << "a touch that began while touch was on before is not heard again";
+
+    EXPECT_EQ(button->getTouchListener(), listener);
+    tapAt(kInside);
+    EXPECT_EQ(m_clicks, 1);
+}
+
 TEST_F(Widgets, APressClicksOnlyIfItEndsOnTheWidget)
 {
     Button* button = putButton(scene(), kArea);

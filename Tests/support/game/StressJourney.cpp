@@ -38,6 +38,7 @@
 #include "UI/role/RankEnterUI.h"
 #include "UI/role/RankShow.h"
 #include "UI/role/RankUI.h"
+#include "base/ServerStores.h"
 #include "base/core/DataStream.h"
 #include "data/chat/ChatManager.h"
 #include "data/league/LeagueDataManager.h"
@@ -412,13 +413,14 @@ std::vector<uint16_t> StressJourney::profileIds()
 
 bool StressJourney::openTheMap()
 {
-    // Dialogs that frames may have stacked over the city's world button.
-    constexpr int kMostBackPresses = 8;
+    // Dialogs that frames may have stacked over the city's world button, and those waiting behind one, such as the
+    // cards of purchases delivered while one stands, each shown when the one before it is closed.
+    constexpr size_t kMostBackPresses = 8 + kMostWaiting;
     if (RurerevMap::getInstance()->isVisible())
         return true;
     if (!isShown("m_pLayerMap"))
         return false;
-    for (int presses = 0; presses < kMostBackPresses && !isReachable("m_pLayerMap"); ++presses) {
+    for (size_t presses = 0; presses < kMostBackPresses && !isReachable("m_pLayerMap"); ++presses) {
         pressBack();
         step();
     }
