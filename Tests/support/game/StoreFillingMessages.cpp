@@ -117,80 +117,57 @@ Row oneShape(const std::string& name, std::function<void(const sandbox::Frame&)>
     return {name, FullFrames<Message, Fill>(Kinds::Known, kFrameBytes), std::move(check)};
 }
 
-/// A few of a table's ids, the first that it holds from 1 up: the rows that the known shapes name by turns.
+/// The tables whose rows the known shapes name.
+enum class Named { Items, Heroes, Troops, Traps, Sciences, Quests, LeagueQuests, DailyKinds, Boosts, Territories };
+
+/// Whether the table holds a row of the id; the daily tasks' kinds as a castle of level 1 has them.
+bool holds(Named table, int id)
+{
+    switch (table) {
+    case Named::Items:
+        return ItemConfig::singleton()->getItemInofByID(id);
+    case Named::Heroes:
+        return HeroConfig::singleton()->getHeroCfgInfoByID(id);
+    case Named::Troops:
+        return CFariyConfig::singleton()->getFariyData(id);
+    case Named::Traps:
+        return CTrapConfigManager::singleton()->getTrap(id);
+    case Named::Sciences:
+        return ScienceConfig::singleton()->getScienceInfoByScienceId(id);
+    case Named::Quests:
+        return QuestConfig::singleton()->getQuestConfigInfo(id);
+    case Named::LeagueQuests:
+        return LeagueQuestConfigManager::singleton()->getQuest(id);
+    case Named::DailyKinds:
+        return CDailyActivityConfig::singleton()->getDailyActivtyConfigByType(1, static_cast<unsigned>(id));
+    case Named::Boosts:
+        return CBuffConfig::singleton()->getBuff(id);
+    case Named::Territories:
+        return CDominionConfig::singleton()->getConfig(id);
+    }
+    return false;
+}
+
+/// A few of a table's ids, the first that it holds from 0 up: the rows that the known shapes name by turns. Each
+/// table is asked once, when a frame first needs its ids, as the tables are read once the game has its content.
 constexpr size_t kKnownIds = 8;
+constexpr int kHighestIdAsked = 200'000;
 using TableIds = std::vector<int64_t>;
 
-template <class Holds>
-TableIds firstIds(Holds holds, int64_t highest)
+template <Named Table>
+const TableIds& idsOf()
 {
-    TableIds ids;
-    for (int64_t id = 0; id <= highest && ids.size() < kKnownIds; ++id) {
-        if (holds(static_cast<int>(id)))
-            ids.push_back(id);
-    }
+    static const TableIds ids = [] {
+        TableIds found;
+        for (int id = 0; id <= kHighestIdAsked && found.size() < kKnownIds; ++id) {
+            if (holds(Table, id))
+                found.push_back(id);
+        }
+        return found;
+    }();
     return ids;
 }
 
-// The tables, each asked once, when a frame first needs its ids.
-const TableIds& itemIds()
-{
-    static const TableIds ids = firstIds([](int id) { return ItemConfig::singleton()->getItemInofByID(id); }, 200'000);
-    return ids;
-}
-const TableIds& heroIds()
-{
-    static const TableIds ids =
-        firstIds([](int id) { return HeroConfig::singleton()->getHeroCfgInfoByID(id); }, 20'000);
-    return ids;
-}
-const TableIds& troopIds()
-{
-    static const TableIds ids = firstIds([](int id) { return CFariyConfig::singleton()->getFariyData(id); }, 200'000);
-    return ids;
-}
-const TableIds& trapIds()
-{
-    static const TableIds ids = firstIds([](int id) { return CTrapConfigManager::singleton()->getTrap(id); }, 200'000);
-    return ids;
-}
-const TableIds& scienceIds()
-{
-    static const TableIds ids =
-        firstIds([](int id) { return ScienceConfig::singleton()->getScienceInfoByScienceId(id); }, 30'000);
-    return ids;
-}
-const TableIds& questIds()
-{
-    static const TableIds ids =
-        firstIds([](int id) { return QuestConfig::singleton()->getQuestConfigInfo(id); }, 200'000);
-    return ids;
-}
-const TableIds& leagueQuestIds()
-{
-    static const TableIds ids =
-        firstIds([](int id) { return LeagueQuestConfigManager::singleton()->getQuest(id); }, 200'000);
-    return ids;
-}
-const TableIds& dailyKinds()
-{
-    static const TableIds ids = firstIds(
-        [](int kind) {
-            return CDailyActivityConfig::singleton()->getDailyActivtyConfigByType(1, static_cast<unsigned>(kind));
-        },
-        1'000);
-    return ids;
-}
-const TableIds& boostIds()
-{
-    static const TableIds ids = firstIds([](int id) { return CBuffConfig::singleton()->getBuff(id); }, 200'000);
-    return ids;
-}
-const TableIds& territoryIds()
-{
-    static const TableIds ids = firstIds([](int id) { return CDominionConfig::singleton()->getConfig(id); }, 200'000);
-    return ids;
-}
 const TableIds& leagueEventKinds()
 {
     static const TableIds ids = [] {
@@ -250,7 +227,7 @@ struct KnownMails {
     void operator()(CMSG_MAILBOX_MAIL& message, NeverRepeatingFiller& filler) const
     {
         message.fields(filler);
-        const TableIds& items = itemIds();
+        const TableIds& items = idsOf<Named::Items>();
         size_t turn = 0;
         for (MailInfo& mail : message.mails) {
             for (MailAccessory& attachment : mail.accessory) {
@@ -473,7 +450,7 @@ const std::vector<StoreFillingMessage>& storeFillingMessages()
         row<CMSG_EXTRA_ATTRIBUTE_INFO>("ExtraAttributes_56"),
         row<CMSG_CHARGE_INFO>("Charges_57", expectTheStatedResultsWaitingAtMost),
         row<CMSG_ITEM_INFO>("Items_70"),
-        {knownIds<&CMSG_ITEM_INFO::items, &ItemCount::itemId, itemIds>("KnownItems_70")},
+        {knownIds<&CMSG_ITEM_INFO::items, &ItemCount::itemId, idsOf<Named::Items>>("KnownItems_70")},
         row<CMSG_ITEM_USE_RESULT>("ItemUse_72"),
         row<CMSG_SYNC_MARCH>("Marches_111"),
         row<CMSG_CASTLE_SYNC>("MapCastles_118"),
@@ -489,27 +466,30 @@ const std::vector<StoreFillingMessage>& storeFillingMessages()
         row<CMSG_BUILDING_INFO, OneSlotBuildings>("OneSlotBuildings_151", expectTheLastRecordOnTheSlot),
         row<CMSG_WORKER_INFO>("Workers_152"),
         row<CMSG_HERO_INFO>("Heroes_170"),
-        {knownIds<&CMSG_HERO_INFO::heroes, &HeroInfo::heroID, heroIds>("KnownHeroes_170")},
+        {knownIds<&CMSG_HERO_INFO::heroes, &HeroInfo::heroID, idsOf<Named::Heroes>>("KnownHeroes_170")},
         row<CMSG_HERO_SKILL_CD>("HeroSkillCoolDowns_179"),
         row<CMSG_HERO_SOUL_STRENGTHEN_RESULT>("HeroSoul_183"),
         row<CMSG_HERO_CANDIDATE_QUEUE_INFO>("HeroCandidates_185"),
         row<CMSG_HERO_QUEUE_EXPEDITION_INFO>("HeroQueues_186"),
         row<CMSG_SCIENCE_INFO>("Sciences_190"),
-        {knownIds<&CMSG_SCIENCE_INFO::learned, &MSG_SCIENCE_INFO::scienceId, scienceIds>("KnownSciences_190")},
+        {knownIds<&CMSG_SCIENCE_INFO::learned, &MSG_SCIENCE_INFO::scienceId, idsOf<Named::Sciences>>(
+            "KnownSciences_190")},
         row<CMSG_NOTIFY_OWNER_LEAGUE_INFO>("OwnLeague_211"),
         row<CMSG_RESP_LEAGUE_INFO_LIST>("Leagues_214"),
         row<CMSG_PRODUCE_FAIRY_INFO>("SoldierTraining_240", expectTheTablesSoldiersOnly),
-        {knownIds<&CMSG_PRODUCE_FAIRY_INFO::batches, &MSG_PRODUCE_FAIRY_INFO::troopType, troopIds>(
+        {knownIds<&CMSG_PRODUCE_FAIRY_INFO::batches, &MSG_PRODUCE_FAIRY_INFO::troopType, idsOf<Named::Troops>>(
             "KnownSoldierTraining_240", expectTheTablesSoldiersOnly)},
         row<CMSG_CURE_FAIRY_INFO>("Wounded_248"),
-        {knownIds<&CMSG_CURE_FAIRY_INFO::injured, &MSG_FAIRY_INFO::troopType, troopIds>("KnownWounded_248")},
+        {knownIds<&CMSG_CURE_FAIRY_INFO::injured, &MSG_FAIRY_INFO::troopType, idsOf<Named::Troops>>(
+            "KnownWounded_248")},
         row<CMSG_NORMAL_CURE_RETURN>("Healed_250"),
         row<CMSG_CHECK_CUP_FOR_SHIELD_RETURN>("ShieldCheck_277"),
         row<CMSG_SPECIAL_STORE_INFO>("TokenShop_311"),
-        {knownIds<&CMSG_SPECIAL_STORE_INFO::goods, &MSG_SPECIAL_STORE_INFO::itemId, itemIds>("KnownTokenShop_311")},
+        {knownIds<&CMSG_SPECIAL_STORE_INFO::goods, &MSG_SPECIAL_STORE_INFO::itemId, idsOf<Named::Items>>(
+            "KnownTokenShop_311")},
         row<CMSG_TRAP_CONSTRUCTOR_INFO>("TrapWorks_330", expectTheTablesTrapsOnly),
-        {knownIds<&CMSG_TRAP_CONSTRUCTOR_INFO::stock, &MSG_TRAP_COUNT::trapId, trapIds>("KnownTrapWorks_330",
-                                                                                        expectTheTablesTrapsOnly)},
+        {knownIds<&CMSG_TRAP_CONSTRUCTOR_INFO::stock, &MSG_TRAP_COUNT::trapId, idsOf<Named::Traps>>(
+            "KnownTrapWorks_330", expectTheTablesTrapsOnly)},
         row<CMSG_HERO_DRAW_RETURN>("HeroDraw_352"),
         row<CMSG_MAILBOX_MAIL_IDS>("MailIds_370"),
         row<CMSG_MAILBOX_MAIL>("Mails_372"),
@@ -534,23 +514,23 @@ const std::vector<StoreFillingMessage>& storeFillingMessages()
         row<CMSG_SYNC_DEFEND_HERO_INFO>("DefendingHeroes_528"),
         row<CMSG_SYNC_LEAGUE_BATTLE_COUNT>("LeagueBattleCounts_529"),
         row<CMSG_SYN_ITEM_SHOP_INFO>("ItemShop_531"),
-        {knownIds<&CMSG_SYN_ITEM_SHOP_INFO::entries, &CMSG_SYN_ITEM_SHOP_INFO::Entry::itemId, itemIds>(
+        {knownIds<&CMSG_SYN_ITEM_SHOP_INFO::entries, &CMSG_SYN_ITEM_SHOP_INFO::Entry::itemId, idsOf<Named::Items>>(
             "KnownItemShop_531")},
         row<CMSG_SYN_ALL_QUEST>("Quests_540"),
-        {knownIds<&CMSG_SYN_ALL_QUEST::quests, &QuestData::questId, questIds>("KnownQuests_540")},
+        {knownIds<&CMSG_SYN_ALL_QUEST::quests, &QuestData::questId, idsOf<Named::Quests>>("KnownQuests_540")},
         row<CMSG_SYN_MORE_QUEST>("MoreQuests_548"),
-        {knownIds<&CMSG_SYN_MORE_QUEST::quests, &QuestData::questId, questIds>("KnownMoreQuests_548")},
+        {knownIds<&CMSG_SYN_MORE_QUEST::quests, &QuestData::questId, idsOf<Named::Quests>>("KnownMoreQuests_548")},
         row<CMSG_ALL_DOMINION_BUILD_INFO_RETURN>("TerritoryBuildings_561"),
         row<CMSG_DOMINION_BUILD_INFO>("TerritoryBuilding_562", expectTheTablesTerritoriesBuiltOnly),
         row<CMSG_SYNC_ALL_DOMINION_BUILD>("AllTerritoryBuilds_566"),
         row<CMSG_SYNC_DOMINION_INFO>("Territories_580", expectTheTablesTerritoriesOnly),
-        {knownIds<&CMSG_SYNC_DOMINION_INFO::dominions, &SDominionInfoBase::dominionId, territoryIds>(
+        {knownIds<&CMSG_SYNC_DOMINION_INFO::dominions, &SDominionInfoBase::dominionId, idsOf<Named::Territories>>(
             "KnownTerritories_580", expectTheTablesTerritoriesOnly)},
         row<CMSG_SYNC_DOMINION_DETAIL_INFO>("TerritoryDetail_584"),
         row<CMSG_SYNC_ALL_DOMINION_OCCUPY>("TerritoriesHeld_587"),
         row<CMSG_SYNC_DOMINION_SPECIALTY>("TerritoryWarehouses_589", expectTheTablesTerritoriesOnly),
         {knownIds<&CMSG_SYNC_DOMINION_SPECIALTY::warehouses, &CMSG_SYNC_DOMINION_SPECIALTY::Warehouse::dominionId,
-                  territoryIds>("KnownTerritoryWarehouses_589", expectTheTablesTerritoriesOnly)},
+                  idsOf<Named::Territories>>("KnownTerritoryWarehouses_589", expectTheTablesTerritoriesOnly)},
         row<CMSG_SYNC_DOMINION_OFFICIAL_INFO>("TerritoryOffices_601", expectTheTablesTerritoriesBuiltOnly),
         row<CMSG_RESPONSE_OFFICIAL_COOLDOWN>("OfficeCoolDowns_605"),
         row<CMSG_SYNC_DOMINION_DEFEND_INFO>("TerritoryDefenders_611"),
@@ -574,7 +554,7 @@ const std::vector<StoreFillingMessage>& storeFillingMessages()
         {knownIds<&CMSG_LEAGUE_LATEST_RETURN::entries, &LeagueLatestInfo::type, leagueEventKinds>(
             "KnownLeagueLatest_731", expectTheNewestLeagueEventsOnly)},
         row<CMSG_STATUS_INFO>("Boosts_740"),
-        {knownIds<&CMSG_STATUS_INFO::boosts, &MSG_STATUS_INFO::buffId, boostIds>("KnownBoosts_740")},
+        {knownIds<&CMSG_STATUS_INFO::boosts, &MSG_STATUS_INFO::buffId, idsOf<Named::Boosts>>("KnownBoosts_740")},
         row<CMSG_STATUS_EXTRA_INFO>("BoostCoolDowns_742"),
         row<CMSG_SYNC_LAND_BATTLE>("RealmBattles_751"),
         row<CMSG_SYNC_CYCLE_ACTION>("CycleEventDetail_753"),
@@ -590,7 +570,7 @@ const std::vector<StoreFillingMessage>& storeFillingMessages()
         row<CMSG_LEAGUE_RANK_RESPONSE>("LeagueColours_844"),
         row<CMSG_RESPONSE_BUILDUP_BATTLE_MOVE_TIME>("RallyMoveTimes_873"),
         row<CMSG_SYN_ALL_DAILY>("Dailies_891"),
-        {knownIds<&CMSG_SYN_ALL_DAILY::tasks, &DailyData::type, dailyKinds>("KnownDailies_891")},
+        {knownIds<&CMSG_SYN_ALL_DAILY::tasks, &DailyData::type, idsOf<Named::DailyKinds>>("KnownDailies_891")},
         row<CMSG_SYN_ALL_PVE>("Campaign_901"),
         row<CMSG_SYN_ONE_PVE>("CampaignStage_906"),
         row<CMSG_PVE_FIGHT_RESULT>("CampaignFight_903"),
@@ -606,7 +586,7 @@ const std::vector<StoreFillingMessage>& storeFillingMessages()
         row<CMSG_SYN_DROP_REWARD>("Drops_960"),
         row<CMSG_RESPONSE_LEAGUE_QUEST_LIST_INFO>("LeagueQuests_972"),
         {knownIds<&CMSG_RESPONSE_LEAGUE_QUEST_LIST_INFO::quests,
-                  &CMSG_RESPONSE_LEAGUE_QUEST_LIST_INFO::SQuestInfoEx::questId, leagueQuestIds>(
+                  &CMSG_RESPONSE_LEAGUE_QUEST_LIST_INFO::SQuestInfoEx::questId, idsOf<Named::LeagueQuests>>(
             "KnownLeagueQuests_972")},
         row<CMSG_RESPONSE_LEAGUE_QUEST_AWARD_INFO>("LeagueQuestAwards_974"),
         row<CMSG_RESPONSE_LEAGUE_MEMBER_QUEST_INFO>("LeagueMemberQuests_985"),
