@@ -14,6 +14,8 @@
 namespace engine {
 namespace {
 
+constexpr std::string_view kAskedBy = "the audio engine";
+
 constexpr int kChannels = 32;
 constexpr int kAllChannels = -1;
 constexpr int kLoopForever = -1;
@@ -60,7 +62,7 @@ public:
         if (path != m_musicPath) {
             releaseMusic();
             m_musicPath = path;
-            m_musicBytes = FileSystem::instance().read(path).value_or("");
+            m_musicBytes = FileSystem::instance().read(path, kAskedBy).value_or("");
             m_music.reset(Mix_LoadMUS_RW(streamOf(m_musicBytes), SDL_TRUE));
         }
         if (m_music)
@@ -119,7 +121,8 @@ private:
     {
         auto [entry, isNew] = m_effects.try_emplace(path);
         if (isNew)
-            entry->second.reset(Mix_LoadWAV_RW(streamOf(FileSystem::instance().read(path).value_or("")), SDL_TRUE));
+            entry->second.reset(
+                Mix_LoadWAV_RW(streamOf(FileSystem::instance().read(path, kAskedBy).value_or("")), SDL_TRUE));
         if (!entry->second)
             MissingResources::report("sound", path);
         return entry->second.get();
@@ -157,7 +160,7 @@ bool AudioEngine::hasDevice() const
 
 bool AudioEngine::prepare(const Playback& playback)
 {
-    if (!FileSystem::instance().exists(playback.path)) {
+    if (!FileSystem::instance().exists(playback.path, kAskedBy)) {
         MissingResources::report("sound", playback.path);
         return false;
     }

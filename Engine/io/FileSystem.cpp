@@ -85,19 +85,21 @@ bool staysBelowItsFolder(std::string_view path)
 /// The innermost content file of this thread that names the paths looked up: null when the program names them.
 thread_local const FileSystem::NamedBy* namingFile = nullptr;
 
-/// Says once per path, file that named it, and run that a path was refused because it leads out of the content.
-void reportOutOfContent(std::string_view path, const std::string* namedBy)
+/// Says once per path, loader, file that named it and run that a path was refused because it leads out of the content.
+void reportOutOfContent(std::string_view path, std::string_view askedBy, const std::string* namedBy)
 {
     static std::mutex mutex;
     static std::set<std::string, std::less<>> reported;
     const std::lock_guard lock(mutex);
-    if (!reported.emplace(std::string(path) + '\0' + (namedBy != nullptr ? *namedBy : "")).second)
+    std::string key = std::string(path) + '\0' + std::string(askedBy) + '\0' + (namedBy != nullptr ? *namedBy : "");
+    if (!reported.insert(std::move(key)).second)
         return;
+    std::string who;
+    if (!askedBy.empty())
+        who += ", asked for by " + std::string(askedBy);
     if (namedBy != nullptr)
-        log("refused the path %s, named by %s: it leads out of the content folders", loggable(path).c_str(),
-            loggable(*namedBy).c_str());
-    else
-        log("refused the path %s: it leads out of the content folders", loggable(path).c_str());
+        who += ", named by " + loggable(*namedBy);
+    log("refused the path %s%s: it leads out of the content folders", loggable(path).c_str(), who.c_str());
 }
 
 } // namespace
@@ -177,17 +179,16 @@ std::string FileSystem::writableDir() const
     return m_writableDir;
 }
 
-std::string FileSystem::resolve(std::string_view path) const
+std::string FileSystem::resolve(std::string_view path, std::string_view askedBy) const
 {
     if (path.empty() || path.find('\0') != std::string_view::npos)
         return {};
     // The content names its files by paths relative to its folders, and the expansion file's entries are looked for
-    // by the same names: none of them may climb out. An absolute path names a file of the content or of the game's
-    // own folder; one that a content file names, only of the content.
-    const std::string* const namedBy = namingFile != nullptr ? &namingFile->m_file : nullptr;
+    // by the same names: none of them may climb out. An absolute path names a file of the content too: the player's
+    // own files are read by the code that owns them, never by a name that a table, layout or script gives.
     const std::lock_guard lock(stateMutex);
-    if (path.starts_with('/') ? !liesWithin(path, namedBy == nullptr) : !staysBelowItsFolder(path)) {
-        reportOutOfContent(path, namedBy);
+    if (path.starts_with('/') ? !liesInTheContent(path) : !staysBelowItsFolder(path)) {
+        reportOutOfContent(path, askedBy, namingFile != nullptr ? &namingFile->m_file : nullptr);
         return {};
     }
     if (!path.starts_with('/')) {
@@ -201,7 +202,7 @@ std::string FileSystem::resolve(std::string_view path) const
     return locate(std::string(path));
 }
 
-bool FileSystem::liesWithin(std::string_view absolutePath, bool orTheWritableFolder) const
+bool FileSystem::liesInTheContent(std::string_view absolutePath) const
 {
     const std::string path = fs::path(absolutePath).lexically_normal().string();
     const auto within = [&path](const std::string& folder) {
@@ -209,8 +210,8 @@ bool FileSystem::liesWithin(std::string_view absolutePath, bool orTheWritableFol
             return false;
         return path.starts_with((fs::path(folder) / "").lexically_normal().string());
     };
-    return std::ranges::any_of(m_roots, within) || std::ranges::any_of(m_searchPaths, within) ||
-           (orTheWritableFolder && within(m_writableDir));
+    return !within(m_writableDir) &&
+           (std::ranges::any_of(m_roots, within) || std::ranges::any_of(m_searchPaths, within));
 }
 
 std::string FileSystem::locate(const std::string& path) const
@@ -235,9 +236,9 @@ const ZipArchive* FileSystem::archiveWith(const std::string& name) const
     return nullptr;
 }
 
-std::optional<std::string> FileSystem::read(std::string_view path) const
+std::optional<std::string> FileSystem::read(std::string_view path, std::string_view askedBy) const
 {
-    const std::string found = resolve(path);
+    const std::string found = resolve(path, askedBy);
     if (found.empty())
         return std::nullopt;
     if (found.starts_with('/'))

@@ -14,11 +14,12 @@ class ZipArchive;
 /// Finds and reads assets, and knows the directory that the game may write to. Safe on any thread.
 ///
 /// A relative path is tried under each search path and then as it stands; each of those is looked for in the
-/// mounted archives and then in the asset roots. An absolute path, or search path, names the disk directly. No path
-/// leads out of the content folders (the asset roots and search paths) and the writable folder: a relative one whose
-/// ".." climbs above its own start, or an absolute one elsewhere, is refused and named in the log. A path that a
-/// content file names (see NamedBy) may not leave the content folders for the writable one either, and the line that
-/// refuses it names that file. A file that an operator names anywhere is read with readFile().
+/// mounted archives and then in the asset roots. An absolute path names the disk directly. Whatever its form, a path
+/// that is looked up stays inside the content folders (the asset roots and search paths): a relative one whose ".."
+/// climbs above its own start, an absolute one elsewhere, and one in the writable folder are refused, and the line
+/// that refuses it names the loader that asked and the content file that named it (see NamedBy). Names that content
+/// gives reach the disk through these look-ups alone. The game's own files in the writable folder, and a file that an
+/// operator names anywhere, are read by their full paths with readFile().
 class FileSystem {
 public:
     static FileSystem& instance();
@@ -58,10 +59,11 @@ public:
     std::string writableDir() const;
 
     /// The absolute path of a file on disk, or the name of an archive's entry; read() takes either.
-    /// Empty if there is no such file.
-    std::string resolve(std::string_view path) const;
-    bool exists(std::string_view path) const { return !resolve(path).empty(); }
-    std::optional<std::string> read(std::string_view path) const;
+    /// Empty if there is no such file, or if the path leads out of the content. `askedBy` names the loader in the line
+    /// that refuses a path, such as "the texture cache".
+    std::string resolve(std::string_view path, std::string_view askedBy = {}) const;
+    bool exists(std::string_view path, std::string_view askedBy = {}) const { return !resolve(path, askedBy).empty(); }
+    std::optional<std::string> read(std::string_view path, std::string_view askedBy = {}) const;
 
     /// A file of the game's own, or one that an operator names, by its full path, read as it stands: nothing is
     /// looked up, and no content file names it.
@@ -85,8 +87,8 @@ private:
     ~FileSystem();
 
     std::string locate(const std::string& path) const;
-    /// Whether an absolute path lies inside an asset root or a search path, or, if asked, the writable folder.
-    bool liesWithin(std::string_view absolutePath, bool orTheWritableFolder) const;
+    /// Whether an absolute path lies inside an asset root or a search path, and outside the writable folder.
+    bool liesInTheContent(std::string_view absolutePath) const;
     const ZipArchive* archiveWith(const std::string& name) const;
 
     std::vector<std::string> m_roots;

@@ -28,7 +28,7 @@ Element convert(const tinyxml2::XMLElement& source, const std::string& file)
 
 Element Element::read(const std::string& file)
 {
-    const auto text = FileSystem::instance().read(file);
+    const auto text = FileSystem::instance().read(file, "the layout loader");
     if (!text)
         throw Error{file + ": no such file"};
 

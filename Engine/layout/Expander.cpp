@@ -166,7 +166,7 @@ Element Expander::expandInclude(Element& include, const Scope& scope)
     const std::string file = sourceFileOf(include.require("file"));
     include.take("file");
     const FileSystem::NamedBy namedBy(include.file);
-    if (!FileSystem::instance().exists(file))
+    if (!FileSystem::instance().exists(file, "the layout loader"))
         include.fail("no such file \"" + file + "\"");
 
     Element root = expandFile(file, scope.depth + 1);
@@ -215,7 +215,7 @@ const Element& Expander::findTemplate(const Element& use, const Scope& scope)
         return known->second;
 
     const std::string file = "ui/templates/" + use.tag + ".layout";
-    if (!FileSystem::instance().exists(file))
+    if (!FileSystem::instance().exists(file, "the layout loader"))
         use.fail("unknown element <" + use.tag + ">");
     return m_sharedTemplates.emplace(use.tag, Element::read(file)).first->second;
 }

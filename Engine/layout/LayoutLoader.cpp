@@ -1,6 +1,7 @@
 #include "Engine/layout/LayoutLoader.h"
 
 #include "Engine/core/MissingResources.h"
+#include "Engine/io/FileSystem.h"
 #include "Engine/layout/Compiler.h"
 #include "Engine/layout/LayoutPass.h"
 #include "Engine/layout/NodeReader.h"
@@ -26,6 +27,8 @@ LayoutLoader::~LayoutLoader() = default;
 Node* LayoutLoader::createNode(const std::string& path, const LayoutObservers& observers)
 {
     const auto record = load(path);
+    // The pictures, fonts and sounds that its nodes load are named by the layout.
+    const FileSystem::NamedBy namedBy(layout::sourceFileOf(path));
     Node* root = record ? build(*record, nullptr, observers) : nullptr;
     if (root)
         layOutRoot(*root, Director::instance().getWinSize());

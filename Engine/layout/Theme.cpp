@@ -20,7 +20,7 @@ void setAll(Element& target, const std::vector<Element::Attribute>& attributes)
 Theme Theme::read()
 {
     Theme theme;
-    if (!FileSystem::instance().exists(kThemeFile))
+    if (!FileSystem::instance().exists(kThemeFile, "the layout loader"))
         return theme;
 
     for (Element& entry : Element::read(kThemeFile).children) {

@@ -44,7 +44,9 @@ Ref<BitmapFont> BitmapFont::fromFile(const std::string& file)
     const std::string folder = file.substr(0, file.rfind('/') + 1);
     std::map<int, Texture*> pages;
 
-    std::istringstream lines(FileSystem::instance().read(file).value_or(""));
+    std::istringstream lines(FileSystem::instance().read(file, "the bitmap font loader").value_or(""));
+    // The pictures of its pages are named by the font file.
+    const FileSystem::NamedBy namedBy(file);
     for (Record record; std::getline(lines, record.line);) {
         if (record.is("info")) {
             font->m_size = std::abs(static_cast<float>(record.number("size")));

@@ -14,6 +14,8 @@ namespace engine {
 
 namespace {
 
+constexpr std::string_view kAskedBy = "the model loader";
+
 constexpr size_t kMostVertices = 65536;
 
 void require(bool condition, const char* fault)
@@ -301,10 +303,10 @@ private:
 void configure(tinygltf::TinyGLTF& parser)
 {
     tinygltf::FsCallbacks files{};
-    files.FileExists = [](const std::string& path, void*) { return FileSystem::instance().exists(path); };
+    files.FileExists = [](const std::string& path, void*) { return FileSystem::instance().exists(path, kAskedBy); };
     files.ExpandFilePath = [](const std::string& path, void*) { return path; };
     files.ReadWholeFile = [](std::vector<unsigned char>* out, std::string*, const std::string& path, void*) {
-        const auto bytes = FileSystem::instance().read(path);
+        const auto bytes = FileSystem::instance().read(path, kAskedBy);
         if (bytes)
             out->assign(bytes->begin(), bytes->end());
         return bytes.has_value();
@@ -323,7 +325,9 @@ void configure(tinygltf::TinyGLTF& parser)
 
 Ref<Model3D> readGltf(const std::string& file, std::string& error)
 {
-    const std::string bytes = FileSystem::instance().read(file).value_or("");
+    const std::string bytes = FileSystem::instance().read(file, kAskedBy).value_or("");
+    // Its buffers and pictures are named by the model file.
+    const FileSystem::NamedBy namedBy(file);
     const auto size = static_cast<unsigned>(bytes.size());
     const std::string folder = file.substr(0, file.rfind('/') + 1);
 

@@ -47,7 +47,7 @@ std::string locateModel(const std::string& name)
 {
     const std::string stem = name.substr(0, name.rfind('.'));
     for (const std::string& candidate : {name, stem + ".gltf", stem + ".glb"}) {
-        if (FileSystem::instance().exists(candidate))
+        if (FileSystem::instance().exists(candidate, "the model loader"))
             return candidate;
     }
     return {};

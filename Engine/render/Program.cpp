@@ -59,7 +59,7 @@ Program::Program(std::string vertexSource, std::string fragmentSource)
 
 std::string Program::readSource(const std::string& file)
 {
-    const auto source = FileSystem::instance().read(file);
+    const auto source = FileSystem::instance().read(file, "the shader loader");
     if (!source)
         MissingResources::report("shader", file);
     return source.value_or("");

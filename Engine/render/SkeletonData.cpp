@@ -24,7 +24,7 @@ constexpr SkeletonData::Pose kNeutralPose = {0, 0, 0, 1, 1, 1};
 
 std::string readText(const std::string& file)
 {
-    auto text = FileSystem::instance().read(file);
+    auto text = FileSystem::instance().read(file, "the skeleton loader");
     if (!text)
         throw std::runtime_error(file);
     return std::move(*text);

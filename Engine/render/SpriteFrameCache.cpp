@@ -80,7 +80,7 @@ std::optional<SheetFile::Frame> readFrame(const XMLElement& key)
 /// Nothing for a file that is absent; a malformed one is also recorded.
 std::optional<SheetFile> readSheet(const std::string& file)
 {
-    const auto text = FileSystem::instance().read(file);
+    const auto text = FileSystem::instance().read(file, "the sprite sheet loader");
     if (!text)
         return std::nullopt;
     const auto malformed = [&file](int line) {

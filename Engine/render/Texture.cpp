@@ -16,6 +16,8 @@ namespace engine {
 
 namespace {
 
+constexpr std::string_view kAskedBy = "the texture cache";
+
 /// Rasterising is slow, so a picture is enlarged no further than this, and a large one is not oversampled.
 constexpr float kLargestEnlargedSide = 2048;
 constexpr float kLargePictureArea = 400 * 400;
@@ -33,7 +35,7 @@ int powerOfTwoFor(int pixels)
 
 Ref<Texture> Texture::fromFile(const std::string& file)
 {
-    const auto bytes = FileSystem::instance().read(file);
+    const auto bytes = FileSystem::instance().read(file, kAskedBy);
     const auto header = bytes ? readPictureHeader(*bytes) : std::nullopt;
     if (!header)
         return nullptr;
@@ -172,7 +174,7 @@ Image Texture::render(int width, int height)
 
     Image image = m_image;
     if (!m_file.empty()) {
-        const std::string bytes = FileSystem::instance().read(m_file).value_or("");
+        const std::string bytes = FileSystem::instance().read(m_file, kAskedBy).value_or("");
         image = m_scalable ? Image::rasterize(bytes, width, height) : Image::decode(bytes);
         if (image.empty())
             MissingResources::report("picture", m_file);

@@ -7,12 +7,14 @@ namespace engine {
 
 namespace {
 
+constexpr std::string_view kAskedBy = "the texture cache";
+
 std::string locatePicture(const std::string& name)
 {
     const FileSystem& files = FileSystem::instance();
-    std::string file = files.resolve(name);
+    std::string file = files.resolve(name, kAskedBy);
     if (file.empty() && (name.ends_with(".png") || name.ends_with(".jpg")))
-        file = files.resolve(name.substr(0, name.rfind('.')) + ".svg");
+        file = files.resolve(name.substr(0, name.rfind('.')) + ".svg", kAskedBy);
     return file;
 }
 

@@ -14,6 +14,8 @@ namespace engine {
 
 namespace {
 
+constexpr std::string_view kAskedBy = "the font loader";
+
 constexpr int kMeasuringSize = 2000;
 constexpr float kLargestPixelSize = 256;
 constexpr float kLargestOutlinePixels = 64;
@@ -77,7 +79,7 @@ TrueTypeFont::~TrueTypeFont() = default;
 
 bool TrueTypeFont::init()
 {
-    m_faces->bytes = FileSystem::instance().read(file()).value_or("");
+    m_faces->bytes = FileSystem::instance().read(file(), kAskedBy).value_or("");
     m_faces->measuring = openFace(m_faces->bytes);
     if (!m_faces->measuring)
         return false;
@@ -129,11 +131,12 @@ TrueTypeFont::Metrics TrueTypeFont::lookUp(char32_t character)
         return {this, metricsOf(' ').advance * kSpacesPerTab};
     if (takesNoRoom(character))
         return {this, 0};
-    if (const std::string picture = emojiFile(character); !picture.empty() && FileSystem::instance().exists(picture))
+    if (const std::string picture = emojiFile(character);
+        !picture.empty() && FileSystem::instance().exists(picture, kAskedBy))
         return {this, kPictureAdvance, true};
 
     TrueTypeFont* supplier = this;
-    if (!provides(character) && FileSystem::instance().exists(kFallbackFont)) {
+    if (!provides(character) && FileSystem::instance().exists(kFallbackFont, kAskedBy)) {
         auto* fallback = dynamic_cast<TrueTypeFont*>(Font::load(kFallbackFont));
         if (fallback && fallback->provides(character))
             supplier = fallback;
@@ -162,7 +165,8 @@ const Glyph& TrueTypeFont::rasterized(char32_t character, int pixelSize, int out
 Glyph TrueTypeFont::rasterizePicture(char32_t character, int pixelSize)
 {
     const int side = std::max(static_cast<int>(std::round(kPictureSide * static_cast<float>(pixelSize))), 1);
-    const Image picture = Image::rasterize(FileSystem::instance().read(emojiFile(character)).value_or(""), side, side);
+    const Image picture =
+        Image::rasterize(FileSystem::instance().read(emojiFile(character), kAskedBy).value_or(""), side, side);
     if (picture.empty())
         return {};
     const float left = (kPictureAdvance - kPictureSide) / 2 * static_cast<float>(pixelSize);

@@ -296,7 +296,7 @@ TMXLayerInfo* TMXMapInfo::findLayer(const std::string& name) const
 
 Ref<TMXMapInfo> TMXMapInfo::create(const std::string& file)
 {
-    const std::optional<std::string> text = FileSystem::instance().read(file);
+    const std::optional<std::string> text = FileSystem::instance().read(file, "the tile map loader");
     if (!text) {
         log("no map file %s", file.c_str());
         return nullptr;

@@ -16,7 +16,10 @@ void setFontByName(Label& label, std::string_view name)
     auto known = isFile.find(name);
     if (known == isFile.end()) {
         const std::string file(name);
-        known = isFile.emplace(file, name.find('.') != std::string::npos && FileSystem::instance().exists(file)).first;
+        known = isFile
+                    .emplace(file, name.find('.') != std::string::npos &&
+                                       FileSystem::instance().exists(file, "the font loader"))
+                    .first;
     }
     if (known->second)
         label.setFontFile(known->first);

@@ -102,7 +102,7 @@ TEST_F(AnalyticsTest, EachAccountHasItsOwnRecord)
     milestones.onEvent(AF_EVENT::Online10Minutes);
     changeMight(900'000, 950'000);
     EXPECT_THAT(sent(), ElementsAre("QJ_ONLINE_10M"));
-    EXPECT_THAT(*FileSystem::instance().read(fileOf(1)), HasSubstr("value=\"" + std::string(33, '0') + "100001\""));
+    EXPECT_THAT(*FileSystem::readFile(fileOf(1)), HasSubstr("value=\"" + std::string(33, '0') + "100001\""));
 
     logIn(2);
     milestones.onTownLevelUp(3);

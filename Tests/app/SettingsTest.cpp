@@ -26,7 +26,7 @@ struct DeviceSettings : testing::Test {
         environment.init([this](auto& key, auto& value) { borrowed[key] = value; },
                          [this](auto& key) { return borrowed[key]; });
     }
-    std::string saved() const { return FileSystem::instance().read(path).value_or(""); }
+    std::string saved() const { return FileSystem::readFile(path).value_or(""); }
 
     ScriptedHost host;
     CSystemEnvironment environment;

@@ -72,9 +72,9 @@ TEST(Utilities, LocalFilesGrowByBoundedLines)
 {
     saveLocalFile("trace", "n=%d", 1);
     saveLocalFile("trace", "%s", std::string(2000, 'x').c_str());
-    EXPECT_EQ(FileSystem::instance().read(writable("trace")), "n=1\r\n" + std::string(1023, 'x') + "\r\n");
+    EXPECT_EQ(FileSystem::readFile(writable("trace")), "n=1\r\n" + std::string(1023, 'x') + "\r\n");
     deleteLocalFile("trace");
-    EXPECT_FALSE(FileSystem::instance().exists(writable("trace")));
+    EXPECT_FALSE(FileSystem::readFile(writable("trace")));
 }
 
 TEST(XmlLoader, TellsMissingFromBroken)
@@ -158,11 +158,11 @@ TEST(XmlLoader, KeepsADamagedOwnFileAsideWithOneLine)
         lines.clear();
         FileSystem::write(writable("own.tmp"), damaged);
         EXPECT_FALSE(Tinyxml_loader::loadOwnFile(writable("own.tmp")));
-        EXPECT_FALSE(FileSystem::instance().exists(writable("own.tmp")));
+        EXPECT_FALSE(FileSystem::readFile(writable("own.tmp")));
         EXPECT_EQ(lines.size(), 1U);
     }
     EXPECT_THAT(lines, ElementsAre(HasSubstr("kept as " + writable("own.tmp.damaged-3"))));
-    EXPECT_EQ(FileSystem::instance().read(writable("own.tmp.damaged")), nested(200'000));
+    EXPECT_EQ(FileSystem::readFile(writable("own.tmp.damaged")), nested(200'000));
 
     FileSystem::write(writable("own.tmp"), "<User><Item/></User>");
     const auto sound = Tinyxml_loader::loadOwnFile(writable("own.tmp"));
@@ -204,7 +204,7 @@ TEST(Ini, WritesEachKeyIntoItsOwnSection)
     EXPECT_FALSE(ini.Open(writable("new.ini").c_str()));
     ini.Write("s", "k", "v");
     EXPECT_TRUE(ini.Save());
-    EXPECT_EQ(FileSystem::instance().read(writable("new.ini")), "\r\n[s]\r\nk=v");
+    EXPECT_EQ(FileSystem::readFile(writable("new.ini")), "\r\n[s]\r\nk=v");
 }
 
 } // namespace

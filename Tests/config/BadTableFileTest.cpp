@@ -14,7 +14,9 @@ protected:
     {
         auto& files = engine::FileSystem::instance();
         const std::filesystem::path sample = files.resolve("resource/local/language.xml");
-        const std::string root = files.writableDir() + "copy";
+        // Beside the player's folder, which content is never read from.
+        const std::string root = std::filesystem::path(files.writableDir()).parent_path().parent_path() / "tables-copy";
+        std::filesystem::remove_all(root);
         engine::FileSystem::createDirectories(root + "/resource");
         for (const char* folder : {"xml", "local"}) {
             std::filesystem::copy(sample.parent_path().parent_path() / folder, root + "/resource/" + folder,
@@ -65,7 +67,7 @@ TEST_P(BadTableFile, LeavesTheTableEmpty)
 {
     ASSERT_TRUE(GetParam().hasSampleRow());
     ASSERT_THAT(m_alerts, testing::IsEmpty());
-    const std::string sample = engine::FileSystem::instance().read(m_path).value();
+    const std::string sample = engine::FileSystem::readFile(m_path).value();
     const std::string body = sample.substr(rootElementStart(sample));
 
     engine::FileSystem::remove(m_path);

@@ -73,7 +73,7 @@ TEST(FileSystem, APathThatClimbsOutOfTheContentIsRefusedAndNamedOnce)
     // A ".." that stays inside, and the game's own files by their full paths, are read as before.
     EXPECT_EQ(files.read("ui/../ui/a.txt"), "inside");
     EXPECT_EQ(files.read("./ui/a.txt"), "inside");
-    EXPECT_EQ(files.read(files.writableDir() + "secret.txt"), "secret");
+    EXPECT_EQ(FileSystem::readFile(files.writableDir() + "secret.txt"), "secret");
 }
 
 TEST(FileSystem, APathThatAContentFileNamesStaysInsideTheContentFoldersWhateverItsForm)
@@ -108,15 +108,18 @@ TEST(FileSystem, APathThatAContentFileNamesStaysInsideTheContentFoldersWhateverI
         lines.front(),
         "refused the path /etc/hostname, named by resource/xml/tutorial.xml: it leads out of the content folders");
 
-    // Named by the program, an absolute path may lie in the game's own folder too, and nowhere else.
+    // Named by no file, a look-up stays inside the content all the same, and the line names the loader that asked:
+    // the game's own folder is read by the code that owns its files, by their full paths.
     lines.clear();
     engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
-    EXPECT_FALSE(files.read("/etc/hostname"));
+    EXPECT_FALSE(files.read("/etc/hostname", "the texture cache"));
     EXPECT_FALSE(files.read(asset + "../secret.txt"));
+    EXPECT_FALSE(files.read(files.writableDir() + "secret.txt"));
     engine::setLogSink({});
-    EXPECT_THAT(lines, ElementsAre("refused the path /etc/hostname: it leads out of the content folders",
+    EXPECT_THAT(lines, ElementsAre("refused the path /etc/hostname, asked for by the texture cache: it leads out of "
+                                   "the content folders",
+                                   HasSubstr("secret.txt: it leads out of the content folders"),
                                    HasSubstr("secret.txt: it leads out of the content folders")));
-    EXPECT_EQ(files.read(files.writableDir() + "secret.txt"), "secret");
     EXPECT_EQ(files.read(inside), "inside");
     EXPECT_EQ(FileSystem::readFile(files.writableDir() + "secret.txt"), "secret");
     {
@@ -139,10 +142,10 @@ TEST(FileSystem, AProcessKilledWhileSavingLeavesTheOldFile)
         FileSystem::write(path, std::string(100'000, 'n'));
     };
     EXPECT_EXIT(dieInMidWrite(), testing::KilledBySignal(SIGXFSZ), "");
-    EXPECT_EQ(FileSystem::instance().read(path), "old");
+    EXPECT_EQ(FileSystem::readFile(path), "old");
 
     ASSERT_TRUE(FileSystem::write(path, "new"));
-    EXPECT_EQ(FileSystem::instance().read(path), "new");
+    EXPECT_EQ(FileSystem::readFile(path), "new");
 }
 
 TEST(FileSystem, WhatCannotBeSavedIsNamedOnceARunWithTheReason)

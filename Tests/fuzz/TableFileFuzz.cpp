@@ -24,7 +24,9 @@ public:
     {
         auto& files = engine::FileSystem::instance();
         const std::filesystem::path sample = files.resolve("resource/local/language.xml");
-        m_root = files.writableDir() + "copy";
+        // Beside the player's folder, which content is never read from.
+        m_root = std::filesystem::path(files.writableDir()).parent_path().parent_path() / "tables-copy";
+        std::filesystem::remove_all(m_root);
         engine::FileSystem::createDirectories(m_root + "/resource");
         for (const char* folder : {"xml", "local"}) {
             std::filesystem::copy(sample.parent_path().parent_path() / folder, m_root + "/resource/" + folder,

@@ -31,7 +31,7 @@ struct CityState : Journey {
     static std::set<int> noticeKinds()
     {
         const std::string path = engine::FileSystem::instance().writableDir() + NotifyMessage::ms_pushFilePath;
-        std::istringstream lines(engine::FileSystem::instance().read(path).value_or(""));
+        std::istringstream lines(engine::FileSystem::readFile(path).value_or(""));
         std::set<int> kinds;
         std::string line;
         std::getline(lines, line);

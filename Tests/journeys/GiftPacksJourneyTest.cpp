@@ -156,9 +156,8 @@ TEST_F(GiftPacks, ALimitedPackBoughtThroughTheStoreLeavesTheShopAndStaysLockedAf
     shot("gift-shop-after-purchase");
 
     // The lock lives in the account's file: a restart forgets the manager's state and reads it back.
-    const std::string saved = engine::FileSystem::instance()
-                                  .read(engine::FileSystem::instance().writableDir() + "1001_gitf_pack.tmp")
-                                  .value_or("");
+    const std::string saved =
+        engine::FileSystem::readFile(engine::FileSystem::instance().writableDir() + "1001_gitf_pack.tmp").value_or("");
     EXPECT_NE(saved.find("1001,"), std::string::npos) << saved;
     advance(1s);
     server.poll();

@@ -33,7 +33,7 @@ constexpr const char* kMaintenance = "<isMaintain>1</isMaintain><end_time>2025-0
 struct Login : Journey {
     static std::string savedFile(const std::string& name)
     {
-        return FileSystem::instance().read(FileSystem::instance().writableDir() + name).value_or("");
+        return FileSystem::readFile(FileSystem::instance().writableDir() + name).value_or("");
     }
     static void saveFile(const std::string& name, std::string_view bytes)
     {
@@ -109,7 +109,7 @@ TEST_F(Login, AClosedPortIsLoggedAndReportedAfterTheNextLogin)
 
     const std::string address = "ip:localhost, port:" + std::to_string(server.port());
     EXPECT_THAT(clientLogs(), ElementsAre(testing::StartsWith(address), "19"));
-    EXPECT_FALSE(FileSystem::instance().exists(CSystemEnvironment::singleton()->getNetLogPath()));
+    EXPECT_FALSE(FileSystem::readFile(CSystemEnvironment::singleton()->getNetLogPath()));
     for (const std::string& written :
          {engineLog, clientLogs().at(0), savedFile("user.tmp"), savedFile("loginData.tmp")})
         EXPECT_THAT(written, Not(HasSubstr(host.accessKey)));

@@ -77,7 +77,7 @@ TEST_F(Playback, AMailReplayIsDownloadedOnceAndPlayedTwice)
     ASSERT_TRUE(playedToTheEnd(1)) << "the video hangs";
     EXPECT_EQ(downloads(), before + 1);
     EXPECT_EQ(server.count<CMSG_BATTLE_DETAIL_REPORT_REQUEST>(), 1U);
-    EXPECT_TRUE(engine::FileSystem::instance().read(CBattleReport::downloadDir() + "replay_5001"));
+    EXPECT_TRUE(engine::FileSystem::readFile(CBattleReport::downloadDir() + "replay_5001"));
     EXPECT_FALSE(isOpen<BattleLoadingUI>());
 
     // The result's done button leaves the video for the main screen.

@@ -39,7 +39,7 @@ constexpr const char* kRatingBoxTicked = R"(GoogleStarShow="0")";
 std::string deviceSettings()
 {
     const engine::FileSystem& files = engine::FileSystem::instance();
-    return files.read(files.writableDir() + "user.tmp").value_or("");
+    return engine::FileSystem::readFile(files.writableDir() + "user.tmp").value_or("");
 }
 
 /// The quest list, opened from the main screen's quest button, with the sample player's quests.

@@ -59,7 +59,7 @@ struct Settings : Journey {
 
     static std::string savedSettings()
     {
-        return FileSystem::instance().read(FileSystem::instance().writableDir() + "user.tmp").value_or("");
+        return FileSystem::readFile(FileSystem::instance().writableDir() + "user.tmp").value_or("");
     }
 
     /// The rows of a list, each shown by its label.
@@ -252,7 +252,7 @@ TEST_F(Settings, TheLogIsSentOnceAndTheFeedbackPageCarriesEncodedParticulars)
     ASSERT_EQ(server.count<CMSG_CLIENT_LOG>(), 1U);
     EXPECT_THAT(server.last<CMSG_CLIENT_LOG>().text, HasSubstr("connect 127.0.0.1:1 failed"));
     EXPECT_TRUE(shows(text("msg_setting_tickling_ok")));
-    EXPECT_FALSE(FileSystem::instance().exists(log));
+    EXPECT_FALSE(FileSystem::readFile(log));
     tap("m_pBtntickling_btn_3");
     awaitReplies();
     EXPECT_EQ(server.count<CMSG_CLIENT_LOG>(), 1U);

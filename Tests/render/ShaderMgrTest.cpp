@@ -44,7 +44,7 @@ protected:
     }
 
     static std::string statusPath() { return FileSystem::instance().writableDir() + "shader.xml"; }
-    static std::string statusFile() { return FileSystem::instance().read(statusPath()).value_or(""); }
+    static std::string statusFile() { return FileSystem::readFile(statusPath()).value_or(""); }
 };
 
 class OverlayShader : public Shaders {
@@ -145,7 +145,7 @@ TEST_F(ShadersWithoutGraphics, OfferNoOverlayAndWrapTheirClock)
     Clock::useVirtual();
     shaders.init();
     EXPECT_EQ(shaders.getOrCreateProgramState("PsOverlay"), nullptr);
-    EXPECT_FALSE(FileSystem::instance().exists(FileSystem::instance().writableDir() + "shader.xml"));
+    EXPECT_FALSE(FileSystem::readFile(FileSystem::instance().writableDir() + "shader.xml"));
 
     Clock::advanceMillis(1'000'000 - int64_t{SSTimer::getTimeCountMS()});
     shaders.update(0);

@@ -91,7 +91,7 @@ TEST_F(HostileInput, DeeplyNestedFilesOfTheGameAreKeptAsideAndTheGameStarts)
         ASSERT_TRUE(engine::FileSystem::write(writable + atLaunch[file], launchTexts[file]));
     enterCity();
     for (size_t file = 0; file < atLaunch.size(); ++file)
-        EXPECT_TRUE(engine::FileSystem::instance().read(writable + atLaunch[file] + ".damaged") == launchTexts[file])
+        EXPECT_TRUE(engine::FileSystem::readFile(writable + atLaunch[file] + ".damaged") == launchTexts[file])
             << atLaunch[file];
 
     advance(2s);

@@ -142,7 +142,7 @@ std::vector<Reader> everyReader()
              const bool read = readWithinLimit(Tinyxml_loader::loadOwnFile(path).get());
              // One that cannot be read is kept aside, so that the next start does not meet it.
              EXPECT_EQ(std::filesystem::exists(path), read);
-             EXPECT_EQ(FileSystem::instance().read(path + ".damaged") == text, !read);
+             EXPECT_EQ(FileSystem::readFile(path + ".damaged") == text, !read);
              FileSystem::remove(path + ".damaged");
              return read;
          }},

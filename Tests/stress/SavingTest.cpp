@@ -84,7 +84,7 @@ bool killedWhileSaving(off_t limit, const std::function<void()>& save)
 
 std::string contentOf(const std::string& path)
 {
-    return FileSystem::instance().read(path).value_or("(no file)");
+    return FileSystem::readFile(path).value_or("(no file)");
 }
 
 class KilledWhileSaving : public testing::TestWithParam<Saver> {

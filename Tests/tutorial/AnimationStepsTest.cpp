@@ -75,8 +75,11 @@ TEST_F(AnimationSteps, AFileNamedOutsideTheContentFoldersIsRefusedAndNotRead)
         engine::setLogSink({});
         EXPECT_THAT(recorder().started, ElementsAre("after"));
         EXPECT_TRUE(!overlay() || !overlay()->getFileRoot(0));
-        EXPECT_THAT(lines, Contains("refused the path " + path +
-                                    ".layout, named by (given as text): it leads out of the content folders"));
+        EXPECT_THAT(
+            lines,
+            Contains("refused the path " + path +
+                     ".layout, asked for by the layout loader, named by (given as text): it leads out of the content "
+                     "folders"));
         EXPECT_THAT(engine::MissingResources::take(), ElementsAre(HasSubstr(path)));
         recorder().started.clear();
     }

@@ -16,7 +16,7 @@ Tinyxml_loader::Document Tinyxml_loader::LoadTiXmlCodument(const char* path, boo
 {
     if (path == nullptr)
         return nullptr;
-    const auto text = engine::FileSystem::instance().read(path);
+    const auto text = engine::FileSystem::instance().read(path, "the XML loader");
     if (!text && notify)
         engine::MissingResources::report("file", path);
     if (!text || text->empty())

@@ -243,7 +243,7 @@ std::vector<std::vector<int>> TableRow::groups(const char* name) const
 
 TableFile::TableFile(const std::string& path, const char* alertTitle) : m_document(std::make_unique<TiXmlDocument>())
 {
-    const std::string text = engine::FileSystem::instance().read(path).value_or("");
+    const std::string text = engine::FileSystem::instance().read(path, "the table reader").value_or("");
     if (Tinyxml_loader::parse(*m_document, text.c_str(), path.c_str())) {
         return;
     }

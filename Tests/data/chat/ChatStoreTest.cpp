@@ -139,7 +139,7 @@ TEST_F(ChatStore, ALockedFileLosesWritesAndABrokenOneIsReplaced)
     open();
     store.insertData(5, personal(3, 5, "kept anew"));
     EXPECT_EQ(store.getDataCount(5), 1);
-    EXPECT_TRUE(engine::FileSystem::instance().read(engine::FileSystem::instance().writableDir() + "chat.db.damaged"));
+    EXPECT_TRUE(engine::FileSystem::readFile(engine::FileSystem::instance().writableDir() + "chat.db.damaged"));
 }
 
 TEST_F(ChatStore, AFileThatTakesNoWritesIsNamedInTheLogOnceARun)

@@ -332,7 +332,7 @@ TEST_F(Mailbox, AReplayIsDownloadedStoredAndFoughtOnce)
     advance(1s);
     EXPECT_THAT(fights.results, ElementsAre(1)) << "the attackers win";
     const size_t downloads = server.http().received().size();
-    EXPECT_TRUE(engine::FileSystem::instance().read(CBattleReport::downloadDir() + "replay_5001"));
+    EXPECT_TRUE(engine::FileSystem::readFile(CBattleReport::downloadDir() + "replay_5001"));
 
     CBattleReport::singleton()->requestDownload("replay_5001", BattleReportFileType::Video);
     step();
@@ -351,10 +351,10 @@ TEST_F(Mailbox, AReportNameFromOutsideTouchesNoFile)
     // The store is written on a thread of its own: its file is compared once nothing is left to write.
     CMailStoreWriter& writer = CMailStoreWriter::singleton();
     writer.waitUntilWritten();
-    const auto before = engine::FileSystem::instance().read(store);
+    const auto before = engine::FileSystem::readFile(store);
     push(answer);
     writer.waitUntilWritten();
-    EXPECT_EQ(engine::FileSystem::instance().read(store), before);
+    EXPECT_EQ(engine::FileSystem::readFile(store), before);
     EXPECT_TRUE(shows(text("msg_mail_battledetail_create")));
 }
 

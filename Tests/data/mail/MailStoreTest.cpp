@@ -124,7 +124,7 @@ TEST_F(MailStore, ADamagedFileIsKeptAsideAndANewStoreTakesItsPlace)
     const std::map<std::string, std::function<void()>> damages = {
         {"cut short",
          [&] {
-             const std::string whole = engine::FileSystem::instance().read(path).value();
+             const std::string whole = engine::FileSystem::readFile(path).value();
              ASSERT_TRUE(engine::FileSystem::write(path, whole.substr(0, whole.size() / 2)));
          }},
         {"random bytes", [&] { ASSERT_TRUE(engine::FileSystem::write(path, std::string(4096, 'x'))); }},

@@ -90,7 +90,7 @@ struct ReplayFiles : UiTest, IBattleReportListener {
     }
     static bool isStored(const std::string& name)
     {
-        return engine::FileSystem::instance().read(CBattleReport::downloadDir() + name).has_value();
+        return engine::FileSystem::readFile(CBattleReport::downloadDir() + name).has_value();
     }
 
     CBattleReport& files = *CBattleReport::singleton();
@@ -136,7 +136,7 @@ TEST_F(ReplayFiles, ANameThatIsNoPlainFileNameTouchesNoFile)
     deliver();
     EXPECT_THAT(outcomes, ElementsAre(Outcome{kVideo, false, 1, ""}, Outcome{kVideo, false, 1, ""}));
     EXPECT_THAT(urls(), IsEmpty());
-    EXPECT_FALSE(engine::FileSystem::instance().read(engine::FileSystem::instance().writableDir() + "escaped"));
+    EXPECT_FALSE(engine::FileSystem::readFile(engine::FileSystem::instance().writableDir() + "escaped"));
 }
 
 TEST_F(ReplayFiles, ANameIsOnePieceOfTheAddressPath)

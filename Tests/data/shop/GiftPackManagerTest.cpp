@@ -45,7 +45,7 @@ GiftPackCategoryConfig window(int64_t start, int64_t active, int64_t gap)
 
 std::string savedFile(const std::string& name)
 {
-    return engine::FileSystem::instance().read(engine::FileSystem::instance().writableDir() + name).value_or("");
+    return engine::FileSystem::readFile(engine::FileSystem::instance().writableDir() + name).value_or("");
 }
 
 struct GiftPacks : ManagerTest {

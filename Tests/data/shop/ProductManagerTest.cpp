@@ -71,7 +71,7 @@ TEST_P(ProductLists, NameACurrencyAndAPrice)
     EXPECT_EQ(item->currencyDisplay, GetParam().currency);
     EXPECT_EQ(item->formattedPrice, GetParam().price);
     EXPECT_EQ(products.getProducts().size(), 1U);
-    EXPECT_EQ(engine::FileSystem::instance().read(cachePath()), GetParam().json);
+    EXPECT_EQ(engine::FileSystem::readFile(cachePath()), GetParam().json);
 }
 INSTANTIATE_TEST_SUITE_P(, ProductLists, testing::ValuesIn(kLists), [](auto& info) { return info.param.name; });
 
@@ -82,7 +82,7 @@ TEST_F(Products, ATextThatIsNoObjectLeavesTheCacheAlone)
         EXPECT_FALSE(products.readConfig(text)) << text;
         EXPECT_FALSE(products.isPriceInfoSuc()) << text;
     }
-    EXPECT_EQ(engine::FileSystem::instance().read(cachePath()), R"({"1001":"USD:4.99"})");
+    EXPECT_EQ(engine::FileSystem::readFile(cachePath()), R"({"1001":"USD:4.99"})");
 }
 
 TEST_F(Products, FourFailedRequestsFallBackOnTheCache)
@@ -94,7 +94,7 @@ TEST_F(Products, FourFailedRequestsFallBackOnTheCache)
     EXPECT_EQ(urls.size(), 4U);
     ASSERT_NE(products.getItem(1003), nullptr);
     EXPECT_EQ(products.attemptCount(), 0);
-    EXPECT_EQ(engine::FileSystem::instance().read(cachePath()), R"({"1003":"USD:19.99"})");
+    EXPECT_EQ(engine::FileSystem::readFile(cachePath()), R"({"1003":"USD:19.99"})");
 
     products.clearData();
     products.reloadProductList();

@@ -27,7 +27,7 @@ struct TroopNotices : UiTest {
     {
         const std::string path = engine::FileSystem::instance().writableDir() + NotifyMessage::ms_pushFilePath;
         std::vector<int> kinds;
-        std::istringstream lines(engine::FileSystem::instance().read(path).value_or(""));
+        std::istringstream lines(engine::FileSystem::readFile(path).value_or(""));
         std::string line;
         std::getline(lines, line);
         while (std::getline(lines, line))

@@ -119,7 +119,7 @@ TEST_F(DrawnPictures, PngIsPremultipliedAndUpright)
         for (int x = 0; x < 20; ++x)
             image.setPixel(x, y, y < 10 ? kRed : kGreen.withAlpha(128));
     }
-    const std::string file = FileSystem::instance().writableDir() + "halves.png";
+    const std::string file = FileSystem::instance().assetRoots().front() + "halves.png";
     ASSERT_TRUE(image.savePng(file));
     scene()->add<Sprite>(file)->setPosition(10, 10);
     EXPECT_TRUE(isNear(pixelAt({10, 15}), kRed));

@@ -212,7 +212,7 @@ TEST_F(AccountDialogs, TheNetworkLogIsKeptWhenThereIsNoConnectionToSendItOn)
     tap("m_pBtntickling_btn_3");
     EXPECT_TRUE(shows(text("msg_setting_tickling_fail")));
     EXPECT_FALSE(shows(text("msg_setting_tickling_ok")));
-    EXPECT_TRUE(engine::FileSystem::instance().exists(log));
+    EXPECT_TRUE(engine::FileSystem::readFile(log));
 }
 
 // Layouts without the device button, the lists or a row's grounds: the dialogs skip them as they skip any other.

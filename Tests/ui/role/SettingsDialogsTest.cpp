@@ -129,7 +129,7 @@ TEST_F(SettingsDialogs, SoundKeepsTheAudiosVolumeUntilSavedAndClosingDiscardsACh
     tap("m_pBtn_sound_2");
     EXPECT_FLOAT_EQ(audio->getBackgroundMusicVolume(), 0.456f) << "the slider reported nothing, so the volume stays";
     const std::string saved =
-        engine::FileSystem::instance().read(engine::FileSystem::instance().writableDir() + "user.tmp").value_or("");
+        engine::FileSystem::readFile(engine::FileSystem::instance().writableDir() + "user.tmp").value_or("");
     EXPECT_THAT(saved, testing::HasSubstr("MusicVolume=\"45\""));
     EXPECT_THAT(saved, testing::HasSubstr("EffectVolume=\"20\""));
 

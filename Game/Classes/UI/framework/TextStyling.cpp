@@ -31,7 +31,7 @@ void applyLabelFont(Label& label, const TextInfo& style)
         return;
     }
     const bool hasSize = style.fontSize > kUnset;
-    if (FileSystem::instance().exists(style.fontFile.view())) {
+    if (FileSystem::instance().exists(style.fontFile.view(), "the text styles")) {
         label.setFontFile(style.fontFile.AsStdString());
         label.setFontSize(hasSize ? style.fontSize : Label::kDefaultFontSize);
         return;

@@ -39,6 +39,8 @@ std::mutex VideoBattleManager::m_lock;
 
 namespace {
 
+constexpr std::string_view kAskedBy = "the battle video";
+
 /// How deep the components' sends go, a handler sending while it handles one: far more than a round needs.
 constexpr size_t kNestedSendsAtMost = 16;
 /// Small blocks of each size laid in for the actions, callbacks and shows of a round (about half a megabyte in all),
@@ -420,7 +422,7 @@ void VideoBattleManager::onExitPlay()
 
 void VideoBattleManager::setBattleProotlePath(const std::string& path)
 {
-    m_recordText = engine::FileSystem::instance().read(path).value_or("");
+    m_recordText = engine::FileSystem::instance().read(path, kAskedBy).value_or("");
     m_ownRecord = false;
 }
 
@@ -428,7 +430,7 @@ void VideoBattleManager::playLocalJsonFile(const std::string& path)
 {
     if (BattleLoadingUI::_getDialog() == nullptr)
         BattleLoadingUI::showUI({}, {}, true);
-    setBattleProotlePath(engine::FileSystem::instance().resolve(path));
+    setBattleProotlePath(engine::FileSystem::instance().resolve(path, kAskedBy));
     m_ownRecord = true;
     beginPlayVedio();
     if (BattleLoadingUI* const loading = BattleLoadingUI::_getDialog())
