@@ -88,6 +88,12 @@ TEST_F(CycleEvents, NoticesAreDueBeforeOpeningsAndClosings)
     EXPECT_EQ(manager.getCloseNotices().size(), 1U);
     EXPECT_TRUE(manager.getCloseNotices().contains(kMidnight + 3'000 - 600));
     EXPECT_EQ(CActivityManager::phaseOf(noCycle, kMidnight).kind, CActivityManager::Phase::NoCycle);
+
+    // A start that the server puts as far ahead as its clock goes has not come, and is counted down as far as an int.
+    const SActionInfo farAhead = action(5, std::numeric_limits<uint32_t>::max(), 3'600, 3'600);
+    const CActivityManager::Phase phase = CActivityManager::phaseOf(farAhead, kMidnight);
+    EXPECT_EQ(phase.kind, CActivityManager::Phase::NotOpened);
+    EXPECT_EQ(phase.seconds, static_cast<uint32_t>(std::numeric_limits<int>::max()));
 }
 
 TEST_F(CycleEvents, ANoticeDaysAheadComesOnlyAtItsTime)

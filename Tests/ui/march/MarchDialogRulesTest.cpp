@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 TEST(ExpeditionHelpRules, HeroesAreCutIntoRowsOfFiveAndPlacesShownInTwoDigits)
@@ -65,4 +67,16 @@ TEST(GatheringDetailRules, SpeedsCountersAndTheTrainingSpeed)
     ground.hero_exp_arg = 0;
     EXPECT_EQ(gatheringFigures(800, 500, 1'000, 1'100, 10, ground).trainingSpeed, "30");
     EXPECT_LT(gatheringFigures(800, 50, 1'000, 1'100, 10, ground).remain, 0) << "over before the dialog opened";
+
+    // A server's figures at their limits, received at either end of the clock: what is left and what went by are
+    // worked out without overflowing, and stay within an int.
+    constexpr uint32_t kMost = std::numeric_limits<uint32_t>::max();
+    constexpr int kIntMin = std::numeric_limits<int>::min();
+    constexpr int kIntMax = std::numeric_limits<int>::max();
+    const GatheringFigures far = gatheringFigures(kMost, kMost, kIntMin, kIntMax, kMost, ground);
+    EXPECT_EQ(far.remain, kIntMax);
+    EXPECT_EQ(far.elapsed, kIntMax);
+    const GatheringFigures late = gatheringFigures(0, 0, kIntMax, kIntMin, 0, ground);
+    EXPECT_EQ(late.remain, 0) << "a receipt after now is no time gone";
+    EXPECT_EQ(late.elapsed, 0);
 }

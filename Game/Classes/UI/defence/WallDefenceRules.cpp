@@ -1,6 +1,7 @@
 #include "UI/defence/WallDefenceRules.h"
 
 #include "UI/hero/growth/SoldierRules.h"
+#include "base/Saturate.h"
 #include "config/enums/AttributeNumber.h"
 #include "config/settings/CGlobalConfig.h"
 #include "data/hero/ClientHeroInfo.h"
@@ -81,7 +82,7 @@ WallFill planWallFill(const std::vector<int32_t>& heroIds, int64_t idle)
         const int64_t taken = firstAmount(cost);
         available[kIdleSoldiers] -= taken;
         fill.needed += taken;
-        const int rest = hero->soldierMaxAmountEx - hero->soldierAmount - reserve;
+        const int rest = saturatingSubtract(saturatingSubtract(hero->soldierMaxAmountEx, hero->soldierAmount), reserve);
         if (rest >= 1) {
             std::vector<NumberValue> restCost;
             hero->getRecruitAmountResource(restCost, rest);

@@ -383,7 +383,7 @@ void HeroExpeditionUI::sendFill() const
 {
     for (const HeroIconInfo& slot : m_slots) {
         const ClientHeroInfo* const hero = slot.heroId ? heldHero(slot.heroId) : nullptr;
-        const int missing = hero ? hero->soldierMaxAmountEx - hero->soldierAmount : 0;
+        const int missing = hero ? saturatingSubtract(hero->soldierMaxAmountEx, hero->soldierAmount) : 0;
         if (missing > 0)
             sendRecruit(slot.heroId, missing, true, CMSG_HERO_RECRUIT_ARMY::Source::March);
     }

@@ -9,8 +9,10 @@
 #include "UI/defence/CCityPlusDetail.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/actions/CCustomTextAction.h"
+#include "base/Countdown.h"
 #include "base/Formatting.h"
 #include "base/SSTimer.h"
+#include "base/Saturate.h"
 #include "config/map/CResourceConfig.h"
 #include "config/settings/CClientGlobalConfig.h"
 #include "data/defence/CCityPlusManager.h"
@@ -40,8 +42,9 @@ GatheringFigures gatheringFigures(uint32_t totalSeconds, uint32_t remainAtReceip
                                   uint32_t factor, const SResourceConfigInfo& field)
 {
     GatheringFigures figures;
-    figures.remain = static_cast<int>(remainAtReceipt) - (now - receivedAt);
-    figures.elapsed = static_cast<int>(totalSeconds) - figures.remain;
+    // The server's figures may be anything: what is left never goes below nothing, nor what went by above the whole.
+    figures.remain = saturate<int>(int64_t{remainAtReceipt} - secondsBetween(receivedAt, now));
+    figures.elapsed = saturate<int>(int64_t{totalSeconds} - figures.remain);
     const float perHour = static_cast<float>(factor) * field.hero_exp_base;
     figures.experiencePerSecond = perHour * (field.hero_exp_arg + 1) / kSecondsPerHour;
     figures.trainingSpeed = FormatThousandsSeparator(static_cast<int64_t>(perHour));

@@ -2,6 +2,7 @@
 
 #include "UI/dominion/news/DominionInfomationUI.h"
 #include "base/ClampToInt.h"
+#include "base/Countdown.h"
 #include "base/SSTimer.h"
 #include "config/settings/CGlobalConfig.h"
 #include "net/MessageSubject.h"
@@ -24,20 +25,18 @@ void DominionInfomationManager::reqDominionInfomaion(int dominionId)
 void DominionInfomationManager::restart(ShareEnds& ends, ChatChannel channel)
 {
     const auto& coolDowns = CGlobalConfig::singleton()->ShareCd;
-    const int now = SSTimer::getTimeCountSEC();
     if (channel == ChatChannel::League)
-        ends.league = now + coolDowns.share_union_cd;
+        ends.league = endAfterSeconds(coolDowns.share_union_cd);
     else if (channel == ChatChannel::World)
-        ends.world = now + coolDowns.share_rurerev_cd;
+        ends.world = endAfterSeconds(coolDowns.share_rurerev_cd);
 }
 
 int DominionInfomationManager::secondsLeft(const ShareEnds& ends, ChatChannel channel)
 {
-    const int now = SSTimer::getTimeCountSEC();
     if (channel == ChatChannel::League)
-        return ends.league - now;
+        return secondsUntil(ends.league);
     if (channel == ChatChannel::World)
-        return ends.world - now;
+        return secondsUntil(ends.world);
     return 0;
 }
 

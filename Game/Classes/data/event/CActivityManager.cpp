@@ -3,6 +3,7 @@
 #include "Engine/core/Log.h"
 #include "UI/event/ActivityRandDetailUI.h"
 #include "UI/framework/tips/CSystemTip.h"
+#include "base/Countdown.h"
 #include "base/LongDelay.h"
 #include "base/SSString.h"
 #include "base/SSTimer.h"
@@ -119,9 +120,10 @@ void CActivityManager::OnGameReloaded()
 
 CActivityManager::Phase CActivityManager::phaseOf(const SActionInfo& action, uint32_t now)
 {
-    const auto elapsed = static_cast<int32_t>(now - action.startTime);
+    // A start that the server puts ahead of now, however far, has not come yet.
+    const int elapsed = secondsBetween(action.startTime, now);
     if (elapsed < 1)
-        return {Phase::NotOpened, action.startTime - now};
+        return {Phase::NotOpened, static_cast<uint32_t>(secondsBetween(now, action.startTime))};
     const uint32_t cycle = action.openSeconds + action.restSeconds;
     if (cycle == 0)
         return {};

@@ -3,6 +3,7 @@
 #include "UI/city/main/CMainUI.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "UI/league/LeagueMainUI.h"
+#include "base/Countdown.h"
 #include "base/Formatting.h"
 #include "config/league/LeagueQuestConfigManager.h"
 #include "config/league/LeagueWarConfigManager.h"
@@ -430,7 +431,7 @@ LeagueDataManager::TimeCounterAction LeagueDataManager::nextTimeCounterAction(ui
     }
 
     const LeagueQuestConfigManager* const quests = LeagueQuestConfigManager::getInstance();
-    const uint32_t questLeft = quests->getQuestEndTime(now) - now;
+    const auto questLeft = static_cast<uint32_t>(secondsBetween(now, quests->getQuestEndTime(now)));
     if (questLeft == 0) {
         // Between quest periods: the pause is announced once, and the war's phases are followed meanwhile.
         if (!m_isQuestEndAnnounced) {

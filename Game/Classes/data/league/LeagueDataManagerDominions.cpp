@@ -3,6 +3,7 @@
 #include "UI/city/main/CMarqueeUI.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/tips/CSystemTip.h"
+#include "base/Countdown.h"
 #include "base/JsonDocument.h"
 #include "config/display/CImagePathConfig.h"
 #include "config/dominion/CDominionBuildingConfig.h"
@@ -310,8 +311,7 @@ void LeagueDataManager::onSyncDominionBuildInfo(const CMSG_DOMINION_BUILD_INFO& 
 void LeagueDataManager::onSyncDominionSpecialty(const CMSG_SYNC_DOMINION_SPECIALTY& message)
 {
     m_lastWarehouseYieldTime =
-        static_cast<uint32_t>(message.secondsToNextYield + static_cast<int64_t>(SSTimer::getServerTime()) -
-                              LeagueWarConfigManager::getInstance()->Gain_time);
+        serverTimeAfter(int64_t{message.secondsToNextYield} - LeagueWarConfigManager::getInstance()->Gain_time);
     for (const CMSG_SYNC_DOMINION_SPECIALTY::Warehouse& warehouse : message.warehouses) {
         if (ClientDominionInfo* const record = dominionRecord(warehouse.dominionId))
             record->warehouse = warehouse.rewards;
@@ -322,8 +322,7 @@ void LeagueDataManager::onSyncIncomeReward(const CMSG_SYNC_LEAGUE_INCOME_REWARD&
 {
     m_income.rewards = message.rewards;
     m_income.lastYieldTime =
-        static_cast<uint32_t>(message.secondsToNextYield + static_cast<int64_t>(SSTimer::getServerTime()) -
-                              LeagueWarConfigManager::getInstance()->Gain_time);
+        serverTimeAfter(int64_t{message.secondsToNextYield} - LeagueWarConfigManager::getInstance()->Gain_time);
 }
 
 void LeagueDataManager::onSyncPlunderReward(const CMSG_SYNC_LEAGUE_PLUNDER_REWARD& message)

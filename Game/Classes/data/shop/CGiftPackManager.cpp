@@ -427,8 +427,7 @@ void CGiftPackManager::onCastlePop(const CMSG_GIFTPACK_POP& message)
 void CGiftPackManager::onMonthMes(const CMSG_MONTH_CARD_INFO& message)
 {
     const auto id = static_cast<int>(message.categoryId);
-    const int64_t end = int64_t{message.secondsLeft} + SSTimer::getTimeCountSEC();
-    m_monthCards[id] = {id, static_cast<int>(std::min<int64_t>(end, std::numeric_limits<int>::max()))};
+    m_monthCards[id] = {id, endAfterSeconds(message.secondsLeft)};
     refreshUI();
 }
 

@@ -9,6 +9,7 @@
 #include "UI/framework/touch/CUIScrollViewTouchWrapper.h"
 #include "UI/framework/touch/CUIWipeNode.h"
 #include "base/CallbackList.h"
+#include "base/Countdown.h"
 #include "base/SSTimer.h"
 #include "config/display/CImagePathConfig.h"
 #include "config/enums/MapEnums.h"
@@ -227,7 +228,7 @@ void CServerMapUI::storeBattles(Kind kind, const CMSG_SYNC_LAND_BATTLE& message)
         stored.fromServer = kind.attack ? own : battle.serverId;
         stored.toServer = kind.attack ? battle.serverId : own;
         stored.totalSeconds = battle.totalSeconds;
-        stored.endTime = SSTimer::getTimeCountSEC() + battle.remainingSeconds;
+        stored.endTime = endAfterSeconds(battle.remainingSeconds);
         // Checked after the insert, so that every message stores its first battle.
         if (static_cast<int>(kind.data.size()) >= kind.maxCount)
             break;
@@ -264,16 +265,15 @@ void CServerMapUI::showLines(Kind kind)
         // A battle whose flag or line could not be made keeps no entry for it, so whether it was drawn is kept apart.
         if (!kind.drawn.insert(index).second)
             continue;
-        const int now = SSTimer::getTimeCountSEC();
         const int from = m_uiData.slotOf(battle.fromServer);
         const int to = m_uiData.slotOf(battle.toServer);
         if (engine::Node* flag =
-                drawFlag(from, to, battle.totalSeconds, battle.endTime - now, kind.icon, kind.iconScale))
+                drawFlag(from, to, battle.totalSeconds, secondsUntil(battle.endTime), kind.icon, kind.iconScale))
             kind.flags[index] = flag;
         if (engine::Node* line = drawLine(from, to))
             kind.lines[index] = line;
         const bool attack = kind.attack;
-        runAction(engine::act::sequence(engine::act::delay(std::max(0, battle.endTime - now)),
+        runAction(engine::act::sequence(engine::act::delay(secondsUntil(battle.endTime)),
                                         engine::act::call([this, attack, index = index] { expire(attack, index); })));
     }
 }

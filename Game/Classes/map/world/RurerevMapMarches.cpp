@@ -9,6 +9,7 @@
 #include "UI/march/HeroExpeditionUI.h"
 #include "app/audio/AudioManager.h"
 #include "base/SSTimer.h"
+#include "base/Saturate.h"
 #include "config/enums/MarchType.h"
 #include "config/text/TextConfigManager.h"
 #include "data/league/LeagueDataManager.h"
@@ -184,9 +185,9 @@ void RurerevMap::doMarchSpeedUp(engine::Node*, uint64_t marchId)
     }
     if (speed <= 0)
         return;
-    const int total = static_cast<int>((distance + extra) / speed * 1000);
-    const int remaining = static_cast<int>(
-        static_cast<float>(total) - (covered / speed + static_cast<float>(SSTimer::getTimeCountSEC() - received)));
+    const int total = saturate<int>((distance + extra) / speed * 1000);
+    const int remaining = saturate<int>(static_cast<float>(total) -
+                                        (covered / speed + static_cast<float>(SSTimer::getTimeCountSEC() - received)));
     if (remaining > 0)
         CMarchSpeedUpUI::showUI(false, {.marchId = marchId, .remainSeconds = remaining, .totalSeconds = total});
 }

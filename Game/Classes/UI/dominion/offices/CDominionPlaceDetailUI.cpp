@@ -11,6 +11,7 @@
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/actions/CTimeTextCounterAction.h"
 #include "UI/framework/tips/CSystemTip.h"
+#include "base/Countdown.h"
 #include "base/SSTimer.h"
 #include "config/buff/CBuffEffect.h"
 #include "config/dominion/CDominionPlaceConfig.h"
@@ -116,7 +117,7 @@ void CDominionPlaceDetailUI::showInfo(CDominionPlaceCell* cell)
     const uint32_t coolDownEnd =
         place ? CDominionMemberManager::singleton()->getCoolTimeByPlace(static_cast<unsigned>(place->PlaceID)) : 0;
     const bool coolingDown = place && coolDownEnd > now;
-    const int remaining = coolingDown ? static_cast<int>(coolDownEnd - now) : 0;
+    const int remaining = coolingDown ? secondsBetween(now, coolDownEnd) : 0;
     bool showTimer = false;
     using namespace engine::act;
     if (held && m_pButton_1) {

@@ -10,6 +10,7 @@
 #include "UI/framework/messagebox/GoldSpend.h"
 #include "UI/hero/growth/SoldierRules.h"
 #include "base/Formatting.h"
+#include "base/Saturate.h"
 #include "base/core/DataStream.h"
 #include "config/settings/CClientGlobalConfig.h"
 #include "config/settings/CGlobalConfig.h"
@@ -188,7 +189,7 @@ void RecruitArmyUI::setHeroID(int heroId)
     m_fill.setLeast(current);
     m_fill.setCount(current);
     const int floor = heroDefenceFloor(*shown);
-    m_dismiss.setMost(std::max(current - floor, 0));
+    m_dismiss.setMost(std::max(saturatingSubtract(current, floor), 0));
     m_dismiss.setCount(0);
     _recruitCost(current);
     _fireRestore(0);
@@ -199,12 +200,12 @@ void RecruitArmyUI::setHeroID(int heroId)
     }
 
     std::vector<NumberValue> fill;
-    shown->getRecruitAmountResource(fill, std::max(maximum - current, 0));
+    shown->getRecruitAmountResource(fill, std::max(saturatingSubtract(maximum, current), 0));
     m_fillGoldCost = static_cast<int>(std::min<int64_t>(GetMainPlayer()->getResourceAndTimeCost(fill), INT32_MAX));
     showFillGold();
     if (current <= floor)
         onLabelChanged(RecruitArmyUILabelType::Fill);
-    safeEnableButton(m_pBtnFillAddup_now_1, maximum - current > 0);
+    safeEnableButton(m_pBtnFillAddup_now_1, maximum > current);
 }
 
 void RecruitArmyUI::showFillGold()

@@ -6,6 +6,7 @@
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "app/frame/CContinualRunner.h"
+#include "base/Countdown.h"
 #include "base/SSTimer.h"
 #include "config/dominion/CDominionPlaceConfig.h"
 #include "config/text/TextConfigManager.h"
@@ -78,11 +79,10 @@ void LeagueOfficalUI::initData(const ShowData& data)
 
 void LeagueOfficalUI::onCoolDowns(const CMSG_RESPONSE_OFFICIAL_COOLDOWN& reply)
 {
-    const uint32_t now = SSTimer::getServerTime();
     m_coolDowns.clear();
     for (const SOfficialCoolDown& record : reply.coolDowns)
         if (record.remaining != 0)
-            m_coolDowns[officeKey(record.dominionId, record.placeId)] = now + record.remaining;
+            m_coolDowns[officeKey(record.dominionId, record.placeId)] = serverTimeAfter(record.remaining);
     refreshData();
 }
 

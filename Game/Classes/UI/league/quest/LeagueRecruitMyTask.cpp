@@ -11,6 +11,7 @@
 #include "UI/league/quest/LeagueRecruitUI.h"
 #include "UI/league/quest/LeagueTaskIcon.h"
 #include "UI/league/quest/LeagueTaskNormalCell.h"
+#include "base/Countdown.h"
 #include "base/SSTimer.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/player/PlayerUser.h"
@@ -100,7 +101,7 @@ void LeagueRecruitUI::CMyTask::refreshList(const CMSG_RESPONSE_LEAGUE_QUEST_LIST
             const SSString pattern = TextConfigManager::singleton()->getText(ownTextId(m_pTextDes_11).AsStdString());
             Text* const label = m_pTextDes_11;
             label->runAction(
-                act::sequence(CTimeTextCounterAction::create(pattern, static_cast<int>(end - now), 0, kCounterParts),
+                act::sequence(CTimeTextCounterAction::create(pattern, secondsBetween(now, end), 0, kCounterParts),
                               act::call([label] { setText(label, "guild_call_tasktime_over"); })));
         } else {
             setText(m_pTextDes_11, "guild_call_tasktime_over");
@@ -145,7 +146,7 @@ void LeagueRecruitUI::CMyTask::refreshInfo(const CMSG_SYNC_OWNER_LEAGUE_QUEST_IN
                 m_pTextDes_5->stopAllActions();
                 m_pTextDes_5->runAction(CTimeTextCounterAction::create(
                     TextConfigManager::singleton()->getText(ownTextId(m_pTextDes_5).AsStdString()),
-                    static_cast<int>(std::max(end, now) - now), 0, kCounterParts));
+                    secondsBetween(now, end), 0, kCounterParts));
             }
             if (m_icon)
                 m_icon->show(*quest);

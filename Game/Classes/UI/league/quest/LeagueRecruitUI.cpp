@@ -7,6 +7,7 @@
 #include "UI/framework/actions/CTimeTextCounterAction.h"
 #include "UI/framework/component/IBaseUIComponent.h"
 #include "UI/league/quest/LeagueRecruitHelpUI.h"
+#include "base/Countdown.h"
 #include "base/SSTimer.h"
 #include "data/chat/ChatManager.h"
 #include "data/league/LeagueDataManager.h"
@@ -133,8 +134,7 @@ void LeagueRecruitUI::showPeriod()
     const uint32_t now = SSTimer::getServerTime();
     const uint32_t end = LeagueQuestConfigManager::singleton()->getQuestEndTime(now);
     label->stopAllActions();
-    label->runAction(
-        CTimeTextCounterAction::create(m_period.text, static_cast<int>(std::max(end, now) - now), 0, kCounterParts));
+    label->runAction(CTimeTextCounterAction::create(m_period.text, secondsBetween(now, end), 0, kCounterParts));
 }
 
 void LeagueRecruitUI::refreshQuestInfo(const CMSG_SYNC_OWNER_LEAGUE_QUEST_INFO& state)

@@ -22,6 +22,7 @@
 #include "UI/shop/resource/CBuyResourceUI.h"
 #include "UI/shop/resource/ResourceNeed.h"
 #include "app/frame/CContinualRunner.h"
+#include "base/Countdown.h"
 #include "base/Formatting.h"
 #include "base/SSTimer.h"
 #include "base/Saturate.h"
@@ -190,7 +191,7 @@ void DominionBuildingSpeedUpUI::updateTimeCounter()
         SDominionInfoBase dominion;
         dominion.dominionId = m_param.dominionId;
         dominion.level = static_cast<int16_t>(m_param.level);
-        dominion.buildEndTime = m_param.remaining > 0 ? SSTimer::getServerTime() + m_param.remaining : 0;
+        dominion.buildEndTime = m_param.remaining > 0 ? serverTimeAfter(m_param.remaining) : 0;
         m_row->initWareHouseInfo(dominion);
         m_row->setVisible(true);
     }

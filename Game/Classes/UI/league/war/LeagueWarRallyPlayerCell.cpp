@@ -10,6 +10,7 @@
 #include "UI/framework/actions/CTimeTextCounterAction.h"
 #include "UI/framework/reader/LayoutTexts.h"
 #include "UI/league/war/LeagueWarPlayerLook.h"
+#include "base/Countdown.h"
 #include "base/Formatting.h"
 #include "base/SSTimer.h"
 #include "config/dominion/CDominionPlaceConfig.h"
@@ -132,25 +133,25 @@ void LeagueWarRallyPlayerCell::showArrival(const PlayerInfo& row, uint32_t rally
 {
     if (!m_pTextTime || !m_pBarLeftTimeGreen || !m_pBarLeftTimeRed)
         return;
-    const uint32_t left = row.arrivalTime - now;
+    const int left = secondsBetween(now, row.arrivalTime);
     const SSString format = TextConfigManager::singleton()->getText(layoutTextId(*m_pTextTime));
     m_pTextTime->stopAllActions();
     setString(m_pTextTime, "");
     safeVisible(m_pTextTime, true);
-    setString(m_pTextTime, SSStringForUI(format).format(FormatTimeString(static_cast<int>(left), 3)));
-    m_pTextTime->runAction(engine::act::sequence(
-        {CTimeTextCounterAction::create(format, static_cast<int>(left), 0, 3), engine::act::hide()}));
+    setString(m_pTextTime, SSStringForUI(format).format(FormatTimeString(left, 3)));
+    m_pTextTime->runAction(
+        engine::act::sequence({CTimeTextCounterAction::create(format, left, 0, 3), engine::act::hide()}));
 
     for (engine::LoadingBar* bar : {m_pBarLeftTimeGreen, m_pBarLeftTimeRed}) {
         bar->stopAllActions();
         safeVisible(bar, false);
     }
-    if (row.startTime != 0 && row.startTime < now) {
+    if (row.startTime != 0 && row.startTime < now && row.startTime < row.arrivalTime) {
         // Unsigned on purpose: with no rally time every march is on time.
         engine::LoadingBar* bar = row.arrivalTime <= rallyTime - 1 ? m_pBarLeftTimeGreen : m_pBarLeftTimeRed;
         safeVisible(bar, true);
-        const float from =
-            static_cast<float>(now - row.startTime) * 100.0f / static_cast<float>(row.arrivalTime - row.startTime);
+        const float from = static_cast<float>(secondsBetween(row.startTime, now)) * 100.0f /
+                           static_cast<float>(secondsBetween(row.startTime, row.arrivalTime));
         bar->runAction(
             engine::act::sequence({CLoadingBarProgressAction::create(from, 100, left), engine::act::hide()}));
     }
