@@ -9,7 +9,30 @@
 
 namespace {
 
-using TutorialMaskJourney = TutorialPlay;
+struct TutorialMaskJourney : TutorialPlay {
+    /// A first tutorial that may not be skipped holds every touch from the city's start, and after `wait` has ended as
+    /// a skipped one is reported: the mask is gone, and the bag opens at a tap.
+    void expectHeldAndThenEndedAsSkipped(const char* script, std::chrono::seconds wait)
+    {
+        setSwitches("<VideoOfferShowFlag>1</VideoOfferShowFlag>");
+        CTutorialManager::singleton()->useScript(script);
+        enterCity();
+        advance(1s);
+        ASSERT_NE(s_tutorialUI, nullptr);
+        EXPECT_FALSE(isReachable("m_pLayerBag"));
+
+        advance(wait);
+        awaitReplies();
+        ASSERT_EQ(server.count<CMSG_COMPLETE_GUIDE_REQUEST>(), 1U);
+        EXPECT_EQ(server.last<CMSG_COMPLETE_GUIDE_REQUEST>().guideId, 1);
+        EXPECT_EQ(server.last<CMSG_COMPLETE_GUIDE_REQUEST>().isSkip, 1);
+        EXPECT_EQ(s_tutorialUI, nullptr);
+        tap("m_pLayerBag");
+        awaitReplies();
+        advance(1s);
+        EXPECT_TRUE(isOpen<AllBagShopUI>());
+    }
+};
 
 /// A first tutorial that holds every touch and leads the player's tap to the bag.
 constexpr const char* kScript = R"(<Tutorials skiptime="10000">
@@ -60,23 +83,7 @@ constexpr const char* kDamagedScript = R"(<Tutorials skiptime="10000">
 
 TEST_F(TutorialMaskJourney, AGuidedTapWhoseControlNeverComesEndsItsTutorialAsSkippedAndThePlayerPlays)
 {
-    setSwitches("<VideoOfferShowFlag>1</VideoOfferShowFlag>");
-    CTutorialManager::singleton()->useScript(kDamagedScript);
-    enterCity();
-    advance(1s);
-    ASSERT_NE(s_tutorialUI, nullptr);
-    EXPECT_FALSE(isReachable("m_pLayerBag"));
-
-    advance(30s);
-    awaitReplies();
-    ASSERT_EQ(server.count<CMSG_COMPLETE_GUIDE_REQUEST>(), 1U);
-    EXPECT_EQ(server.last<CMSG_COMPLETE_GUIDE_REQUEST>().guideId, 1);
-    EXPECT_EQ(server.last<CMSG_COMPLETE_GUIDE_REQUEST>().isSkip, 1);
-    EXPECT_EQ(s_tutorialUI, nullptr);
-    tap("m_pLayerBag");
-    awaitReplies();
-    advance(1s);
-    EXPECT_TRUE(isOpen<AllBagShopUI>());
+    expectHeldAndThenEndedAsSkipped(kDamagedScript, 30s);
 }
 
 /// A first tutorial with a damaged step between its welcome and its guided tap: one without a "func", and one that
@@ -139,23 +146,7 @@ constexpr const char* kHeldScript = R"(<Tutorials skiptime="10000">
 
 TEST_F(TutorialMaskJourney, AStepThatLeavesThePlayerNothingToDoEndsItsTutorialAndThePlayerPlays)
 {
-    setSwitches("<VideoOfferShowFlag>1</VideoOfferShowFlag>");
-    CTutorialManager::singleton()->useScript(kHeldScript);
-    enterCity();
-    advance(1s);
-    ASSERT_NE(s_tutorialUI, nullptr);
-    EXPECT_FALSE(isReachable("m_pLayerBag"));
-
-    advance(40s);
-    awaitReplies();
-    ASSERT_EQ(server.count<CMSG_COMPLETE_GUIDE_REQUEST>(), 1U);
-    EXPECT_EQ(server.last<CMSG_COMPLETE_GUIDE_REQUEST>().guideId, 1);
-    EXPECT_EQ(server.last<CMSG_COMPLETE_GUIDE_REQUEST>().isSkip, 1);
-    EXPECT_EQ(s_tutorialUI, nullptr);
-    tap("m_pLayerBag");
-    awaitReplies();
-    advance(1s);
-    EXPECT_TRUE(isOpen<AllBagShopUI>());
+    expectHeldAndThenEndedAsSkipped(kHeldScript, 40s);
 }
 
 } // namespace

@@ -211,6 +211,20 @@ std::string withCase(std::string name, int (*change)(int))
     return name;
 }
 
+/// What the server made of a request that names something, sent by `client`: accepted where the `Accepted` message
+/// came back, taken where the last `Refusal` says `isTaken`, and refused otherwise.
+template <class Accepted, class Refusal, class Request>
+Verdict verdictOf(WireClient& client, const Request& request, bool (*isTaken)(const Refusal&))
+{
+    client.forget();
+    client.send(request);
+    client.drain(20);
+    if (!client.takenOf<Accepted>().empty())
+        return Verdict::Accepted;
+    const auto refusals = client.takenOf<Refusal>();
+    return !refusals.empty() && isTaken(refusals.back()) ? Verdict::Taken : Verdict::Refused;
+}
+
 /// The name with a character put in after its first letter.
 std::string withInside(const std::string& name, const std::string& inside)
 {
@@ -229,25 +243,17 @@ TEST_F(WireNames, EveryNamingPathRefusesANameThatCannotStandAndTakesOneThatLooks
         CMSG_CREATE_LEAGUE create;
         create.name = name;
         create.declaration = declaration;
-        founder->forget();
-        founder->send(create);
-        founder->drain(20);
-        if (!founder->takenOf<CMSG_NOTIFY_OWNER_LEAGUE_INFO>().empty())
-            return Verdict::Accepted;
-        const auto errors = founder->takenOf<CMSG_LEAGUE_ERROR>();
-        return !errors.empty() && errors.back().error == LeagueError::NameTaken ? Verdict::Taken : Verdict::Refused;
+        return verdictOf<CMSG_NOTIFY_OWNER_LEAGUE_INFO>(
+            *founder, create, +[](const CMSG_LEAGUE_ERROR& error) { return error.error == LeagueError::NameTaken; });
     };
     const auto changeLeague = [&](ELeagueAttrType type, const std::string& value) {
         CMSG_MODIFY_LEAGUE_STRING_VALUE request;
         request.type = type;
         request.value = value;
-        founder->forget();
-        founder->send(request);
-        founder->drain(20);
-        if (!founder->takenOf<CMSG_SYNC_LEAGUE_STRING_VALUE>().empty())
-            return Verdict::Accepted;
-        const auto refused = founder->takenOf<CMSG_NOTIFY_MODIFY_LEAGUE_VALUE_RESULT>();
-        return !refused.empty() && refused.back().result == LeagueResult::Taken ? Verdict::Taken : Verdict::Refused;
+        return verdictOf<CMSG_SYNC_LEAGUE_STRING_VALUE>(
+            *founder, request, +[](const CMSG_NOTIFY_MODIFY_LEAGUE_VALUE_RESULT& refused) {
+                return refused.result == LeagueResult::Taken;
+            });
     };
     std::unique_ptr<WireClient> aldric;
     const auto renameLord = [&](const std::string& name) {

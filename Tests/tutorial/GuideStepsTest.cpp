@@ -129,6 +129,20 @@ struct Guides : TutorialTest {
         message.building = {.slot = static_cast<int16_t>(slot), .type = BuildingType::Farm, .level = level};
         receive(message);
     }
+    /// Whether the tutorial's overlay takes the touches, as words that wait for a tap make it.
+    static bool overlayTakesTouches()
+    {
+        const CTutorialOverlay* overlay = CTutorialOverlay::_getDialog();
+        return overlay && overlay->isTouchEnabled();
+    }
+    /// The build dialog of a farm in the field's slot, as the building menu opens it.
+    static void openFarmBuildDialog()
+    {
+        CNewBuildingDetail::showUI(
+            false, {.slot = kField,
+                    .info = CClientBuildingConfigManager::singleton()->getInfo(BuildingType::Farm, 1),
+                    .levelInfo = CBuildingLevelUpConfig::singleton()->getBuildInfo(BuildingType::Farm, 1)});
+    }
     static void hold(int itemId, int count)
     {
         ItemManager::singleton();
@@ -494,19 +508,12 @@ TEST_F(Guides, WordsThatAGuideLeavesWaitingForATapNoLongerHoldTheScreen)
           </Next>
           <Next func="PlayFile" timeline="talk"/><Next func="Mark" tag="after"/>
         </Tutorial></Script>)";
-    const auto overlayTakesTouches = [] {
-        const CTutorialOverlay* overlay = CTutorialOverlay::_getDialog();
-        return overlay && overlay->isTouchEnabled();
-    };
 
     // The guide looks again as the build dialog of its slot opens, and leads on there with no words.
     build(kField, BuildingType::Farm, 0, BuildingState::Building);
     play(script);
     ASSERT_TRUE(overlayTakesTouches()) << "the words wait for a tap";
-    CNewBuildingDetail::showUI(false,
-                               {.slot = kField,
-                                .info = CClientBuildingConfigManager::singleton()->getInfo(BuildingType::Farm, 1),
-                                .levelInfo = CBuildingLevelUpConfig::singleton()->getBuildInfo(BuildingType::Farm, 1)});
+    openFarmBuildDialog();
     step();
     passes();
     ASSERT_THAT(started, ElementsAre("building"));
@@ -540,18 +547,11 @@ TEST_F(Guides, WordsThatANestedGuideLeavesWaitingForATapNoLongerHoldTheScreen)
           </Next>
           <Next func="Mark" tag="after"/>
         </Tutorial></Script>)";
-    const auto overlayTakesTouches = [] {
-        const CTutorialOverlay* overlay = CTutorialOverlay::_getDialog();
-        return overlay && overlay->isTouchEnabled();
-    };
 
     build(kField, BuildingType::Farm, 0, BuildingState::Building);
     play(script);
     ASSERT_TRUE(overlayTakesTouches()) << "the inner guide's words wait for a tap";
-    CNewBuildingDetail::showUI(false,
-                               {.slot = kField,
-                                .info = CClientBuildingConfigManager::singleton()->getInfo(BuildingType::Farm, 1),
-                                .levelInfo = CBuildingLevelUpConfig::singleton()->getBuildInfo(BuildingType::Farm, 1)});
+    openFarmBuildDialog();
     step();
     passes();
     ASSERT_THAT(started, ElementsAre("building"));

@@ -16,22 +16,9 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// A step that records its start by the element's "tag" and ends when the test says so.
-class Tagged : public ITutorialFunction {
-public:
-    void execute(const TiXmlElement* element) override { started.emplace_back(element->Attribute("tag")); }
-    void clear() override {}
-
-    std::vector<std::string> started;
-};
-Tagged s_tagged;
+/// Records its starts by the element's "tag" and ends when the test says so.
+RecordingStep s_tagged;
 const bool kTagged = TutorialFunctions::Register("LockTagged", &s_tagged);
-
-class Always : public ITutorialCondition {
-public:
-    int check(const TiXmlElement*) override { return 1; }
-};
-const bool kAlways = TutorialConditions::Register("lock_always", [] { return new Always; });
 
 /// The help dialog open under a tutorial whose steps may hold the mask over it.
 struct NothingToDo : TutorialTest {
@@ -52,12 +39,11 @@ struct NothingToDo : TutorialTest {
     /// it once it is done.
     void play(const std::string& steps, const char* skip = "0")
     {
-        const std::string script =
-            std::string(R"(<Script skiptime="1000"><Tutorial id="60" cond="lock_always" skip=")") + skip + R"(">)" +
-            R"(<Step func="SetTouchSwallow" swallow="1"/>)" + steps +
-            R"(<Next func="LockTagged" tag="never"/></Tutorial>)" +
-            R"(<Tutorial id="61" cond="TutorialDone" tutorial_id="60">)" +
-            R"(<Step func="LockTagged" tag="the next"/></Tutorial></Script>)";
+        const std::string script = std::string(R"(<Script skiptime="1000"><Tutorial id="60" cond="always" skip=")") +
+                                   skip + R"(">)" + R"(<Step func="SetTouchSwallow" swallow="1"/>)" + steps +
+                                   R"(<Next func="LockTagged" tag="never"/></Tutorial>)" +
+                                   R"(<Tutorial id="61" cond="TutorialDone" tutorial_id="60">)" +
+                                   R"(<Step func="LockTagged" tag="the next"/></Tutorial></Script>)";
         s_tagged.started.clear();
         lines.clear();
         engine::setLogSink([this](std::string_view line) { lines.emplace_back(line); });

@@ -26,22 +26,9 @@ using engine::Vec2;
 using engine::Widget;
 using testing::ElementsAre;
 
-/// A step that records its start by the element's "tag" and ends when the test says so.
-class Mark : public ITutorialFunction {
-public:
-    void execute(const TiXmlElement* element) override { started.push_back(element->Attribute("tag")); }
-    void clear() override {}
-
-    std::vector<std::string> started;
-};
-Mark s_mark;
+/// Records its starts by the element's "tag" and ends when the test says so.
+RecordingStep s_mark;
 const bool kMark = TutorialFunctions::Register("StepsMark", &s_mark);
-
-class Always : public ITutorialCondition {
-public:
-    int check(const TiXmlElement*) override { return 1; }
-};
-const bool kAlways = TutorialConditions::Register("steps_always", [] { return new Always; });
 
 /// The help dialog open, and a tutorial of the given steps playing over it.
 struct Steps : TutorialTest {
@@ -57,7 +44,7 @@ struct Steps : TutorialTest {
     /// Plays the steps as tutorial 50, followed by a step tagged "after". What was playing is reset first.
     void play(const std::string& steps)
     {
-        const std::string script = R"(<Script><Tutorial id="50" cond="steps_always">)" + steps +
+        const std::string script = R"(<Script><Tutorial id="50" cond="always">)" + steps +
                                    R"(<Next func="StepsMark" tag="after"/></Tutorial></Script>)";
         s_mark.started.clear();
         runner.useScript(script.c_str());
@@ -174,7 +161,7 @@ TEST_F(Steps, AGuidedTapWhoseControlNeverComesEndsItsTutorialInAStatedTimeAndLet
 {
     // A tutorial that may not be skipped, whose guided tap names a screen that no one opens.
     const char* script = R"(<Script>
-          <Tutorial id="50" cond="steps_always">
+          <Tutorial id="50" cond="always">
             <Step func="SetTouchSwallow"/>
             <Next func="Click" ui="no_such_screen" node="m_pBtnNothing"/>
             <Next func="StepsMark" tag="never"/>
