@@ -189,9 +189,12 @@ public:
         m_store = base + ".sqlite";
         m_hostFile = base + "-host.properties";
         removeFiles();
-        std::ofstream(m_hostFile) << "key." << kHonest << "=" << keyOf(kHonest) << "\n";
+        // Without the owner's key the honest player would be one of the crowd, and the run would measure nothing.
+        std::ofstream hostFile(m_hostFile);
+        hostFile << "key." << kHonest << "=" << keyOf(kHonest) << "\n";
+        hostFile.close();
         sandbox::setOwnerKeys(m_server, m_hostFile);
-        m_started = m_server.keepStateIn(m_store) && m_server.start();
+        m_started = !hostFile.fail() && m_server.keepStateIn(m_store) && m_server.start();
         if (m_started) {
             m_poller = std::thread([this] {
                 while (!m_stop) {
@@ -435,7 +438,7 @@ void HonestLoginAndEcho(benchmark::State& state, int64_t attacks)
     bench::bound("worst ms", bench::AtMost, 100, bench::Time);
     RunningSandbox sandbox;
     if (!sandbox.isStarted()) {
-        state.SkipWithError("the sandbox server did not start");
+        state.SkipWithError("the sandbox server did not start, or the owner's key could not be written");
         return;
     }
     // The honest player has played here before: his account's first login is no part of the figure.
