@@ -1,6 +1,7 @@
 #include "Benchmarks/Bounds.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Login.h"
+#include "Tests/support/game/ConnectionChurn.h"
 #include "net/messages/login.h"
 #include "net/messages/session.h"
 
@@ -43,26 +44,11 @@ std::string keyOf(int64_t account)
     return "crowd-key-" + std::to_string(account);
 }
 
-/// A connection to one of the server's ports, or -1.
-int dial(uint16_t port)
-{
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address = {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(port);
-    if (socket >= 0 && ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
-        return socket;
-    if (socket >= 0)
-        close(socket);
-    return -1;
-}
-
 /// One client's end of a game connection, used by one thread: it writes frames and waits for frames, as a program
 /// written from the message headers alone would.
 class Wire {
 public:
-    explicit Wire(uint16_t port) : m_socket(dial(port)) {}
+    explicit Wire(uint16_t port) : m_socket(dialLoopback(port)) {}
     ~Wire()
     {
         if (m_socket >= 0)
@@ -298,22 +284,7 @@ private:
     }
 
     /// Opens game connections as fast as it can, keeping the latest 100 open, and never logs in.
-    void churnConnections()
-    {
-        std::deque<int> open;
-        while (!m_stop) {
-            if (const int socket = dial(m_port); socket >= 0) {
-                open.push_back(socket);
-                m_churned.fetch_add(1);
-            }
-            if (open.size() > 100) {
-                close(open.front());
-                open.pop_front();
-            }
-        }
-        for (const int socket : open)
-            close(socket);
-    }
+    void churnConnections() { ::churnConnections(m_port, m_stop, m_churned); }
 
     /// Keeps 32 accounts of its own in the game, each sending the game's test every few seconds, and logs in again
     /// any that the server drops.
@@ -348,7 +319,7 @@ private:
         std::string incoming;
         for (int64_t account = 100'000; !m_stop;) {
             if (socket < 0) {
-                socket = dial(m_port);
+                socket = dialLoopback(m_port);
                 incoming.clear();
                 continue;
             }
@@ -400,7 +371,7 @@ private:
                 if (cut) {
                     if (socket >= 0)
                         close(socket);
-                    socket = dial(m_webPort);
+                    socket = dialLoopback(m_webPort);
                     if (socket >= 0)
                         ::send(socket, start.data(), start.size(), MSG_NOSIGNAL);
                 }

@@ -1,12 +1,12 @@
 #include "Engine/core/Clock.h"
 #include "Sandbox/server/features/Login.h"
 #include "Tests/sandbox/SandboxWire.h"
+#include "Tests/support/game/ConnectionChurn.h"
 #include "net/messages/login.h"
 #include "net/messages/session.h"
 
 #include <atomic>
 #include <cerrno>
-#include <deque>
 #include <fstream>
 #include <functional>
 #include <netinet/in.h>
@@ -53,39 +53,10 @@ protected:
         std::filesystem::remove(m_hostFile);
     }
 
-    /// A connection to one of the server's ports, or -1.
-    static int dial(uint16_t port)
-    {
-        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address = {};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(port);
-        if (socket >= 0 && ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
-            return socket;
-        if (socket >= 0)
-            close(socket);
-        return -1;
-    }
-
     /// Opens game connections as fast as it can, keeping the latest 100 open, and never logs in.
     void churnConnections()
     {
-        m_threads.emplace_back([this, port = server.port()] {
-            std::deque<int> open;
-            while (!m_stop) {
-                if (const int socket = dial(port); socket >= 0) {
-                    open.push_back(socket);
-                    m_churned.fetch_add(1);
-                }
-                if (open.size() > 100) {
-                    close(open.front());
-                    open.pop_front();
-                }
-            }
-            for (const int socket : open)
-                close(socket);
-        });
+        m_threads.emplace_back([this, port = server.port()] { ::churnConnections(port, m_stop, m_churned); });
         while (m_churned < 500)
             std::this_thread::sleep_for(1ms);
     }
@@ -95,7 +66,7 @@ protected:
     void makeAccounts(int accounts)
     {
         m_threads.emplace_back([this, port = server.port(), accounts] {
-            const int socket = dial(port);
+            const int socket = dialLoopback(port);
             std::string incoming;
             for (int64_t account = 100'000; !m_stop && socket >= 0;) {
                 CMSG_LOGIN login;
@@ -130,7 +101,7 @@ protected:
     void openSlowWebClients(int count)
     {
         for (int i = 0; i < count; ++i) {
-            const int socket = dial(server.http().port());
+            const int socket = dialLoopback(server.http().port());
             ASSERT_GE(socket, 0);
             const std::string_view start = "GET /products HTTP/1.1\r\nHost: localhost\r\n";
             ::send(socket, start.data(), start.size(), MSG_NOSIGNAL);
