@@ -84,7 +84,11 @@ void answerLandBattles(Player& player, const CMSG_QUERY_LAND_BATTLE& request)
 /// player reigns the first kingdom; the other kings are the sample's own, whom no account plays.
 struct Reigns {
     static constexpr KeptName kKeptName{"reigns", 1};
-    std::map<int32_t, int64_t> kings = {{kHomeKingdom, kSampleAccountId}};
+    std::map<int32_t, int64_t> kings = sampleKings();
+
+    // Built out of line: the optimiser, inlining a list of pairs into each of the state's copies, takes the list for
+    // uninitialised.
+    [[gnu::noinline]] static std::map<int32_t, int64_t> sampleKings() { return {{kHomeKingdom, kSampleAccountId}}; }
 
     void fields(auto& io) { io(kept(kings)); }
 };
