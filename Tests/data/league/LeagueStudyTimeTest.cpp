@@ -1,4 +1,5 @@
 #include "Tests/support/game/UiTest.h"
+#include "base/SSTimer.h"
 #include "data/league/CLeagueTechManager.h"
 #include "net/MessageSubject.h"
 #include "net/messages/leagueTech.h"
@@ -29,7 +30,10 @@ TEST_F(LeagueStudyTime, TheTimeLeftOfAStudyStaysInRangeWhateverTheServerSends)
     EXPECT_EQ(afterTheServerSays(-1), 0);
     EXPECT_EQ(afterTheServerSays(0), 0);
     EXPECT_EQ(afterTheServerSays(90), 90);
-    EXPECT_GT(afterTheServerSays(INT32_MAX), INT32_MAX - 100'000);
+    // The local clock only runs on, and the tests before this one in the process may have moved it on by days: the
+    // farthest end it holds is as far from now as the clock has gone from its start, so the bound counts from now.
+    const int now = SSTimer::getTimeCountSEC();
+    EXPECT_GT(afterTheServerSays(INT32_MAX), INT32_MAX - 100'000 - now);
 
     EXPECT_EQ(afterTheServerSays(90), 90);
     advance(30s);
