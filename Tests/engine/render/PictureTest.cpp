@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 using namespace engine;
 using namespace std::string_view_literals;
 using testing::ElementsAre;
@@ -119,7 +121,10 @@ TEST_F(DrawnPictures, PngIsPremultipliedAndUpright)
         for (int x = 0; x < 20; ++x)
             image.setPixel(x, y, y < 10 ? kRed : kGreen.withAlpha(128));
     }
-    const std::string file = FileSystem::instance().assetRoots().front() + "halves.png";
+    // The test's own asset folder is made when a test first puts a file there.
+    const std::string folder = FileSystem::instance().assetRoots().front();
+    std::filesystem::create_directories(folder);
+    const std::string file = folder + "halves.png";
     ASSERT_TRUE(image.savePng(file));
     scene()->add<Sprite>(file)->setPosition(10, 10);
     EXPECT_TRUE(isNear(pixelAt({10, 15}), kRed));
