@@ -30,8 +30,9 @@ std::string asDirectory(const std::string& path)
 /// Says once per path and run what could not be saved, and why.
 void reportUnsaved(const std::string& path, const char* what, const char* why)
 {
-    static std::mutex mutex;
-    static std::set<std::string> reported;
+    // Never destroyed: a store's writer thread may still report a refused write while the process ends.
+    static auto& mutex = *new std::mutex;
+    static auto& reported = *new std::set<std::string>;
     const std::lock_guard lock(mutex);
     if (reported.insert(path).second)
         log("could not %s %s: %s", what, path.c_str(), why);
