@@ -1,5 +1,6 @@
 #include "Sandbox/server/features/League.h"
 #include "Tests/support/game/Journey.h"
+#include "UI/city/main/CMarqueeUI.h"
 #include "base/SSTimer.h"
 #include "config/Table.h"
 #include "config/dominion/CDominionConfig.h"
@@ -156,6 +157,23 @@ TEST_F(LeagueDominions, RecordsFollowTheirMessagesAndOfficesAreCountedFromTheMem
               (std::vector<uint32_t>{sandbox::kSampleDominionId}));
     EXPECT_EQ(server.count<CMSG_QUERY_DOMINION_INFO>(), 1U);
     EXPECT_GT(league.getAllDominionProfit(), 0);
+}
+
+TEST_F(LeagueDominions, ChangesOfHandsInARowScrollByOnTheBannerOneAfterTheOther)
+{
+    for (const char* json :
+         {R"({"dominion_id":1,"attacker_league_name":"The Ravens"})",
+          R"({"dominion_id":1,"attacker_league_name":"The Wolves","defender_league_name":"The Ravens"})"}) {
+        CMSG_DOMINION_CHANGE_HAND notice;
+        notice.json = json;
+        push(notice);
+    }
+    ASSERT_TRUE(isOpen<CMarqueeUI>());
+    const std::string dominion = text(CDominionConfig::singleton()->getConfig(sandbox::kSampleDominionId)->TID);
+    EXPECT_TRUE(shows("The Ravens has taken " + dominion + "!"));
+    EXPECT_EQ(CMarqueeUI::_getDialog()->waitingCount(), 1U);
+    advance(60s);
+    EXPECT_FALSE(isOpen<CMarqueeUI>());
 }
 
 TEST_F(LeagueDominions, ANoticeOfAChangeOfHandsThatIsNoObjectOfTheRightKindIsIgnored)

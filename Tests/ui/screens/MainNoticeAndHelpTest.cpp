@@ -19,11 +19,14 @@ TEST(MarqueeTiming, CrossesOneStripWidthEverySixSeconds)
 
 TEST_F(MarqueeTest, NoticesScrollByOneAfterAnotherAndTheBannerThenCloses)
 {
-    CMarqueeUI::showUI(true);
+    CMarqueeUI::showUI(true, {.notices = {{.value = 1, .text = "The dragon has woken in the north."},
+                                          {.value = 2, .text = "A second notice waits for the first."}}});
     CMarqueeUI& banner = *CMarqueeUI::_getDialog();
-    banner.pushNotice("The dragon has woken in the north.", 1);
-    banner.pushNotice("A second notice waits for the first.", 2);
-    banner.pushNotice("And a third.", 3);
+    EXPECT_EQ(banner.currentValue(), 1);
+    EXPECT_EQ(banner.waitingCount(), 1U);
+    // Another show while the banner scrolls queues behind what it holds, and one without notices changes nothing.
+    CMarqueeUI::showUI(true, {.notices = {{.value = 3, .text = "And a third."}}});
+    CMarqueeUI::showUI(true, {});
     EXPECT_EQ(banner.currentValue(), 1);
     EXPECT_EQ(banner.waitingCount(), 2U);
 

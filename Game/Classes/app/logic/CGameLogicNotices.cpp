@@ -12,6 +12,9 @@
 #include "net/MessageSubject.h"
 #include "net/messages/session.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 TextInfo entryOf(const std::string& textId)
@@ -21,9 +24,7 @@ TextInfo entryOf(const std::string& textId)
 
 void showScrollingNotice(const SSString& text, int event, int times)
 {
-    CMarqueeUI::showUI(true);
-    for (int i = 0; i < times && CMarqueeUI::_getDialog() != nullptr; ++i)
-        CMarqueeUI::_getDialog()->pushNotice(text, event);
+    CMarqueeUI::showUI(true, {.notices = std::vector<MarqueeInfo>(std::max(times, 0), {.value = event, .text = text})});
 }
 
 void showSystemTip(const MessageBoxConfig& row, const SSString& text)

@@ -510,9 +510,8 @@ void CBuildingDataManager::NpcTip(int number)
     const SSString format = texts->getText("upshif_broadcas");
     const auto& leagues = CDominionNpcConfig::singleton()->getAllMap();
     for (auto league = leagues.rbegin(); league != leagues.rend(); ++league) {
-        CMarqueeUI::showUI();
-        if (CMarqueeUI* marquee = CMarqueeUI::_getDialog())
-            marquee->pushNotice(SSStringForUI(format).format(texts->getText(league->second.LeagueName), number), 0);
+        const SSString notice = SSStringForUI(format).format(texts->getText(league->second.LeagueName), number);
+        CMarqueeUI::showUI(false, {.notices = {{.value = 0, .text = notice}}});
     }
 }
 

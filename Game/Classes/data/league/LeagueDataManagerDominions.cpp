@@ -377,7 +377,6 @@ void LeagueDataManager::onDominionChanged(const CMSG_DOMINION_CHANGE_HAND& messa
     const SSString notice =
         defender.empty() ? SSStringForUI(tableText("change_master_text1")).format(attacker, dominionName)
                          : SSStringForUI(tableText("change_master_text2")).format(attacker, dominionName, defender);
-    CMarqueeUI::showUI(false);
-    if (CMarqueeUI* const marquee = CMarqueeUI::_getDialog())
-        marquee->pushNotice(notice, 0, CImagePathConfig::singleton()->getPath("full_service_call_crow").c_str());
+    const char* const crow = CImagePathConfig::singleton()->getPath("full_service_call_crow").c_str();
+    CMarqueeUI::showUI(false, {.notices = {{.value = 0, .text = notice, .extra = crow}}});
 }

@@ -263,7 +263,5 @@ void CItemShopManager::onRareFind(const CMSG_NOTICE_GET& message)
 {
     if (!NoctiveGetConfig::singleton()->getNoctiveConfigByID(static_cast<NoticeGetType>(message.type)))
         return;
-    CMarqueeUI::showUI(true);
-    if (CMarqueeUI* const marquee = CMarqueeUI::_getDialog())
-        marquee->pushNotice(describeNoticeGet(message), 0);
+    CMarqueeUI::showUI(true, {.notices = {{.value = 0, .text = describeNoticeGet(message)}}});
 }

@@ -21,9 +21,15 @@ void CMarqueeUI::bindController(const Finder& find, const BindByName&, const Bin
         panel->onClick([this] { onJumpEvent(); });
 }
 
-void CMarqueeUI::pushNotice(const SSString& text, int value, const char* extra)
+void CMarqueeUI::initData(const ShowData& data)
 {
-    m_queue.push_back({value, text, extra});
+    for (const MarqueeInfo& notice : data.notices)
+        pushNotice(notice);
+}
+
+void CMarqueeUI::pushNotice(const MarqueeInfo& notice)
+{
+    m_queue.push_back(notice);
     if (!m_playing) {
         m_playing = true;
         play();

@@ -4,6 +4,7 @@
 #include "base/SSString.h"
 
 #include <deque>
+#include <vector>
 
 /// A notice waiting in the banner.
 struct MarqueeInfo {
@@ -14,9 +15,15 @@ struct MarqueeInfo {
 };
 
 /// The scrolling notice: server notices pass from right to left over the top of the screen, each once and one after
-/// another. Whoever has a notice opens the banner and pushes it; the banner closes when nothing is left.
+/// another. Whoever has a notice opens the banner with it; a notice shown while another scrolls waits its turn, and
+/// the banner closes when nothing is left.
 class CMarqueeUI : public IUniqueDialog<CMarqueeUI> {
 public:
+    struct ShowData {
+        /// Queued in this order behind whatever the banner holds already; none leaves the banner as it is.
+        std::vector<MarqueeInfo> notices;
+    };
+
     /// A text is crossed by one strip width every this many seconds.
     static constexpr float kSecondsPerStrip = 6;
 
@@ -26,7 +33,7 @@ public:
     bool isFullScreen() const override { return false; }
     bool isTouchTransparent() const override { return true; }
 
-    void pushNotice(const SSString& text, int value, const char* extra = nullptr);
+    void initData(const ShowData& data);
     void play();
     void playAnimation();
     void onJumpEvent() {}
@@ -40,6 +47,8 @@ protected:
     void onClose() override { m_queue.clear(); }
 
 private:
+    void pushNotice(const MarqueeInfo& notice);
+
     std::deque<MarqueeInfo> m_queue;
     engine::Widget* m_pLayerText = nullptr;
     engine::Text* m_pTextContents = nullptr;
