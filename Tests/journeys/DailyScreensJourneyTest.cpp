@@ -3,6 +3,7 @@
 #include "Engine/widgets/LoadingBar.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/common/reward/CAwardItemUI.h"
+#include "UI/common/reward/RewardEffect.h"
 #include "UI/daily/CDailyMainUI.h"
 #include "UI/daily/DailyActivityRewardUI.h"
 #include "UI/daily/DailyActivityUI.h"
@@ -17,6 +18,8 @@
 #include "data/player/PlayerUser.h"
 #include "net/messages/daily.h"
 #include "net/messages/dailySign.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -285,4 +288,21 @@ TEST_F(Journey, TheCalendarThatGreetsThePlayerStampsTodayAndFliesItsRewardsIn)
     advance(std::chrono::seconds(1));
     EXPECT_EQ(mask.getChildrenCount(), 0U) << "the stamp leaves the tick behind";
     shot("sign-in-stamped");
+    // The rows of what the day gave ("Food +4,000") stand whole on the screen while they stay, and then slide off by
+    // its left edge, where a still picture of their way out finds them cut.
+    engine::Widget& effects = *UIManager::singleton()->getEffectLayer();
+    const engine::Rect screen = onScreen(effects);
+    int rows = 0;
+    for (const engine::Node* row : effects.getChildren()) {
+        if (!dynamic_cast<const RewardCell*>(row))
+            continue;
+        ++rows;
+        const engine::Rect box = onScreen(*row);
+        EXPECT_TRUE(box.minX() >= screen.minX() && box.maxX() <= screen.maxX()) << box.minX() << "-" << box.maxX();
+    }
+    EXPECT_EQ(rows, 2) << "the food and the item";
+    advance(std::chrono::seconds(2));
+    EXPECT_TRUE(std::ranges::none_of(effects.getChildren(), [](const auto& row) {
+        return dynamic_cast<const RewardCell*>(row.get());
+    })) << "the rows are gone";
 }

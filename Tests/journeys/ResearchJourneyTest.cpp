@@ -181,6 +181,7 @@ TEST_F(Research, AStudyWithAMinuteLeftFinishesFreeFromTheSpeedUpDialog)
     advance(std::chrono::seconds(CScienceManager::singleton()->getEndingTime() - 58));
     awaitReplies();
     ASSERT_TRUE(isOpen<CItemSpeedUpUI>());
+    shot("research-speed-up-free");
     EXPECT_EQ(textOf("m_pTextTime"), text("build_use_item_free"));
     EXPECT_EQ(textOf("m_pTextTrue"), text("ui_gold_free"));
     tap("m_pBtnTrue");

@@ -1,6 +1,7 @@
 #include "Tests/support/game/MailJourney.h"
 
 #include "Tests/support/game/MapJourney.h"
+#include "Tests/support/game/TutorialPlay.h"
 
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/TableView.h"
@@ -16,6 +17,9 @@ template <class Base>
 void MailJourneyOf<Base>::SetUp()
 {
     Base::SetUp();
+    // A tutorial's player chooses his account and enters when the test says so.
+    if constexpr (std::is_base_of_v<TutorialPlay, Base>)
+        return;
     // A video journey is in the city already.
     if constexpr (!std::is_base_of_v<VideoJourney, Base>)
         this->enterCity();
@@ -156,3 +160,4 @@ engine::ListView* MailJourneyOf<Base>::reportPage()
 template class MailJourneyOf<Journey>;
 template class MailJourneyOf<VideoJourney>;
 template class MailJourneyOf<MapJourney>;
+template class MailJourneyOf<TutorialPlay>;

@@ -62,7 +62,8 @@ public:
 using MailJourney = MailJourneyOf<Journey>;
 /// The same, where battle videos play and their results are counted.
 using MailVideoJourney = MailJourneyOf<VideoJourney>;
-// MailJourneyOf<MapJourney>, the same on the world map's journey, is made in MailJourney.cpp too.
+// MailJourneyOf<MapJourney>, the same on the world map's journey, and MailJourneyOf<TutorialPlay>, the mailbox while a
+// guide holds it, are made in MailJourney.cpp too.
 
 extern template class MailJourneyOf<Journey>;
 extern template class MailJourneyOf<VideoJourney>;
