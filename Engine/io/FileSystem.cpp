@@ -27,14 +27,33 @@ std::string asDirectory(const std::string& path)
     return full.ends_with('/') ? full : full + '/';
 }
 
+/// What the log has said once for the run, under the lock that guards it.
+struct SaidOnce {
+    std::mutex mutex;
+    std::set<std::string, std::less<>> said;
+};
+
+/// The files named as not saved. Never destroyed: a store's writer thread may still report a refused write while the
+/// process ends.
+SaidOnce& unsavedFiles()
+{
+    static auto& files = *new SaidOnce;
+    return files;
+}
+
+/// The paths refused because they lead out of the content.
+SaidOnce& refusedPaths()
+{
+    static SaidOnce paths;
+    return paths;
+}
+
 /// Says once per path and run what could not be saved, and why.
 void reportUnsaved(const std::string& path, const char* what, const char* why)
 {
-    // Never destroyed: a store's writer thread may still report a refused write while the process ends.
-    static auto& mutex = *new std::mutex;
-    static auto& reported = *new std::set<std::string>;
-    const std::lock_guard lock(mutex);
-    if (reported.insert(path).second)
+    SaidOnce& files = unsavedFiles();
+    const std::lock_guard lock(files.mutex);
+    if (files.said.insert(path).second)
         log("could not %s %s: %s", what, path.c_str(), why);
 }
 
@@ -89,11 +108,10 @@ thread_local const FileSystem::NamedBy* namingFile = nullptr;
 /// Says once per path, loader, file that named it and run that a path was refused because it leads out of the content.
 void reportOutOfContent(std::string_view path, std::string_view askedBy, const std::string* namedBy)
 {
-    static std::mutex mutex;
-    static std::set<std::string, std::less<>> reported;
-    const std::lock_guard lock(mutex);
+    SaidOnce& paths = refusedPaths();
+    const std::lock_guard lock(paths.mutex);
     std::string key = std::string(path) + '\0' + std::string(askedBy) + '\0' + (namedBy != nullptr ? *namedBy : "");
-    if (!reported.insert(std::move(key)).second)
+    if (!paths.said.insert(std::move(key)).second)
         return;
     std::string who;
     if (!askedBy.empty())
@@ -285,6 +303,14 @@ bool FileSystem::remove(const std::string& fullPath)
 void FileSystem::reportUnsaved(const std::string& fullPath, const char* why)
 {
     engine::reportUnsaved(fullPath, "save", why);
+}
+
+void FileSystem::forgetWhatWasSaid()
+{
+    for (SaidOnce* once : {&unsavedFiles(), &refusedPaths()}) {
+        const std::lock_guard lock(once->mutex);
+        once->said.clear();
+    }
 }
 
 namespace {

@@ -75,6 +75,9 @@ public:
     /// Names in the log, once per path and run, a file that could not be saved and why: for stores that write their
     /// files themselves.
     static void reportUnsaved(const std::string& fullPath, const char* why);
+    /// The refused paths and the unsaved files named so far are named again when next met, as in a new run. The game
+    /// never calls it; tests that run one after another in one process do between tests.
+    static void forgetWhatWasSaid();
     /// Moves a damaged file out of the way, to the first free name of the form "x.damaged", "x.damaged-2", ...,
     /// never over a file kept so before. Its companions, such as a database's "-wal", go beside it under the same
     /// name with the same suffix. Returns that name, or an empty one when the file cannot be moved.

@@ -85,6 +85,21 @@ TEST_F(Session, AGameLaunchedAgainInTheSameProcessTestsItsConnectionAsTheFirstDi
     EXPECT_EQ(reconnectsBegun, 0);
 }
 
+// The first launch hears no closed connection before its load: a login server that never answers and then drops the
+// connection ends in the time-out box. A launch after it in the same process ends there too, not in a reconnect's
+// "connection lost" box that the ended game's connection watch would open.
+TEST_F(Session, AGameLaunchedAgainInTheSameProcessWaitsForASilentLoginServerAsTheFirstDid)
+{
+    logic.endSession();
+    engine::Application::install(nullptr);
+    server.setSilent(true);
+
+    launchGame();
+    ASSERT_TRUE(stepUntil([&] { return bool(shows(text("login_error_tip_13"))); }, 30s));
+    EXPECT_FALSE(shows(text("login_error_tip_3")));
+    EXPECT_EQ(reconnectsBegun, 0);
+}
+
 TEST_F(Session, TheClockIsSyncedAgainSoonerWhileRepliesAreSlow)
 {
     advance(7s);

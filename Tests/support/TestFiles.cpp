@@ -68,6 +68,9 @@ void TestFiles::forgetTestsFiles()
     files.setAssetRoots(startRoots);
     files.setSearchPaths(startSearchPaths);
     files.setWritableDir(scratchDir + "/data");
+    // The next test's refused paths and unsaved files are named in the log as a new run names them, though an
+    // earlier test met the same ones.
+    engine::FileSystem::forgetWhatWasSaid();
     if (assetsPut)
         filesChanged();
 }

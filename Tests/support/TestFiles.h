@@ -23,7 +23,8 @@ public:
     static void putMarkedLanguage(std::string_view language, std::string_view mark);
 
     /// Removes the assets that a test put and what it wrote into the writable folder, so that the next test of the
-    /// same process meets the sample content and an empty folder, as a test run alone does.
+    /// same process meets the sample content and an empty folder, and a log that names its refused paths and unsaved
+    /// files anew, as a test run alone does.
     static void forgetTestsFiles();
 
     /// Has `forget` run whenever a test puts an asset and after the assets that a test put have gone: for what reads

@@ -38,9 +38,11 @@ CKeepLive* CKeepLive::singleton()
 {
     static auto* const keepLive = new CKeepLive;
     // The first use after a run has ended, as the next launch's load makes the managers, starts the tests' clock
-    // anew, as making it did at the first launch.
-    if (std::exchange(keepLive->m_runEnded, false))
+    // anew and hears the connection again, as making it did at the first launch.
+    if (std::exchange(keepLive->m_runEnded, false)) {
         SSTimer::sharedInstance()->resume(keepLive);
+        MessageSubject::singleton()->RegListener(keepLive);
+    }
     return keepLive;
 }
 
@@ -73,6 +75,9 @@ void CKeepLive::endRun()
     m_netDelayMs = 0;
     m_syncReplies = 0;
     SSTimer::sharedInstance()->pause(this);
+    // Until the next launch's load, as before the first: a connection that closes while the next launch signs in is
+    // the login's to handle, not a reconnect's.
+    MessageSubject::singleton()->UnRegListener(this);
     m_runEnded = true;
 }
 

@@ -26,7 +26,7 @@ public:
     void onConnectClose() override;
     void OnGameReloaded() override { resetNet(); }
     /// As the game ends: a launch after it in the same process tests, keeps alive and asks for the server's time as
-    /// the first one did, the first test coming as long after its load.
+    /// the first one did, the first test coming as long after its load, and hears no closed connection before it.
     void endRun();
 
 private:
