@@ -165,16 +165,19 @@ TEST_F(HostileReplays, ARecordWithMoreArmiesThanABattleHoldsIsRefusedAndTheLarge
                             }),
               4);
 
-    // The largest battle plays, frame after frame.
+    // The largest battle plays, frame after frame. The count of events runs over the process, whatever videos the
+    // tests before this one played.
+    const uint64_t before = VideoBattleManager::singleton()->dispatchedEvents();
+    const auto dispatched = [before] { return VideoBattleManager::singleton()->dispatchedEvents() - before; };
     replay("the_largest");
     // The worker runs in real time, beside the frames.
     const auto end = std::chrono::steady_clock::now() + 60s;
-    while (VideoBattleManager::singleton()->dispatchedEvents() < 200 && std::chrono::steady_clock::now() < end) {
+    while (dispatched() < 200 && std::chrono::steady_clock::now() < end) {
         step();
         std::this_thread::yield();
     }
     ASSERT_NE(VideoBattleManager::singleton()->getBattle(), nullptr);
-    EXPECT_GE(VideoBattleManager::singleton()->dispatchedEvents(), 200U);
+    EXPECT_GE(dispatched(), 200U);
     const double extra = peakResidentMegabytes() - idle;
     std::printf("records beyond what a battle holds and the largest battle, of up to 100 armies a side: peak memory "
                 "%.1f MB above the idle %.1f MB, longest frame %.1f ms\n",
