@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <set>
 
 namespace {
@@ -150,6 +151,51 @@ TEST(SampleContent, NoTextIsThereTwiceAndTheLoginTextsAreTranslated)
         }
     }
     EXPECT_EQ(textIdsOf("text_login_fr"), textIdsOf("text_login_en"));
+}
+
+TEST(SampleContent, EveryTextThatCountsHasAFormForOne)
+{
+    // "{1} days" with a count of one read "1 days": such a text names its form for one and the argument it counts.
+    const std::regex counted(R"(\{(\d+)[^}]*\} (days|hours|minutes|seconds|times)\b)");
+    TextConfigManager texts;
+    texts.initFromFile(TextConfigManager::eConfigFileType::Main, E_LANGUAGE_TYPE::NotChosen);
+    int checked = 0;
+    for (const char* file : {"text_en", "text_login_en"}) {
+        for (const std::string& id : textIdsOf(file)) {
+            const TextInfo& entry = texts.getConfig(id);
+            const std::string text = entry.text.AsStdString();
+            std::smatch match;
+            if (!std::regex_search(text, match, counted)) {
+                continue;
+            }
+            ++checked;
+            EXPECT_FALSE(entry.one.empty()) << id << ": " << text;
+            EXPECT_EQ(entry.countArgument, std::stoi(match[1].str())) << id << ": " << text;
+            EXPECT_EQ(entry.one.AsStdString().find(match[2].str()), std::string::npos) << id << ": " << entry.one;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+TEST(SampleContent, EveryItemPicturedAsAResourceSaysHowMuchItHolds)
+{
+    // A pack pictured by its resource's own icon read as one food beside "x1": its badge tells the amount.
+    TextConfigManager texts;
+    texts.initFromFile(TextConfigManager::eConfigFileType::Main, E_LANGUAGE_TYPE::NotChosen);
+    const TableFile file("resource/xml/item.xml");
+    ASSERT_TRUE(file.root());
+    int packs = 0;
+    for (const TableRow row : file.root().children()) {
+        if (!row.has("IconFile") || !row.text("IconFile").starts_with("resource/"))
+            continue;
+        ++packs;
+        const std::string id = row.text("Id");
+        ASSERT_TRUE(row.has("Txt")) << "item " << id << " has no badge";
+        const TextInfo* badge = texts.tryGetConfig(row.text("Txt"));
+        ASSERT_TRUE(badge) << "item " << id;
+        EXPECT_FALSE(badge->text.empty()) << "item " << id;
+    }
+    EXPECT_GT(packs, 10);
 }
 
 TEST(SampleContent, TheCampaignsEnergyIsNamedAsTheMapsAndTheLordsCard)

@@ -140,6 +140,36 @@ TEST(TextTable, TheEmojiFileWinsOverEveryTextFile)
     EXPECT_EQ(texts.getText("emoji_smile"), "\U0001F604");
 }
 
+TEST(TextTable, ACountOfOneTakesTheEntrysFormForOne)
+{
+    putTextFile("text_login_en", R"(<g>
+        <e Id="days" t="Logged in {1} days" one="Logged in {1} day"/>
+        <e Id="second" t="{1} ends in {2} minutes" one="{1} ends in {2} minute" count="2"/>
+        <e Id="plain" t="{1} days"/></g>)");
+    const TextConfigManager texts;
+    const TextInfo& days = texts.getConfig("days");
+    const TextInfo& second = texts.getConfig("second");
+
+    EXPECT_EQ(days.filled(1), "Logged in 1 day");
+    EXPECT_EQ(days.filled(int64_t{1}), "Logged in 1 day");
+    EXPECT_EQ(days.filled(1.0F), "Logged in 1 day");
+    EXPECT_EQ(days.filled("1"), "Logged in 1 day");
+    EXPECT_EQ(days.filled(std::vector<SSString>{"1"}), "Logged in 1 day");
+    for (const int count : {0, 2, 11, -1, 1001}) {
+        EXPECT_EQ(days.filled(count), "Logged in " + shown(count) + " days") << count;
+    }
+    EXPECT_EQ(days.filled(1.5F), "Logged in 1.50 days");
+    EXPECT_EQ(days.filled(), "Logged in {1} days");
+
+    // The count is the argument the entry names, not the first one.
+    EXPECT_EQ(second.filled(1, 1), "1 ends in 1 minute");
+    EXPECT_EQ(second.filled(1, 3), "1 ends in 3 minutes");
+    EXPECT_EQ(second.filled("Fair", 1), "Fair ends in 1 minute");
+    EXPECT_EQ(second.filled(std::vector<SSString>{"1", "2"}), "1 ends in 2 minutes");
+
+    EXPECT_EQ(texts.getConfig("plain").filled(1), "1 days");
+}
+
 TEST(TextTable, NamedPlaceholders)
 {
     putTexts({{"i_a_3", "Food"}});

@@ -108,8 +108,13 @@ TEST_F(BuildingDetail, EveryKindShowsItsOwnLinesAndLevelTable)
         EXPECT_EQ(table.getRows()[kLevel - 1]->getTexts().front().AsStdString(), std::to_string(kLevel));
         EXPECT_EQ(isShown("m_pBtnNext"), detail.pages);
         EXPECT_TRUE(isShown("m_pTextBuilding_info"));
+        // The detail's own frame and ribbon, larger, would stand round the table's.
+        EXPECT_FALSE(CBuildingDetailInfo::_getDialog()->isVisible()) << "the detail is hidden under its table";
         shot("building-levels-" + std::to_string(detail.operation));
         CBuildingDetailListUI::closeUI();
+        step(2);
+        ASSERT_TRUE(isOpen<CBuildingDetailInfo>());
+        EXPECT_TRUE(CBuildingDetailInfo::_getDialog()->isVisible()) << "and back once the table closes";
         CBuildingDetailInfo::closeUI();
         step(2);
     }

@@ -8,6 +8,7 @@
 #include "UI/daily/DailyActivityRewardUI.h"
 #include "UI/daily/DailyActivityUI.h"
 #include "UI/framework/UIManager.h"
+#include "UI/shop/vip/CVipUI.h"
 #include "UI/shop/vip/VipLoginUI.h"
 #include "base/Formatting.h"
 #include "config/enums/AttributeNumber.h"
@@ -62,6 +63,7 @@ TEST_F(DailyScreens, TheTasksArriveInTwoTablesAndAClaimMovesARowToTheFinished)
     ASSERT_NE(tasks().rowAt(false, 0), nullptr);
     EXPECT_EQ(tasks().rowAt(false, 0)->getData().type, kTrainTroops) << "the waiting reward comes first";
     EXPECT_TRUE(isShown("m_pButtonAchieved"));
+    EXPECT_FALSE(isShown("m_pTextNoneDone")) << "the sample player has finished a task";
     shot("daily-tasks");
 
     tap(tasks().rowAt(false, 0)->findWidget("m_pButtonAchieved"));
@@ -130,6 +132,7 @@ TEST_F(DailyScreens, TheMonthsCalendarSignsTodayAndMakesUpADay)
     awaitReplies();
     EXPECT_EQ(server.count<CMSG_SIGN_REQUEST>(), 1U);
     EXPECT_EQ(CDailySignManager::singleton()->getCurrentIndex(), signedDays + 1);
+    EXPECT_EQ(textOf("m_pTextDay"), "Signed this month: " + std::to_string(signedDays + 1) + " days");
     EXPECT_EQ(textOf("m_pBtnIn"), text("sign_in_done_today"));
     settle();
     shot("sign-in-signed");
@@ -305,4 +308,44 @@ TEST_F(Journey, TheCalendarThatGreetsThePlayerStampsTodayAndFliesItsRewardsIn)
     EXPECT_TRUE(std::ranges::none_of(effects.getChildren(), [](const auto& row) {
         return dynamic_cast<const RewardCell*>(row.get());
     })) << "the rows are gone";
+}
+
+TEST_F(Journey, ANewPlayersFirstDayIsCountedAsOneDayOnEveryScreen)
+{
+    host.accountId = "2002";
+    logIn();
+    for (int window = 0; window < 5 && !isOpen<VipLoginUI>(); ++window) {
+        UIManager::singleton()->closeAllAutoCloseDialog(false);
+        step();
+    }
+    ASSERT_TRUE(isOpen<VipLoginUI>());
+    settle();
+    EXPECT_EQ(textOf("m_pTextDay_Num"), "1") << "a new player has logged in on one day in a row";
+    tap("m_pBtnClose");
+    enterCity();
+    CVipUI::showUI(false);
+    settle();
+    EXPECT_EQ(textOf("m_pTextVip_Explanation"), "Logged in 1 day in a row");
+    shot("vip-new-player");
+    CVipUI::closeUI();
+
+    // The main screen shows its button later in the game; the dialog is the same.
+    DailyActivityUI::showUI(false);
+    awaitReplies();
+    settle();
+    ASSERT_TRUE(isOpen<DailyActivityUI>());
+    EXPECT_EQ(DailyActivityUI::_getDialog()->rowAt(true, 0), nullptr) << "a new player has finished no task";
+    EXPECT_TRUE(isShown("m_pTextNoneDone")) << "the finished tasks' panel says it holds none";
+    EXPECT_EQ(textOf("m_pTextNoneDone"), "No task is finished yet today.");
+    shot("daily-tasks-none-finished");
+    DailyActivityUI::closeUI();
+
+    CDailyMainUI::showUI(false);
+    settle();
+    ASSERT_EQ(CDailySignManager::singleton()->getCurrentIndex(), 0);
+    tap("m_pBtnIn");
+    awaitReplies();
+    settle();
+    EXPECT_EQ(textOf("m_pTextDay"), "Signed this month: 1 day");
+    shot("sign-in-first-day");
 }

@@ -204,7 +204,7 @@ TEST_F(SampleWorld, TheReportsAndTheirDetailsNameEverySamplePlayerWithHisOwnLeag
     int sides = 0;
     std::vector<std::pair<std::string, std::string>> texts;
     for (const MailInfo& mail :
-         sandbox::sampleMails(sandbox::Server::now(), player().state<sandbox::CastleTile>(), ownName, ownTag))
+         sandbox::sampleMails(sandbox::Server::now(), player().state<sandbox::CastleTile>(), 1, ownName, ownTag))
         texts.emplace_back(mail.title, mail.content);
     // The details that the reports open say the same of their sides.
     for (const auto& [name, text] : sandbox::replayFiles())

@@ -230,11 +230,28 @@ TEST_F(TrapScreens, TheSpeedUpPageDestroysTrapsTooAndGetsItsButtonBack)
     advance(1s);
     ASSERT_EQ(CreateTrapPageSpeedUI::_getDialog()->getCurrentId(), 3);
     ASSERT_EQ(traps().getTrapNum(3), 0);
+    EXPECT_FALSE(enabled("m_pBtnRemove")) << "none held, none to destroy";
+    shot("traps-speed-up-none-held");
+    dragBy("PageView_1", {600, 0});
+    advance(1s);
+    EXPECT_TRUE(enabled("m_pBtnRemove")) << "the kind held has its button again";
+}
+
+TEST_F(TrapScreens, DestroyingEveryTrapOfAKindLeavesNoneToDestroy)
+{
+    const int owned = traps().getTrapNum(kSpikePit);
+    ASSERT_GT(owned, 0);
+    openTrapWorks();
+    ASSERT_TRUE(isOpen<CreateTrapPageDetailUI>());
     tap("m_pBtnRemove");
-    ASSERT_TRUE(isOpen<UsedItemInBatches>());
-    tap("m_pBtnItemcheck");
+    ASSERT_TRUE(isOpen<TrapBatches>());
+    typeInto("m_pTextField", std::to_string(owned));
+    tap("m_pBtntrap_list");
     awaitReplies();
-    EXPECT_EQ(server.count<CMSG_TRAP_DESTROY>(), 1U) << "none held, none destroyed";
+    ASSERT_EQ(traps().getTrapNum(kSpikePit), 0);
+    EXPECT_EQ(textOf("m_pTextOwn"), "Owned: 0");
+    EXPECT_FALSE(enabled("m_pBtnRemove")) << "the answer gives the button back only while some are held";
+    shot("traps-none-held");
 }
 
 namespace {

@@ -82,6 +82,8 @@ TEST_F(WishingPool, AFreeWishComesTrueTwiceOverAndTheNextOneAsksForGold)
         EXPECT_TRUE(isShown(free)) << free;
     for (const char* gold : {"m_pTextGoldnum1", "Text_3", "Image_190_29", "m_pTextGoldnum3"})
         EXPECT_FALSE(isShown(gold)) << gold;
+    // Before the first wish the panel where its gain shows holds the pool, not nothing.
+    EXPECT_TRUE(isShown("m_pImagePool"));
     shot("wishing-pool-free");
 
     const int64_t wood = mine(AttributeNumber::Wood);

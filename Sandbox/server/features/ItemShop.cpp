@@ -12,28 +12,56 @@ namespace sandbox {
 namespace {
 
 constexpr int kMostPerPurchase = 9'999;
-constexpr int kLoginStreak = 3;
 
-/// The day of the last login, by which the day's first one shows its VIP points.
+/// The day of the last login, by which the day's first one shows its VIP points, and the days in a row that end
+/// with it.
 struct VipLogins {
-    static constexpr KeptName kKeptName{"vip logins", 1};
+    static constexpr KeptName kKeptName{"vip logins", 2};
     int64_t lastDay = -1;
+    int32_t daysInARow = 0;
 
-    void fields(auto& io) { io(lastDay); }
+    void fields(auto& io) { io(lastDay, daysInARow); }
+    /// The first version kept no streak: the next login starts one.
+    void readVersion(int version, StateReader& in)
+    {
+        if (version == 1)
+            in(lastDay);
+    }
+
+    /// A login on the day after the last one lengthens the streak; a later one starts it again at 1.
+    void logIn(int64_t today)
+    {
+        if (lastDay == today - 1)
+            ++daysInARow;
+        else if (lastDay != today || daysInARow < 1)
+            daysInARow = 1;
+        lastDay = today;
+    }
 };
+
+constexpr int64_t kSecondsPerDay = 86'400;
+
+/// The sample player has logged in on the two days before this one; a new player has logged in on none.
+void startTheSampleStreak(Player& player)
+{
+    if (player.accountId() != kSampleAccountId)
+        return;
+    VipLogins& logins = player.state<VipLogins>();
+    logins.lastDay = Server::now() / kSecondsPerDay - 1;
+    logins.daysInARow = 2;
+}
 
 /// The client loads its shops when this arrives.
 void sendVipLogin(Player& player)
 {
-    constexpr int64_t kSecondsPerDay = 86'400;
     const auto level = static_cast<int>(attribute(player, AttributeNumber::VipLevel));
     const Vip_Cfg_Info* const row = CVipCfg::singleton()->getVipCfgInfo(level);
     const int64_t today = Server::now() / kSecondsPerDay;
-    int64_t& lastDay = player.state<VipLogins>().lastDay;
+    VipLogins& logins = player.state<VipLogins>();
     CMSG_VIP_LOGIN_INFO info;
-    info.show = lastDay != today;
-    lastDay = today;
-    info.loginDays = kLoginStreak;
+    info.show = logins.lastDay != today;
+    logins.logIn(today);
+    info.loginDays = logins.daysInARow;
     info.points = row ? row->GetPoint : 0;
     info.nextPoints = info.points;
     player.send(info);
@@ -80,6 +108,7 @@ std::vector<int> vipEffects(Player& player)
 void install(Server& server)
 {
     addEffectSource(server, vipEffects);
+    server.onNewPlayer(startTheSampleStreak);
     server.onLogin(PushOrder::Other, sendVipLogin);
     server.on<CMSG_ITEM_SHOP_INFO_REQUEST>(sendEntries);
     server.on<CMSG_ITEM_SHOP_BUY_REQUEST>(buy);

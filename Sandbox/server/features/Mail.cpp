@@ -10,6 +10,7 @@
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/MailSamples.h"
+#include "Sandbox/server/features/Realms.h"
 #include "Sandbox/server/features/WorldMap.h"
 #include "base/JsonDocument.h"
 #include "battle/fight/CBattle.h"
@@ -248,7 +249,8 @@ void fillMailbox(Player& player)
     // One whom the guides lead is new to the realm: nothing in his mailbox is dated before his first login, where the
     // sample's reports told of battles fought an hour or days before he had begun to play.
     const bool newcomer = player.server().isGuidingNewcomers();
-    for (MailInfo& mail : sampleMails(now, player.state<CastleTile>(), player.state<Lord>().name, ownTag(player))) {
+    for (MailInfo& mail :
+         sampleMails(now, player.state<CastleTile>(), kingdomOf(player), player.state<Lord>().name, ownTag(player))) {
         if (newcomer)
             mail.time = std::max(mail.time, static_cast<uint64_t>(now));
         keepMail(player, std::move(mail));

@@ -14,6 +14,8 @@ namespace {
 
 /// Where a sample body names the place of the player's own side, filled in with his castle's tile.
 constexpr const char* kOwnPlace = "#OWN_PLACE#";
+/// Stands for the number of the player's own kingdom, where the monsters he hunts live.
+constexpr const char* kOwnKingdom = "#OWN_KINGDOM#";
 
 MailInfo mailOf(MailType type, std::string title, std::string content, int64_t time)
 {
@@ -197,17 +199,19 @@ void addReportMails(std::vector<MailInfo>& mails, int64_t now)
                            R"("drop":[{"nItemID":1001,"nCount":2,"nType":2},{"nItemID":6,"nCount":300,"nType":1}]})",
                            now - 1'500));
 
-    mails.push_back(mailOf(MailType::OtherReport, "Monster hunt",
-                           R"({"nMonsterID":2,"nMonsterPosX":330,"nMonsterPosY":601,"server_id":1,"bWin":true,)"
-                           R"("bFirstKill":true,"nExp":480,"battle":5200,"army":1200,"loss":35,"injured":60,)"
-                           R"("survival":1105,"drop":[{"nType":2,"nItemID":1004,"nCount":1},)"
-                           R"({"nType":1,"nItemID":3,"nCount":2000}],"first_kill_drop":[{"nType":2,"nItemID":1005,)"
-                           R"("nCount":1},{"nType":3,"nItemID":1003,"nCount":1},{"nType":1,"nItemID":1,"nCount":50}]})",
-                           now - 1'100));
-    mails.push_back(mailOf(MailType::OtherReport, "Monster hunt",
-                           R"({"nMonsterID":3,"nMonsterPosX":341,"nMonsterPosY":590,"server_id":1,"bWin":false,)"
-                           R"("battle":2100,"army":600,"loss":280,"injured":190,"survival":130})",
-                           now - 1'000));
+    mails.push_back(
+        mailOf(MailType::OtherReport, "Monster hunt",
+               R"({"nMonsterID":2,"nMonsterPosX":330,"nMonsterPosY":601,"server_id":#OWN_KINGDOM#,"bWin":true,)"
+               R"("bFirstKill":true,"nExp":480,"battle":5200,"army":1200,"loss":35,"injured":60,)"
+               R"("survival":1105,"drop":[{"nType":2,"nItemID":1004,"nCount":1},)"
+               R"({"nType":1,"nItemID":3,"nCount":2000}],"first_kill_drop":[{"nType":2,"nItemID":1005,)"
+               R"("nCount":1},{"nType":3,"nItemID":1003,"nCount":1},{"nType":1,"nItemID":1,"nCount":50}]})",
+               now - 1'100));
+    mails.push_back(
+        mailOf(MailType::OtherReport, "Monster hunt",
+               R"({"nMonsterID":3,"nMonsterPosX":341,"nMonsterPosY":590,"server_id":#OWN_KINGDOM#,"bWin":false,)"
+               R"("battle":2100,"army":600,"loss":280,"injured":190,"survival":130})",
+               now - 1'000));
 
     MailInfo welcome = mailOf(MailType::System, "", R"({"type":1,"value":""})", now - 900);
     welcome.accessory = {resources(AttributeNumber::Food, 3'000), items(1003, 1)};
@@ -238,6 +242,15 @@ std::string atCastle(std::string text, const CastleTile& castle)
     return text;
 }
 
+std::string inKingdom(std::string text, int kingdom)
+{
+    const std::string number = std::to_string(kingdom);
+    const size_t length = std::char_traits<char>::length(kOwnKingdom);
+    for (size_t at = text.find(kOwnKingdom); at != std::string::npos; at = text.find(kOwnKingdom, at + number.size()))
+        text.replace(at, length, number);
+    return text;
+}
+
 std::string namedAsOwn(std::string text, const std::string& ownName, const std::string& ownTag)
 {
     // The sample player's side carries the sample league's tag right after his name, under either key.
@@ -255,7 +268,7 @@ std::string namedAsOwn(std::string text, const std::string& ownName, const std::
     return text;
 }
 
-std::vector<MailInfo> sampleMails(int64_t now, const CastleTile& castle, const std::string& ownName,
+std::vector<MailInfo> sampleMails(int64_t now, const CastleTile& castle, int kingdom, const std::string& ownName,
                                   const std::string& ownTag)
 {
     const auto aged = [now](MailType type, std::string title, std::string content, int64_t age) {
@@ -277,15 +290,16 @@ std::vector<MailInfo> sampleMails(int64_t now, const CastleTile& castle, const s
     mails.push_back(aged(MailType::BattleReport, "Siege of Fenwick", kSiegeReport, 3'000));
     mails.push_back(aged(MailType::BattleReport, "Raid on our walls", kRaidReport, 2'700));
     mails.push_back(aged(MailType::ScoutReport, "Scouting report", scoutReportBody("EMB", "Brenna", 570, 566), 2'400));
-    mails.push_back(aged(MailType::MonsterReport, "The wolves are beaten",
-                         R"({"type":8,"bWin":true,"nExp":120,"detail_id":"detail_5001","record_id":"replay_5004",)"
-                         R"("bFirstKill":true,"first_kill_drop":[{"key":1001,"value":3},{"key":5001,"value":1}],)"
-                         R"("attack_side":{"server_id":1,"name":"Aldric","leguage":"EMB","head":1,#OWN_PLACE#)"
-                         R"(,"power":12480,"amount":500,"kill":300,"loss":40,"injured":25,"survival":435},)"
-                         R"("defend_side":{"name":"3","server_id":1,"posx":330,"posy":660,"power":3000,"amount":300,)"
-                         R"("kill":40,"loss":300},"drop":[{"key":1,"value":300},{"key":1001,"value":2}],)"
-                         R"("my_castle_level":5,"my_injured_amount":25,"my_wounded_amount":25})",
-                         1'200));
+    mails.push_back(
+        aged(MailType::MonsterReport, "The wolves are beaten",
+             R"({"type":8,"bWin":true,"nExp":120,"detail_id":"detail_5001","record_id":"replay_5004",)"
+             R"("bFirstKill":true,"first_kill_drop":[{"key":1001,"value":3},{"key":5001,"value":1}],)"
+             R"("attack_side":{"server_id":#OWN_KINGDOM#,"name":"Aldric","leguage":"EMB","head":1,#OWN_PLACE#)"
+             R"(,"power":12480,"amount":500,"kill":300,"loss":40,"injured":25,"survival":435},)"
+             R"("defend_side":{"name":"3","server_id":#OWN_KINGDOM#,"posx":330,"posy":660,"power":3000,"amount":300,)"
+             R"("kill":40,"loss":300},"drop":[{"key":1,"value":300},{"key":1001,"value":2}],)"
+             R"("my_castle_level":5,"my_injured_amount":25,"my_wounded_amount":25})",
+             1'200));
     mails.push_back(aged(static_cast<MailType>(150), "Brenna,Mira", R"({"type":16,"value":"Brenna"})", 600));
     addReportMails(mails, now);
     // Reports of every kind fill the mailbox up to its sample size, oldest last.
@@ -352,7 +366,7 @@ std::vector<MailInfo> sampleMails(int64_t now, const CastleTile& castle, const s
     for (int i = 0; i < 4; ++i) {
         extra(aged(MailType::OtherReport, "Monster report",
                    R"({"nMonsterID":)" + std::to_string(1 + i % 3) + R"(,"bWin":)" + (i % 2 == 0 ? "true" : "false") +
-                       R"(,"nMonsterPosX":300,"nMonsterPosY":600,"nExp":50,"battle":1,)"
+                       R"(,"nMonsterPosX":300,"nMonsterPosY":600,"server_id":#OWN_KINGDOM#,"nExp":50,"battle":1,)"
                        R"("army":200,"loss":10,"injured":5,"survival":185,"drop":[]})",
                    age));
         age += 3'000;
@@ -366,12 +380,12 @@ std::vector<MailInfo> sampleMails(int64_t now, const CastleTile& castle, const s
     }
     extra(aged(MailType::MonsterReport, "A first kill",
                R"({"type":8,"bWin":true,"bFirstKill":true,"nExp":300,"record_id":"replay_5004",)"
-               R"("defend_side":{"name":"3"},"drop":[]})",
+               R"("defend_side":{"name":"3","server_id":#OWN_KINGDOM#},"drop":[]})",
                age));
     age += 3'000;
     extra(aged(MailType::MonsterReport, "A lost hunt",
                R"({"type":8,"bWin":false,"nExp":0,"record_id":"replay_5005",)"
-               R"("defend_side":{"name":"5"},"drop":[]})",
+               R"("defend_side":{"name":"5","server_id":#OWN_KINGDOM#},"drop":[]})",
                age));
     age += 3'000;
     MailInfo notice = aged(MailType::System, "1", R"({"type":31})", age);
@@ -381,7 +395,7 @@ std::vector<MailInfo> sampleMails(int64_t now, const CastleTile& castle, const s
     // Two favourites.
     int favourites = 0;
     for (MailInfo& mail : mails) {
-        mail.content = namedAsOwn(atCastle(std::move(mail.content), castle), ownName, ownTag);
+        mail.content = namedAsOwn(inKingdom(atCastle(std::move(mail.content), castle), kingdom), ownName, ownTag);
         if (mail.type == MailType::BattleReport && mail.title == "Battle report" && favourites < 2) {
             setMailFlag(mail, MailFlagType::Favorite);
             ++favourites;

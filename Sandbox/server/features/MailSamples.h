@@ -14,8 +14,8 @@ struct CastleTile;
 /// reports of every precision and outcome, gathering and monster reports, notices in plain words and typed by the
 /// system-mail table, some with attachments, and two favourites. There are enough that a new device fetches them in
 /// three requests. `now` is the server's clock in seconds; the player's own side stands at `castle` and bears his
-/// name and his league's tag (empty for none).
-std::vector<MailInfo> sampleMails(int64_t now, const CastleTile& castle, const std::string& ownName,
+/// name and his league's tag (empty for none); the monsters he hunted are in his `kingdom`.
+std::vector<MailInfo> sampleMails(int64_t now, const CastleTile& castle, int kingdom, const std::string& ownName,
                                   const std::string& ownTag);
 
 /// The battle mail that the sample league expedition's record opens, without an id.

@@ -33,7 +33,7 @@ using ReportBodies = UiTest;
 TEST_F(ReportBodies, NoneOfTheWrongShapeBreaksItsPage)
 {
     size_t built = 0;
-    for (const MailInfo& sample : sandbox::sampleMails(1'700'000'000, sandbox::CastleTile{}, "Aldric", "EMB")) {
+    for (const MailInfo& sample : sandbox::sampleMails(1'700'000'000, sandbox::CastleTile{}, 1, "Aldric", "EMB")) {
         const bool scout = sample.type == MailType::ScoutReport;
         if (!scout && sample.type != MailType::System)
             continue;

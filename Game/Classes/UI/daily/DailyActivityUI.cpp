@@ -156,6 +156,9 @@ void DailyActivityUI::bindController(const Finder& find, const BindByName& onCli
     safeVisible(m_pPanelHero, false);
     find(m_pLayerOpen, "m_pLayerOpen");
     find(m_pLayerLock, "m_pLayerLock");
+    find(m_pTextNoneDone, "m_pTextNoneDone");
+    fillText(m_pTextNoneDone);
+    safeVisible(m_pTextNoneDone, false);
     find(m_pPanel, "m_pPanel");
     if (auto* mark = dynamic_cast<Widget*>(m_pPanel))
         mark->setTouchEnabled(false);
@@ -208,6 +211,8 @@ void DailyActivityUI::updateUiData()
     m_finishedTasks = manager.getStatusDailyTask(EQuestState::Finished);
     for (Text* label : {m_pTextNum, m_pTextNum1})
         setText(label, m_numTextId, m_finishedTasks.size());
+    // The finished tasks' panel says so while it holds none, rather than standing empty.
+    safeVisible(m_pTextNoneDone, m_finishedTasks.empty());
     if (m_inProgressTable)
         m_inProgressTable->reloadDataInPlace();
     if (m_finishedTable)

@@ -87,6 +87,8 @@ private:
     engine::Node* m_pPanel = nullptr;
     engine::Text* m_pTextNum = nullptr;
     engine::Text* m_pTextNum1 = nullptr;
+    /// Said in the finished tasks' panel while none is finished.
+    engine::Text* m_pTextNoneDone = nullptr;
 };
 
 /// Takes the player to where a daily task of the kind is done. False when it stopped before doing anything: the

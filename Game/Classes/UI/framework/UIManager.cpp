@@ -4,8 +4,12 @@
 #include "Engine/scene/Director.h"
 #include "Engine/widgets/Button.h"
 #include "UI/city/main/CMainUI.h"
+#include "UI/framework/WindowBelow.h"
 #include "UI/framework/dialog/IBaseDialog.h"
 #include "UI/framework/effects/CClickEffect.h"
+
+#include <algorithm>
+#include <vector>
 
 using namespace engine;
 
@@ -89,6 +93,31 @@ bool UIManager::addGameUI(Node* node, UILevel level)
     return true;
 }
 
+namespace {
+
+/// The windows that keep the one below them hidden; only compared, never followed.
+std::vector<const IBaseDialog*>& windowsHidingBelow()
+{
+    static std::vector<const IBaseDialog*> windows;
+    return windows;
+}
+
+} // namespace
+
+void hideWindowBelow(const IBaseDialog* window, bool hide)
+{
+    std::vector<const IBaseDialog*>& windows = windowsHidingBelow();
+    std::erase(windows, window);
+    if (hide && window)
+        windows.push_back(window);
+}
+
+bool hidesWindowBelow(const IBaseDialog* window)
+{
+    const std::vector<const IBaseDialog*>& windows = windowsHidingBelow();
+    return window && std::find(windows.begin(), windows.end(), window) != windows.end();
+}
+
 void UIManager::refreshOrderVisible()
 {
     Node* layer = singleton()->m_mainLayer;
@@ -97,9 +126,13 @@ void UIManager::refreshOrderVisible()
     layer->sortChildren();
     const Node::Children children = layer->getChildren();
     bool covered = false;
+    bool windowBelowHidden = false;
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        (*child)->setVisible(!covered);
         auto* dialog = dynamic_cast<IBaseDialog*>(child->get());
+        const bool hiddenWindow = windowBelowHidden && dialog && !dialog->isFullScreen();
+        (*child)->setVisible(!covered && !hiddenWindow);
+        if (dialog)
+            windowBelowHidden = (*child)->isVisible() && hidesWindowBelow(dialog);
         covered = covered || (dialog && dialog->isFullScreen());
     }
 }

@@ -27,7 +27,7 @@ void setText(engine::Node* widget, const SSString& textId, const Args&... args)
     if (!widget)
         return;
     const TextInfo& entry = TextConfigManager::singleton()->getConfig(textId.view());
-    setStyledText(widget, entry, SSStringForUI(entry.text).format(args...));
+    setStyledText(widget, entry, entry.filled(args...));
 }
 
 /// The text id that the widget's layout gave it.
@@ -45,7 +45,7 @@ void fillText(engine::Node* widget, const Args&... args)
 template <class... Args>
 SSString tableText(const SSString& textId, const Args&... args)
 {
-    return SSStringForUI(TextConfigManager::singleton()->getText(textId.AsStdString())).format(args...);
+    return TextConfigManager::singleton()->getConfig(textId.view()).filled(args...);
 }
 
 /// Shows the text as it is, in the style that the widget has.

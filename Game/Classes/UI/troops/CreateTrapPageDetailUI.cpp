@@ -303,7 +303,8 @@ void CreateTrapPageDetailUI::refreshNowNum()
 
 void CreateTrapPageDetailUI::setDestoryButton(bool on)
 {
-    safeEnableButton(m_pBtnRemove, on);
+    // With none of the kind in view held there is nothing to destroy, whatever asks for the button.
+    safeEnableButton(m_pBtnRemove, on && CTrapManager::singleton()->getTrapNum(getCurrentId()) >= 1);
 }
 
 void CreateTrapPageDetailUI::updateCacptiy()

@@ -114,6 +114,7 @@ void CreateTrapPageSpeedUI::updateAllUI()
 void CreateTrapPageSpeedUI::updateCellSizeAndOrder()
 {
     m_carousel.updateCellSizeAndOrder();
+    setDestoryButton(true);
     const TrapConfig* trap = getCurrentConfig();
     if (!trap)
         return;
@@ -281,5 +282,6 @@ void CreateTrapPageSpeedUI::addCurrent(int count)
 
 void CreateTrapPageSpeedUI::setDestoryButton(bool on)
 {
-    safeEnableButton(m_pBtnRemove, on);
+    // With none of the kind in view held there is nothing to destroy, whatever asks for the button.
+    safeEnableButton(m_pBtnRemove, on && CTrapManager::singleton()->getTrapNum(getCurrentId()) >= 1);
 }

@@ -73,6 +73,8 @@ void readFlag(TableRow row, const char* name, bool& out)
 void readEntry(TableRow row, const SSString& defaultFont, TextInfo& info)
 {
     info.text = unescape(row.attribute("t"));
+    info.one = row.has("one") ? unescape(row.attribute("one")) : SSString();
+    info.countArgument = row.get("count", 1);
     info.scale = row.get("s", -1.0F);
     info.fontFile = row.has("f") ? SSString(kFontFolder + row.text("f")) : defaultFont;
     info.color = {255, 255, 255, 255};

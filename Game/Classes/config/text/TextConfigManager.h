@@ -51,7 +51,7 @@ public:
     bool getAndSetToUI(const std::string& id, Widget* widget, const Args&... args) const
     {
         const TextInfo& info = getConfig(id);
-        info.applyTo(widget, SSStringForUI(info.text).format(args...));
+        info.applyTo(widget, info.filled(args...));
         return true;
     }
 

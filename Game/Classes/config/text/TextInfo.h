@@ -2,10 +2,19 @@
 
 #include "Engine/core/Color.h"
 #include "base/SSString.h"
+#include "config/text/SSStringForUI.h"
+
+#include <concepts>
+#include <string_view>
+#include <vector>
 
 /// A text of the text table with its display style.
 struct TextInfo {
     SSString text;
+    /// The text for a count of one ("{1} day" beside "{1} days"); empty where the text has no count.
+    SSString one;
+    /// Which argument, from 1, holds the count that picks `one`.
+    int countArgument = 1;
     /// Empty keeps the widget's font.
     SSString fontFile;
     /// Zero or less keeps the widget's scale.
@@ -26,6 +35,32 @@ struct TextInfo {
 
     /// Gives a widget this style and the text; a null widget is ignored. The tables know no widgets:
     /// the caller includes "UI/framework/TextStyling.h", which has the rules for each kind.
+    /// The text with "{1}", "{2}" ... filled from the arguments. Where the counting argument is 1 and the
+    /// entry has a form for one, that form is filled instead.
+    template <class... Args>
+    SSString filled(const Args&... args) const
+    {
+        if constexpr (sizeof...(Args) > 0) {
+            if (!one.empty()) {
+                int index = 0;
+                bool countIsOne = false;
+                ((countIsOne = countIsOne || (++index == countArgument && isOne(args))), ...);
+                if (countIsOne) {
+                    return SSStringForUI(one).format(args...);
+                }
+            }
+        }
+        return SSStringForUI(text).format(args...);
+    }
+
+    /// The same with the arguments in a list.
+    SSString filled(const std::vector<SSString>& arguments) const
+    {
+        const auto count = static_cast<size_t>(countArgument - 1);
+        const bool countIsOne = !one.empty() && count < arguments.size() && arguments[count] == "1";
+        return (countIsOne ? one : text).format(arguments);
+    }
+
     template <class Widget>
     void applyTo(Widget* widget, const SSString& shownText) const
     {
@@ -38,5 +73,16 @@ struct TextInfo {
     void applyTo(Widget* widget) const
     {
         applyTo(widget, text);
+    }
+
+private:
+    template <class Count>
+    static bool isOne(const Count& count)
+    {
+        if constexpr (std::integral<Count> || std::floating_point<Count>) {
+            return count == 1;
+        } else {
+            return SSStringForUI::fromVariant(count).text() == "1";
+        }
     }
 };

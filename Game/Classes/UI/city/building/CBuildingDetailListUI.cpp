@@ -6,6 +6,7 @@
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/Text.h"
 #include "UI/framework/WidgetUtils.h"
+#include "UI/framework/WindowBelow.h"
 #include "config/text/TextConfigManager.h"
 
 namespace {
@@ -24,6 +25,18 @@ void showInStyleOf(engine::Text* widget, const char* styleId, const char* textId
 }
 
 } // namespace
+
+CBuildingDetailListUI::CBuildingDetailListUI()
+{
+    m_buffer.reserve(CBuildingDetailCell::kMaxColumns);
+    // It opens over a building's detail, whose larger frame and ribbon would stand round its own.
+    hideWindowBelow(this, true);
+}
+
+CBuildingDetailListUI::~CBuildingDetailListUI()
+{
+    hideWindowBelow(this, false);
+}
 
 void CBuildingDetailListUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {

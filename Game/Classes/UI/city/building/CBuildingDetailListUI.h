@@ -19,7 +19,8 @@ class Text;
 /// A row with more texts than columns is paged: the level stays, the other columns show the rest.
 class CBuildingDetailListUI : public IUniqueDialog<CBuildingDetailListUI> {
 public:
-    CBuildingDetailListUI() { m_buffer.reserve(CBuildingDetailCell::kMaxColumns); }
+    CBuildingDetailListUI();
+    ~CBuildingDetailListUI() override;
 
     const char* getUIFilePath() const override { return "ui/building_message.csb"; }
 

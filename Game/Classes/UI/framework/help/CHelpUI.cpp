@@ -38,13 +38,13 @@ void CHelpUI::setContent(const std::string& keys)
 void CHelpUI::setContent(const std::string& id, const SSStringForUI& argument)
 {
     const TextInfo& info = TextConfigManager::singleton()->getConfig(id);
-    showText(info, SSStringForUI(info.text).format(argument));
+    showText(info, info.filled(argument));
 }
 
 void CHelpUI::setContent(const std::string& id, const std::vector<SSString>& arguments)
 {
     const TextInfo& info = TextConfigManager::singleton()->getConfig(id);
-    showText(info, info.text.format(arguments));
+    showText(info, info.filled(arguments));
 }
 
 void CHelpUI::showText(const TextInfo& style, const SSString& text)

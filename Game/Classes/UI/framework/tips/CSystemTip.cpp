@@ -41,9 +41,9 @@ void showPicture(Sprite& sprite, const std::string& picture)
 
 } // namespace
 
-SSString CSystemTip::lookUp(const std::string& textId)
+const TextInfo& CSystemTip::lookUp(const std::string& textId)
 {
-    return TextConfigManager::singleton()->getText(textId);
+    return TextConfigManager::singleton()->getConfig(textId);
 }
 
 void CSystemTip::showText(const SSString& text)

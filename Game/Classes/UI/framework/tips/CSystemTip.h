@@ -1,7 +1,7 @@
 #pragma once
 
 #include "UI/framework/dialog/IUniqueDialog.h"
-#include "config/text/SSStringForUI.h"
+#include "config/text/TextInfo.h"
 
 #include <functional>
 
@@ -23,7 +23,7 @@ public:
     template <class... Values>
     static void showTid(const std::string& textId, const Values&... values)
     {
-        showText(SSStringForUI(lookUp(textId)).format(values...));
+        showText(lookUp(textId).filled(values...));
     }
     /// Shows one line that is ready to be read.
     static void showText(const SSString& text);
@@ -47,7 +47,7 @@ protected:
     void initControls() override;
 
 private:
-    static SSString lookUp(const std::string& textId);
+    static const TextInfo& lookUp(const std::string& textId);
     static void onTimeUp();
     void updateUI(const SysTipInfo& info);
     /// Puts the note back where its layout places it, or below what it keeps clear of, and off the guide's hole when
