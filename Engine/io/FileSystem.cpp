@@ -337,7 +337,8 @@ bool moveToFreeName(const std::string& from, const std::string& to)
 
 } // namespace
 
-std::string FileSystem::keepAside(const std::string& fullPath, std::initializer_list<const char*> companions)
+std::string FileSystem::keepAside(const std::string& fullPath, std::initializer_list<const char*> companions,
+                                  std::string* unmoved)
 {
     constexpr int kMostAsideNames = 100'000;
     for (int number = 1; number <= kMostAsideNames; ++number) {
@@ -349,14 +350,38 @@ std::string FileSystem::keepAside(const std::string& fullPath, std::initializer_
         if (!moveToFreeName(fullPath, aside)) {
             if (errno == EEXIST)
                 continue;
+            if (unmoved)
+                *unmoved = fullPath;
             return {};
         }
+        std::vector<const char*> moved;
+        const char* stuck = nullptr;
         for (const char* suffix : companions) {
-            if (access((fullPath + suffix).c_str(), F_OK) == 0)
-                moveToFreeName(fullPath + suffix, aside + suffix);
+            if (access((fullPath + suffix).c_str(), F_OK) != 0)
+                continue;
+            if (!moveToFreeName(fullPath + suffix, aside + suffix)) {
+                stuck = suffix;
+                break;
+            }
+            moved.push_back(suffix);
         }
-        return aside;
+        if (!stuck)
+            return aside;
+        // A log left behind would be played back into whatever new file takes the name, so the file and the logs
+        // that went with it come back, and it stays damaged as it was, together with all of its logs.
+        const int error = errno;
+        for (const char* suffix : moved)
+            moveToFreeName(aside + suffix, fullPath + suffix);
+        moveToFreeName(aside, fullPath);
+        errno = error;
+        if (error == EEXIST)
+            continue;
+        if (unmoved)
+            *unmoved = fullPath + stuck;
+        return {};
     }
+    if (unmoved)
+        *unmoved = fullPath;
     return {};
 }
 

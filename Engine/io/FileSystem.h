@@ -80,8 +80,10 @@ public:
     static void forgetWhatWasSaid();
     /// Moves a damaged file out of the way, to the first free name of the form "x.damaged", "x.damaged-2", ...,
     /// never over a file kept so before. Its companions, such as a database's "-wal", go beside it under the same
-    /// name with the same suffix. Returns that name, or an empty one when the file cannot be moved.
-    static std::string keepAside(const std::string& fullPath, std::initializer_list<const char*> companions = {});
+    /// name with the same suffix. Returns that name, or an empty one, with errno saying why and `unmoved` naming the
+    /// file, when the file or one of its companions cannot be moved: then every one of them is where it was.
+    static std::string keepAside(const std::string& fullPath, std::initializer_list<const char*> companions = {},
+                                 std::string* unmoved = nullptr);
     static bool createDirectories(const std::string& fullPath);
     static bool isDirectory(const std::string& fullPath);
 

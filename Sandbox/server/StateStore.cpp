@@ -122,10 +122,12 @@ bool StateStore::open(const std::string& path, const char* vfs)
     }
     close();
     // A log left beside a new file would be played back into it.
-    const std::string aside = engine::FileSystem::keepAside(path, {"-wal", "-shm", "-journal"});
+    std::string unmoved;
+    const std::string aside = engine::FileSystem::keepAside(path, {"-wal", "-shm", "-journal"}, &unmoved);
     if (aside.empty()) {
-        m_failure = "cannot keep the players' state in " + path + ": it " + why + ", and it cannot be moved aside (" +
-                    std::strerror(errno) + ")";
+        const std::string what = unmoved.empty() || unmoved == path ? "it" : "its log " + unmoved;
+        m_failure = "cannot keep the players' state in " + path + ": it " + why + ", and " + what +
+                    " cannot be moved aside (" + std::strerror(errno) + ")";
         return false;
     }
     engine::log("sandbox server: %s %s; moved it to %s and began a new one", path.c_str(), why.c_str(), aside.c_str());

@@ -5,10 +5,12 @@
 #include <gmock/gmock.h>
 #include <zip.h>
 
+#include <cerrno>
 #include <csignal>
 #include <string>
 #include <string_view>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 using engine::FileSystem;
@@ -187,4 +189,39 @@ TEST(FileSystem, AFileKeptAsideNeverReplacesOneKeptBeforeAndTakesItsCompanionsAl
     for (int number = 1; number <= 100; ++number)
         EXPECT_EQ(FileSystem::readFile(earlier(number)), "earlier " + std::to_string(number));
     EXPECT_EQ(FileSystem::readFile(earlier(101) + "-wal"), "earlier log");
+}
+
+TEST(FileSystem, AFileWhoseLogCannotGoAlongStaysWithAllOfItsLogsAndTheLogIsNamed)
+{
+    // A name one letter short of the longest the folder takes with ".damaged" after it leaves no room for the log's
+    // own suffix after that: the file itself could go aside, its log cannot, whoever runs the test.
+    const std::string folder = FileSystem::instance().writableDir();
+    const long longest = pathconf(folder.c_str(), _PC_NAME_MAX);
+    ASSERT_GT(longest, 20);
+    const std::string path = folder + std::string(static_cast<size_t>(longest) - 9, 's');
+    ASSERT_TRUE(FileSystem::write(path, "damaged"));
+    ASSERT_TRUE(FileSystem::write(path + "-wal", "its log"));
+
+    std::string unmoved;
+    errno = 0;
+    EXPECT_EQ(FileSystem::keepAside(path, {"-shm", "-wal"}, &unmoved), "");
+    EXPECT_EQ(errno, ENAMETOOLONG);
+    EXPECT_EQ(unmoved, path + "-wal");
+    EXPECT_EQ(FileSystem::readFile(path), "damaged") << "the file came back to its logs";
+    EXPECT_EQ(FileSystem::readFile(path + "-wal"), "its log");
+    EXPECT_FALSE(FileSystem::readFile(path + ".damaged"));
+}
+
+TEST(FileSystem, ALogWhoseNameAsideIsHeldByABrokenLinkGoesWithItsFileToTheNextName)
+{
+    const std::string path = FileSystem::instance().writableDir() + "linked.db";
+    ASSERT_TRUE(FileSystem::write(path, "damaged"));
+    ASSERT_TRUE(FileSystem::write(path + "-wal", "its log"));
+    ASSERT_EQ(symlink("nowhere", (path + ".damaged-wal").c_str()), 0);
+
+    EXPECT_EQ(FileSystem::keepAside(path, {"-wal"}), path + ".damaged-2");
+    EXPECT_EQ(FileSystem::readFile(path + ".damaged-2"), "damaged");
+    EXPECT_EQ(FileSystem::readFile(path + ".damaged-2-wal"), "its log");
+    EXPECT_FALSE(FileSystem::readFile(path) || FileSystem::readFile(path + "-wal")) << "left behind";
+    EXPECT_FALSE(FileSystem::readFile(path + ".damaged")) << "went without its log";
 }

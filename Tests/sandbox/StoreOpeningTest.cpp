@@ -136,6 +136,24 @@ TEST_F(StoreOpening, EachDamagedStartMovesTheStoreAndItsLogsToANameOfItsOwn)
     EXPECT_THAT(lines[1], HasSubstr("moved it to " + path + ".damaged-2 and began"));
 }
 
+TEST_F(StoreOpening, ADamagedStoreWhoseLogCannotGoAsideIsLeftWithItsLogAndNothingOpensOverIt)
+{
+    // A name with just room for ".damaged" after it: the store could go aside, its log's name there would not fit.
+    const long longest = pathconf(folder.c_str(), _PC_NAME_MAX);
+    ASSERT_GT(longest, 20);
+    const std::string longPath = (folder / std::string(static_cast<size_t>(longest) - 9, 'd')).string();
+    const std::string damage = "this is no database, though it is long enough to look like one at first";
+    put(longPath, damage);
+    put(longPath + "-wal", "its log");
+
+    StateStore store;
+    EXPECT_FALSE(store.open(longPath));
+    EXPECT_THAT(store.failure(), HasSubstr("its log " + longPath + "-wal cannot be moved aside"));
+    EXPECT_EQ(FaultyDisk::bytesOf(longPath), damage);
+    EXPECT_EQ(FaultyDisk::bytesOf(longPath + "-wal"), "its log");
+    EXPECT_FALSE(std::filesystem::exists(longPath + ".damaged"));
+}
+
 TEST_F(StoreOpening, AStoreThatFailsSQLitesCheckIsMovedAside)
 {
     // Scribbles over the middle of the table's pages, past the file's header.

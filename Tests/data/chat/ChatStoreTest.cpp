@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -140,6 +143,30 @@ TEST_F(ChatStore, ALockedFileLosesWritesAndABrokenOneIsReplaced)
     store.insertData(5, personal(3, 5, "kept anew"));
     EXPECT_EQ(store.getDataCount(5), 1);
     EXPECT_TRUE(engine::FileSystem::readFile(engine::FileSystem::instance().writableDir() + "chat.db.damaged"));
+}
+
+TEST_F(ChatStore, ABrokenFileWhoseLogCannotGoAsideStaysWithItAndNoStoreOpensOverIt)
+{
+    // A name with just room for ".damaged" after it: the file could go aside, its log's name there would not fit. The
+    // log is its shared memory's, which SQLite leaves alone as it opens a file that is not in its log's mode.
+    const std::string folder = engine::FileSystem::instance().writableDir();
+    const long longest = pathconf(folder.c_str(), _PC_NAME_MAX);
+    ASSERT_GT(longest, 20);
+    const std::string path = folder + std::string(static_cast<size_t>(longest) - 9, 'c');
+    const std::string broken(8192, '\x7f');
+    ASSERT_TRUE(engine::FileSystem::write(path, broken));
+    ASSERT_TRUE(engine::FileSystem::write(path + "-shm", "its log"));
+    std::vector<std::string> lines;
+    engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    LocalDatabase database;
+    EXPECT_FALSE(database.open(path));
+    engine::setLogSink(nullptr);
+    EXPECT_FALSE(database.isOpen());
+    EXPECT_TRUE(engine::FileSystem::readFile(path) == broken) << "the file was changed";
+    EXPECT_EQ(engine::FileSystem::readFile(path + "-shm"), "its log");
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_EQ(lines[0], "store " + path + ": SQLite cannot read it, and it cannot be replaced: " + path +
+                            "-shm cannot be moved aside (File name too long)");
 }
 
 TEST_F(ChatStore, AFileThatTakesNoWritesIsNamedInTheLogOnceARun)

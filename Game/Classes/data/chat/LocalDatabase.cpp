@@ -198,7 +198,14 @@ bool LocalDatabase::replaceDamaged(const char* why)
 {
     close();
     // A journal left beside a new file would be played back into it.
-    const std::string aside = exists(m_path) ? engine::FileSystem::keepAside(m_path, {"-journal", "-wal", "-shm"}) : "";
+    std::string unmoved;
+    const std::string aside =
+        exists(m_path) ? engine::FileSystem::keepAside(m_path, {"-journal", "-wal", "-shm"}, &unmoved) : "";
+    if (!unmoved.empty()) {
+        engine::log("store %s: %s, and it cannot be replaced: %s cannot be moved aside (%s)", m_path.c_str(), why,
+                    unmoved.c_str(), std::strerror(errno));
+        return false;
+    }
     std::string cause;
     if (aside.empty() || openReadable(cause) != Opened::Whole) {
         engine::log("store %s: %s, and it cannot be replaced", m_path.c_str(), why);

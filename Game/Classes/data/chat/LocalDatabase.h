@@ -16,7 +16,9 @@ struct sqlite3_stmt;
 /// only table names, column names and decimal ids that the program itself formed go into a statement's text.
 /// A file that SQLite finds damaged (cut short, overwritten, failing its check, a directory in its place), or whose
 /// tables are not the store's, is moved aside under its name with a suffix that no earlier one has, with its journal
-/// beside it, and a new store is made in its place. A file that cannot be opened for any other cause, such as a full
+/// beside it, and a new store is made in its place; when the file or one of its logs cannot be moved, all of them
+/// stay as they were and no store opens, for a log left beside a new file would be played back into it, and the log
+/// names the file that would not move. A file that cannot be opened for any other cause, such as a full
 /// disk, an I/O error, a read-only folder or a missing permission, is left as it is: every statement fails, and the
 /// log says why once a run, as it names a write that the file refuses.
 class LocalDatabase {
