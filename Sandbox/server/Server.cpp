@@ -36,7 +36,7 @@ void Server::setHandler(uint16_t id, FrameHandler handler)
 Server::~Server()
 {
     m_http.stop();
-    saveBeforeStopping();
+    saveBeforeStopping("not kept");
     if (m_listener >= 0)
         close(m_listener);
 }
@@ -118,10 +118,10 @@ bool Server::saveState()
     return committed;
 }
 
-void Server::saveBeforeStopping()
+bool Server::saveBeforeStopping(const char* fate)
 {
     if (saveState())
-        return;
+        return true;
     // Each owner once, with the states it would lose; a crowd of accounts is counted rather than listed.
     constexpr size_t kOwnersNamed = 20;
     std::string lost;
@@ -143,11 +143,12 @@ void Server::saveBeforeStopping()
     if (owners == 0) {
         engine::log("sandbox server: the last save failed too (%s), with nothing left unsaved",
                     m_store.failure().c_str());
-        return;
+        return false;
     }
     if (owners > kOwnersNamed)
         lost += "; and those of " + std::to_string(owners - kOwnersNamed) + " more accounts";
-    engine::log("sandbox server: the last save failed too (%s); not kept: %s", m_store.failure().c_str(), lost.c_str());
+    engine::log("sandbox server: the last save failed too (%s); %s: %s", m_store.failure().c_str(), fate, lost.c_str());
+    return false;
 }
 
 void Server::saveIfDue()
@@ -158,9 +159,12 @@ void Server::saveIfDue()
 
 void Server::restart()
 {
-    saveBeforeStopping();
+    const bool saved = saveBeforeStopping("held until a save works");
     dropConnections();
     m_connections.clear();
+    // What the file does not hold yet would be lost with the states: they stay, to be saved once saves work again.
+    if (!saved)
+        return;
     m_players.clear();
     forgetKeptStates();
 }

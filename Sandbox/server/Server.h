@@ -59,6 +59,8 @@ public:
     /// why, and once when it works again, with how long the states went unsaved.
     bool saveState();
     /// Closes every connection and forgets every kept state, as if the process had ended, then goes on from the file.
+    /// When its last save fails, it says what the file lacks and keeps every state as it was, to be saved once saves
+    /// work again, rather than lose them.
     void restart();
     uint16_t port() const { return m_port; }
     HttpService& http() { return m_http; }
@@ -192,8 +194,9 @@ private:
     void handle(Connection& connection, const Frame& frame);
     void tick(Player& player);
     void saveIfDue();
-    /// The last save, as the process ends: says what it could not keep.
-    void saveBeforeStopping();
+    /// The last save before the states are dropped: true once it has committed; otherwise it says which states it
+    /// could not keep, and `fate` what becomes of them.
+    bool saveBeforeStopping(const char* fate);
 
     int m_listener = -1;
     uint16_t m_port = 0;

@@ -118,7 +118,7 @@ TEST_F(WireSaves, APlayerWhoPlaysWhileSavesFailIsInTheStoreSecondsAfterTheyWorkA
     EXPECT_EQ(server.player(1002).state<Counted>().value, 3);
 }
 
-TEST_F(WireSaves, TheStopTriesOnceMoreAndSaysWhatItCouldNotKeep)
+TEST_F(WireSaves, ARestartTriesOnceMoreAndHoldsWhatItCouldNotKeep)
 {
     useFaultyDisk();
     logIn(1001);
@@ -132,15 +132,36 @@ TEST_F(WireSaves, TheStopTriesOnceMoreAndSaysWhatItCouldNotKeep)
     EXPECT_EQ(server.player(1001).state<Counted>().value, 6);
     EXPECT_EQ(linesWith("saves work again"), 1);
 
+    // A restart whose last save fails too says what the file lacks and holds on to it, where a stop loses it.
     FaultyDisk::fail(FaultyDisk::kFullDisk);
     server.player(1001).state<Counted>().value = 7;
     lines.clear();
     server.restart();
-    EXPECT_THAT(lines,
-                testing::Contains(testing::HasSubstr(
-                    "the last save failed too (database or disk is full); not kept: account 1001: test counted")));
+    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("the last save failed too (database or disk is full); "
+                                                            "held until a save works: account 1001: test counted")));
+    EXPECT_EQ(server.player(1001).state<Counted>().value, 7);
+    EXPECT_FALSE(server.player(1001).isOnline());
     FaultyDisk::heal();
-    EXPECT_EQ(server.player(1001).state<Counted>().value, 6) << "what the stop could not keep is as last saved";
+    ASSERT_TRUE(server.saveState());
+    server.restart();
+    EXPECT_EQ(server.player(1001).state<Counted>().value, 7) << "the held state reached the file once saves worked";
+}
+
+TEST_F(WireSaves, TheStopTriesOnceMoreAndSaysWhatItCouldNotKeep)
+{
+    useFaultyDisk();
+    const std::string path = storePath.string() + "-stopping";
+    {
+        Server stopping;
+        ASSERT_TRUE(stopping.keepStateIn(path));
+        stopping.player(1001).state<Counted>().value = 5;
+        FaultyDisk::fail(FaultyDisk::kFullDisk);
+    }
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        std::filesystem::remove(path + suffix);
+    EXPECT_THAT(lines, testing::Contains(testing::AllOf(
+                           testing::HasSubstr("the last save failed too (database or disk is full); not kept: "),
+                           testing::HasSubstr("account 1001: test counted"))));
 }
 
 TEST_F(WireSaves, ASaveEncodesOnlyTheStatesHandedOutSinceTheLastOne)
