@@ -6,12 +6,10 @@
 #include "Engine/widgets/Text.h"
 #include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
-#include "UI/framework/messagebox/GoldSpend.h"
-#include "UI/framework/tips/CSystemTip.h"
 #include "config/display/BannerInfoConfig.h"
 #include "data/player/CUserManager.h"
 #include "data/player/PlayerUser.h"
-#include "map/server/CServerMapUI.h"
+#include "map/server/KingdomChange.h"
 #include "net/MessageSubject.h"
 #include "net/messages/player.h"
 #include "net/messages/serverMap.h"
@@ -124,22 +122,14 @@ void CServerMapBanner::onClickChangeBanner()
     const Stu_Banner_Info_Cfg* banner = banners().getBannerInfoCfg(m_bannerId);
     if ((m_pBtnGold && !m_pBtnGold->isBright()) || !player || !banner)
         return;
-    const int64_t cost = banner->CostBanner;
     const int32_t bannerId = banner->Id;
-    askToSpendGold({.textId = "serverlist_banner_money_1",
-                    .buttonId = "item_pop_btn_01",
-                    .gold = cost,
-                    .shortTip = "ui_msg_nocost"},
-                   [bannerId] {
-                       MessageSubject* hub = MessageSubject::singleton();
-                       if (!hub->getNetClient())
-                           return;
-                       CMSG_CHANGE_SERVER_FLAG_REQUEST request;
-                       request.bannerId = bannerId;
-                       hub->sendMessage(request);
-                       if (CServerMapBanner* open = _getDialog())
-                           open->m_requested = true;
-                   });
+    askToPayForKingdomChange("serverlist_banner_money_1", banner->CostBanner, [bannerId](MessageSubject& hub) {
+        CMSG_CHANGE_SERVER_FLAG_REQUEST request;
+        request.bannerId = bannerId;
+        hub.sendMessage(request);
+        if (CServerMapBanner* open = _getDialog())
+            open->m_requested = true;
+    });
 }
 
 void CServerMapBanner::onRevServerChangeSuccess(const CMSG_SYNC_SERVER_INFO_LIST&)
@@ -147,9 +137,7 @@ void CServerMapBanner::onRevServerChangeSuccess(const CMSG_SYNC_SERVER_INFO_LIST
     // The list also arrives at every login and for other kingdoms' changes: only an answer to this dialog counts.
     if (!m_requested)
         return;
-    if (CServerMapUI* map = CServerMapUI::_getDialog())
-        map->updataUiData();
-    CSystemTip::showTid("serverlist_banner_money_2");
+    showKingdomChanged("serverlist_banner_money_2");
     close();
 }
 

@@ -5,13 +5,12 @@
 #include "Engine/widgets/TextField.h"
 #include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
-#include "UI/framework/messagebox/GoldSpend.h"
 #include "UI/framework/reader/LayoutTexts.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "app/text/CKeyWords.h"
 #include "config/display/BannerInfoConfig.h"
 #include "data/player/PlayerUser.h"
-#include "map/server/CServerMapUI.h"
+#include "map/server/KingdomChange.h"
 #include "net/MessageSubject.h"
 #include "net/messages/player.h"
 #include "net/messages/serverMap.h"
@@ -92,20 +91,13 @@ void CServerMapChangeCountryName::onClickSure()
     if (!GetMainPlayer())
         return;
     const int64_t cost = BannerInfoConfig::singleton()->getChangeCountryNameCost();
-    askToSpendGold({.textId = "serverlist_cname_money_1",
-                    .buttonId = "item_pop_btn_01",
-                    .gold = cost,
-                    .shortTip = "ui_msg_nocost"},
-                   [name] {
-                       MessageSubject* hub = MessageSubject::singleton();
-                       if (!hub->getNetClient())
-                           return;
-                       CMSG_CHANGE_SERVER_NAME_REQUEST request;
-                       request.name = name;
-                       hub->sendMessage(request);
-                       if (CServerMapChangeCountryName* open = _getDialog())
-                           open->m_requested = true;
-                   });
+    askToPayForKingdomChange("serverlist_cname_money_1", cost, [name](MessageSubject& hub) {
+        CMSG_CHANGE_SERVER_NAME_REQUEST request;
+        request.name = name;
+        hub.sendMessage(request);
+        if (CServerMapChangeCountryName* open = _getDialog())
+            open->m_requested = true;
+    });
 }
 
 void CServerMapChangeCountryName::onRevServerChangeSuccess(const CMSG_SYNC_SERVER_INFO_LIST&)
@@ -113,8 +105,6 @@ void CServerMapChangeCountryName::onRevServerChangeSuccess(const CMSG_SYNC_SERVE
     // The list also arrives at every login and for other kingdoms' changes: only an answer to this dialog counts.
     if (!m_requested)
         return;
-    if (CServerMapUI* map = CServerMapUI::_getDialog())
-        map->updataUiData();
-    CSystemTip::showTid("serverlist_cname_money_2");
+    showKingdomChanged("serverlist_cname_money_2");
     close();
 }
