@@ -33,8 +33,6 @@ struct TextInfo {
     bool underline = false;
     bool strikethrough = false;
 
-    /// Gives a widget this style and the text; a null widget is ignored. The tables know no widgets:
-    /// the caller includes "UI/framework/TextStyling.h", which has the rules for each kind.
     /// The text with "{1}", "{2}" ... filled from the arguments. Where the counting argument is 1 and the
     /// entry has a form for one, that form is filled instead.
     template <class... Args>
@@ -61,6 +59,8 @@ struct TextInfo {
         return (countIsOne ? one : text).format(arguments);
     }
 
+    /// Gives a widget this style and the text; a null widget is ignored. The tables know no widgets:
+    /// the caller includes "UI/framework/TextStyling.h", which has the rules for each kind.
     template <class Widget>
     void applyTo(Widget* widget, const SSString& shownText) const
     {
