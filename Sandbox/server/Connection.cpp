@@ -35,9 +35,7 @@ int64_t nowMillis()
 
 Connection::Connection(int socket, uint32_t address)
     : m_socket(socket), m_address(address), m_openedAt(nowMillis()), m_lastFrameAt(m_openedAt)
-{
-    enableTcpOption(m_socket, TCP_NODELAY);
-}
+{}
 
 Connection::~Connection()
 {
@@ -52,6 +50,18 @@ void Connection::attach(Player& player)
         player.m_connection->close();
     m_player = &player;
     player.m_connection = this;
+}
+
+void Connection::turnAway()
+{
+    // With nothing sent to the client, nothing of the server's can be lost: a reset spares both ends the closing
+    // handshake and the wait after it, which a client that opens connections as fast as it can would otherwise make
+    // the server pay for each of them.
+    if (isOpen() && !m_hasSent) {
+        const linger reset{1, 0};
+        setsockopt(m_socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    }
+    close();
 }
 
 void Connection::close()
@@ -132,6 +142,10 @@ const char* Connection::overdue(int64_t nowMillis) const
 
 void Connection::flush()
 {
+    // Set when there is first something to send rather than when the connection is taken in, so that one that
+    // never gets so far costs no call for it.
+    if (isOpen() && !m_outgoing.empty() && !std::exchange(m_hasSent, true))
+        enableTcpOption(m_socket, TCP_NODELAY);
     while (isOpen() && !m_outgoing.empty()) {
         const ssize_t sent = ::send(m_socket, m_outgoing.data(), m_outgoing.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
         if (sent < 0) {
@@ -146,16 +160,20 @@ void Connection::flush()
 
 void Connection::readAvailable()
 {
-    // Tests run many frames within one delayed acknowledgement, which would hold the client's next request back.
-    enableTcpOption(m_socket, TCP_QUICKACK);
+    // Tests run many frames within one delayed acknowledgement, which would hold the client's next request back. A
+    // connection acknowledges quickly at first, so that one that has sent nothing yet costs no call for it.
+    if (m_heardFrom)
+        enableTcpOption(m_socket, TCP_QUICKACK);
 
     char bytes[65536];
     const ssize_t count = recv(m_socket, bytes, sizeof bytes, MSG_DONTWAIT);
     if (count > 0) {
+        if (!std::exchange(m_heardFrom, true))
+            enableTcpOption(m_socket, TCP_QUICKACK);
         m_incoming.erase(0, std::exchange(m_taken, 0));
         m_incoming.append(bytes, static_cast<size_t>(count));
     } else if (count == 0 || !wouldBlock())
-        close();
+        turnAway();
 }
 
 bool Connection::hasWholeFrame() const

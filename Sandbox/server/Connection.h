@@ -53,6 +53,9 @@ public:
     std::optional<Frame> receive();
     void flush();
     void close();
+    /// Closes the connection of a client that has gone or is turned away: with a reset when nothing was ever sent to
+    /// it, else as close() does.
+    void turnAway();
     bool isOpen() const { return m_socket >= 0; }
     /// Whether the client has closed its end, though what it sent before may not have been read yet.
     bool isLeftByClient() const;
@@ -90,6 +93,9 @@ private:
     size_t m_taken = 0;
     std::string m_outgoing;
     bool m_overflowed = false;
+    /// Whether anything has been sent to the client, and whether any byte of it has come.
+    bool m_hasSent = false;
+    bool m_heardFrom = false;
     int64_t m_openedAt;
     int64_t m_lastFrameAt;
     int64_t m_loginUnderWay = 0;

@@ -5,6 +5,7 @@
 #include "Sandbox/server/Feature.h"
 
 #include <algorithm>
+#include <chrono>
 #include <netinet/in.h>
 #include <stdexcept>
 #include <sys/socket.h>
@@ -162,6 +163,7 @@ void Server::restart()
     const bool saved = saveBeforeStopping("held until a save works");
     dropConnections();
     m_connections.clear();
+    m_turnedOut.clear();
     // What the file does not hold yet would be lost with the states: they stay, to be saved once saves work again.
     if (!saved)
         return;
@@ -182,17 +184,9 @@ void Server::poll()
             for (Player* player : playersOnline())
                 tick(*player);
         }
+        takeTurn();
         const int64_t nowMillis = engine::Clock::monotonicMillis();
         for (const auto& connection : m_connections) {
-            // A turn takes a few frames of each connection, and no more than its share of time, so that one that
-            // floods the server or asks for what costs much delays no other: the rest wait for the next turn.
-            const auto shareEnd = std::chrono::steady_clock::now() + std::chrono::microseconds(kTurnShareMicros);
-            for (int frames = 0; frames < kFramesPerTurn && std::chrono::steady_clock::now() < shareEnd; ++frames) {
-                const auto frame = connection->receive();
-                if (!frame)
-                    break;
-                handle(*connection, *frame);
-            }
             connection->flush();
             if (const char* why = connection->isOpen() ? connection->overdue(nowMillis) : nullptr) {
                 engine::log("sandbox server: dropped a connection, as %s", why);
@@ -200,22 +194,65 @@ void Server::poll()
             }
         }
         std::erase_if(m_connections, [](const auto& connection) { return !connection->isOpen(); });
+        m_turnedOut.clear();
         // Again after the turn, so that those that left make room for those that come meanwhile.
         acceptConnections();
         saveIfDue();
     });
 }
 
-void Server::acceptConnections()
+void Server::takeTurn()
 {
+    using SteadyClock = std::chrono::steady_clock;
+    struct Share {
+        Connection* connection;
+        int frames = 0;
+        SteadyClock::duration spent{};
+    };
+    const auto start = SteadyClock::now();
+    std::vector<Share> serving;
+    serving.reserve(m_connections.size());
+    for (const auto& connection : m_connections)
+        serving.push_back({connection.get()});
+    // The turn goes round the connections taking one frame of each at a time, so that a client's next request waits
+    // behind at most one request of each other client, however many they have sent. Each connection's frames stop
+    // once they are kFramesPerTurn or have taken kTurnShareMicros: a client that floods the server or asks for what
+    // costs much delays no other, and what it sent further waits for the next turn.
+    constexpr auto kShare = std::chrono::microseconds(kTurnShareMicros);
+    while (!serving.empty()) {
+        std::erase_if(serving, [&](Share& share) {
+            if (share.frames >= kFramesPerTurn || share.spent >= kShare || !share.connection->isOpen())
+                return true;
+            const auto taking = SteadyClock::now();
+            const auto frame = share.connection->receive();
+            if (frame)
+                handle(*share.connection, *frame);
+            share.spent += SteadyClock::now() - taking;
+            ++share.frames;
+            return !frame;
+        });
+        // While others still have frames, those that come meanwhile join the turn, until it has lasted one
+        // connection's share: the game enters on a new connection as soon as its login has passed, and is then
+        // served in the same turn rather than after it, while newcomers that keep coming cannot keep it from ending.
+        if (!serving.empty() && SteadyClock::now() - start < kShare) {
+            for (Connection* newcomer : acceptConnections())
+                serving.push_back({newcomer});
+        }
+    }
+}
+
+std::vector<Connection*> Server::acceptConnections()
+{
+    std::vector<Connection*> taken;
     sockaddr_in peer = {};
     socklen_t size = sizeof peer;
     int socket = -1;
     // A client that connects as fast as the server takes connections in ends no turn; the rest wait for the next.
-    for (int taken = 0; taken < kAcceptsPerTurn &&
-                        (socket = accept4(m_listener, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_CLOEXEC)) >= 0;
-         ++taken) {
-        admit(std::make_unique<Connection>(socket, peer.sin_addr.s_addr));
+    for (int accepted = 0; accepted < kAcceptsPerTurn &&
+                           (socket = accept4(m_listener, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_CLOEXEC)) >= 0;
+         ++accepted) {
+        if (Connection* connection = admit(std::make_unique<Connection>(socket, peer.sin_addr.s_addr)))
+            taken.push_back(connection);
         size = sizeof peer;
     }
     // Told once a second at most, with counts, however fast a client opens connections.
@@ -225,9 +262,10 @@ void Server::acceptConnections()
                     m_turnedAway.dropped, m_turnedAway.refused, kWaitingPerAddress);
         m_turnedAway = {0, 0, now()};
     }
+    return taken;
 }
 
-void Server::admit(std::unique_ptr<Connection> connection)
+Connection* Server::admit(std::unique_ptr<Connection> connection)
 {
     const auto waitingOfItsAddress = [&](const auto& other) {
         return other->isOpen() && !other->player() && other->address() == connection->address();
@@ -250,13 +288,16 @@ void Server::admit(std::unique_ptr<Connection> connection)
             freed = oldest([](const Connection&) { return true; });
         if (freed == m_connections.end()) {
             ++m_turnedAway.refused;
-            return;
+            connection->turnAway();
+            return nullptr;
         }
-        (*freed)->close();
+        (*freed)->turnAway();
+        // Kept until the poll ends, as a turn under way may still hold it.
+        m_turnedOut.push_back(std::move(*freed));
         m_connections.erase(freed);
         ++m_turnedAway.dropped;
     }
-    m_connections.push_back(std::move(connection));
+    return m_connections.emplace_back(std::move(connection)).get();
 }
 
 bool Server::mayMakeAccount(const Connection& connection)
@@ -279,13 +320,35 @@ bool Server::mayMakeAccount(const Connection& connection)
     return false;
 }
 
+bool Server::hasPlaceForLogin(const Connection& connection, int64_t accountId)
+{
+    const auto underWay = std::ranges::count_if(m_connections, [&](const auto& other) {
+        return other->isOpen() && other->address() == connection.address() && other->loginUnderWay() != 0 &&
+               other->loginUnderWay() != accountId;
+    });
+    if (underWay < kLoginsUnderWayPerAddress)
+        return true;
+    ++m_loginsRefused.count;
+    if (m_loginsRefused.toldAt != now()) {
+        engine::log("sandbox server: refused %d logins, as their address had %d logins under way",
+                    m_loginsRefused.count, kLoginsUnderWayPerAddress);
+        m_loginsRefused = {0, now()};
+    }
+    return false;
+}
+
 void Server::noteLoginPassed(Connection& connection, int64_t accountId)
+{
+    noteEnteredGame(accountId);
+    connection.setLoginUnderWay(accountId);
+}
+
+void Server::noteEnteredGame(int64_t accountId)
 {
     for (const auto& other : m_connections) {
         if (other->loginUnderWay() == accountId)
             other->setLoginUnderWay(0);
     }
-    connection.setLoginUnderWay(accountId);
 }
 
 bool Server::hasPlaceInGame(const Connection& connection, const Player& player) const

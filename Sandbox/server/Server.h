@@ -34,6 +34,10 @@ public:
     static constexpr int kPlayersPerAddress = 256;
     /// New accounts in a minute of the server's clock; a login that would make one more is refused.
     static constexpr int kAccountsPerMinute = 120;
+    /// Logins under way at once (passed, and their account not yet in the game) from one address, each the latest of
+    /// its account; a login past it is refused, but for the owner's own. A login under way keeps its waiting place,
+    /// so that a client whose accounts log in again and again on fresh connections holds no more than half of them.
+    static constexpr int kLoginsUnderWayPerAddress = kWaitingPerAddress / 2;
     /// The most new connections that one poll takes in, twice, before and after its turn.
     static constexpr int kAcceptsPerTurn = 256;
     /// The most frames of one connection that one poll answers; the game sends at most a few dozen at once.
@@ -105,9 +109,15 @@ public:
     /// Whether the client of `connection` may make one more account now; counts it when it may. The login asks
     /// before it makes one.
     bool mayMakeAccount(const Connection& connection);
+    /// Whether a login of the account may pass on `connection`: its address has fewer than kLoginsUnderWayPerAddress
+    /// logins under way but for one of this account, which a new login replaces. Tells the log of those refused once
+    /// a second.
+    bool hasPlaceForLogin(const Connection& connection, int64_t accountId);
     /// The login of the account has passed on `connection`: that connection is under way to the game, and an
     /// earlier one of the same account no longer is.
     void noteLoginPassed(Connection& connection, int64_t accountId);
+    /// The account has entered the game: none of its logins is under way any more.
+    void noteEnteredGame(int64_t accountId);
     /// Whether the player may enter the game on `connection`: his address holds fewer than kPlayersPerAddress
     /// players, or he is in the game already and this connection takes the place of his earlier one.
     bool hasPlaceInGame(const Connection& connection, const Player& player) const;
@@ -188,9 +198,12 @@ private:
 
     void setHandler(uint16_t id, FrameHandler handler);
     bool bindPort(uint16_t port);
-    void acceptConnections();
-    /// Takes a new connection in, within what its address may hold.
-    void admit(std::unique_ptr<Connection> connection);
+    /// Takes in the connections that have come, at most kAcceptsPerTurn: those it took.
+    std::vector<Connection*> acceptConnections();
+    /// Answers what the connections have sent, within each one's share of the turn.
+    void takeTurn();
+    /// Takes a new connection in, within what its address may hold; null when it has no place.
+    Connection* admit(std::unique_ptr<Connection> connection);
     void handle(Connection& connection, const Frame& frame);
     void tick(Player& player);
     void saveIfDue();
@@ -208,6 +221,8 @@ private:
     StateStore m_store;
     std::map<int64_t, Player> m_players;
     std::vector<std::unique_ptr<Connection>> m_connections;
+    /// Connections that made room for newcomers during this poll, closed.
+    std::vector<std::unique_ptr<Connection>> m_turnedOut;
     std::map<uint16_t, FrameHandler> m_handlers;
     bool m_installing = false;
     std::multimap<PushOrder, PlayerHandler> m_loginPushes;
@@ -223,6 +238,11 @@ private:
         int dropped = 0;
         int64_t toldAt = 0;
     } m_turnedAway;
+    /// The logins refused, as their address had all its logins under way, since the log last told of them.
+    struct LoginsRefused {
+        int count = 0;
+        int64_t toldAt = 0;
+    } m_loginsRefused;
     /// When each address made its accounts of the last minute, oldest first.
     std::map<uint32_t, std::deque<int64_t>> m_accountsMade;
     /// The end of the minute in which an address was last told in the log that it makes too many accounts.

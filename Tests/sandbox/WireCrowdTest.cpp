@@ -174,6 +174,36 @@ TEST_F(WireCrowd, AnHonestPlayerIsServedWhileOneClientTakesWhatItCan)
         EXPECT_FALSE(client->isClosedByServer(1)) << "a player in the game keeps his place";
 }
 
+TEST_F(WireCrowd, AClientsAccountsLoggingInAgainAndAgainHoldOnlyHalfTheWaitingPlaces)
+{
+    logIn(kHonest);
+    std::vector<std::unique_ptr<WireClient>> own;
+    for (int64_t account = 2'001; account <= 2'032; ++account)
+        own.push_back(logIn(account));
+    // Each of its accounts logs in again on a fresh connection and never enters, holding the login under way.
+    std::vector<std::unique_ptr<WireClient>> tickets;
+    std::vector<std::unique_ptr<WireClient>> passed;
+    for (int64_t account = 2'001; account <= 2'032; ++account) {
+        auto ticket = connect();
+        CMSG_LOGIN login;
+        login.accountId = account;
+        login.accessKey = keyOf(account);
+        ticket->send(login);
+        const auto reply = ticket->await<CMSG_LOGIN_RETURN>();
+        ASSERT_TRUE(reply) << account;
+        (reply->result == CMSG_LOGIN_RETURN::Result::Accepted ? passed : tickets).push_back(std::move(ticket));
+    }
+    EXPECT_EQ(passed.size(), static_cast<size_t>(Server::kLoginsUnderWayPerAddress));
+
+    expectTheHonestPlayerServed("while its accounts' logins are under way");
+    for (const auto& ticket : passed)
+        EXPECT_FALSE(ticket->isClosedByServer(1)) << "a login under way keeps its place";
+    for (const auto& player : own)
+        EXPECT_FALSE(player->isClosedByServer(1)) << "a player in the game keeps his place";
+    // An account's new login replaces its own login under way rather than taking another place.
+    EXPECT_TRUE(connect()->logIn(2'001, keyOf(2'001)));
+}
+
 /// Lets a minute of the server's clock pass, with a keep-alive from each player so that none is dropped.
 void letAMinutePass(const std::vector<std::unique_ptr<WireClient>>& players)
 {

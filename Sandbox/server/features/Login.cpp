@@ -207,6 +207,11 @@ void logIn(Server& server, Connection& connection, const CMSG_LOGIN& request)
     // A client makes accounts at a bounded pace, so that its own fill the game for no one else; the owner's host
     // makes his, and those are never held to the pace that other clients of the machine may have used up.
     const bool owners = isOwnersKey(server, request.accountId, request.accessKey);
+    // A login under way keeps its waiting place, so one client's logins may hold only some of them; the owner's game
+    // is never refused for another's.
+    if (reply.result == CMSG_LOGIN_RETURN::Result::Accepted && !owners &&
+        !server.hasPlaceForLogin(connection, request.accountId))
+        reply.result = CMSG_LOGIN_RETURN::Result::Failed;
     const bool makesAccount =
         isAccountId(request.accountId) && !request.accessKey.empty() && !server.hasAccount(request.accountId);
     if (reply.result == CMSG_LOGIN_RETURN::Result::Accepted && makesAccount && !owners &&
@@ -239,6 +244,7 @@ void enterGame(Server& server, Connection& connection, const CMSG_ENTER_GAME_REQ
     if (reply.result == CMSG_ENTER_GAME_RETURN::Result::Accepted) {
         player->state<ReconnectToken>().token = issueToken(player->state<Tokens>().reconnect);
         connection.attach(*player);
+        server.noteEnteredGame(player->accountId());
     }
     connection.send(reply);
 }
@@ -259,6 +265,7 @@ void reconnect(Server& server, Connection& connection, const CMSG_QUICK_LOGIN_RE
         return connection.send(CMSG_QUICK_LOGIN_RETURN());
     player->state<ReconnectToken>().token = request.reconnectToken;
     connection.attach(*player);
+    server.noteEnteredGame(player->accountId());
     sendUserInfo(*player);
 }
 
