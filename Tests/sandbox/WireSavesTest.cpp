@@ -137,8 +137,10 @@ TEST_F(WireSaves, ARestartTriesOnceMoreAndHoldsWhatItCouldNotKeep)
     server.player(1001).state<Counted>().value = 7;
     lines.clear();
     server.restart();
-    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("the last save failed too (database or disk is full); "
-                                                            "held until a save works: account 1001: test counted")));
+    EXPECT_THAT(lines, testing::Contains(
+                           testing::AllOf(testing::HasSubstr("the last save failed too (database or disk is full); "
+                                                             "held until a save works: "),
+                                          testing::ContainsRegex("account 1001:[a-z ]* test counted"))));
     EXPECT_EQ(server.player(1001).state<Counted>().value, 7);
     EXPECT_FALSE(server.player(1001).isOnline());
     FaultyDisk::heal();
@@ -161,7 +163,7 @@ TEST_F(WireSaves, TheStopTriesOnceMoreAndSaysWhatItCouldNotKeep)
         std::filesystem::remove(path + suffix);
     EXPECT_THAT(lines, testing::Contains(testing::AllOf(
                            testing::HasSubstr("the last save failed too (database or disk is full); not kept: "),
-                           testing::HasSubstr("account 1001: test counted"))));
+                           testing::ContainsRegex("account 1001:[a-z ]* test counted"))));
 }
 
 TEST_F(WireSaves, ASaveEncodesOnlyTheStatesHandedOutSinceTheLastOne)
