@@ -4,6 +4,7 @@
 #include "Engine/core/Log.h"
 #include "Engine/io/FileSystem.h"
 #include "Sandbox/server/KeptTypeNames.h"
+#include "base/SqliteFailure.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -72,28 +73,6 @@ void forgetLogsMadeSince(const std::vector<bool>& before, const std::string& pat
     }
 }
 
-/// The cause of a failure that SQLite reports, in the words of a line that a player reads.
-std::string causeOf(sqlite3* connection, int result)
-{
-    const int error = connection != nullptr ? sqlite3_system_errno(connection) : 0;
-    const int primary = result & 0xff;
-    if (primary == SQLITE_FULL || error == ENOSPC || error == EDQUOT)
-        return "the disk is full";
-    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-        return "another program holds a lock on it";
-    if (error == EROFS)
-        return "its file system may only be read";
-    // A file that opens only for reading cannot have its log made beside it; the error is then the log's.
-    if (primary == SQLITE_READONLY || (connection != nullptr && sqlite3_db_readonly(connection, "main") == 1))
-        return "it may only be read, or its file system";
-    if (primary == SQLITE_PERM || error == EACCES || error == EPERM)
-        return "permission is denied to it or its folder";
-    std::string cause = sqlite3_errstr(result);
-    if (error != 0)
-        cause += std::string(" (") + std::strerror(error) + ")";
-    return cause;
-}
-
 } // namespace
 
 StateStore::~StateStore()
@@ -151,7 +130,7 @@ StateStore::Opened StateStore::judge(const std::string& path, int result, std::s
     default:
         break;
     }
-    m_failure = "cannot keep the players' state in " + path + ": " + causeOf(m_connection, result) +
+    m_failure = "cannot keep the players' state in " + path + ": " + sqliteFailureCause(m_connection, result) +
                 "; the file is left as it was";
     // What SQLite made for the file while trying, it tidies away as it closes.
     keepLogOnClose(false);
@@ -307,8 +286,8 @@ bool StateStore::stepFromTypeNames(const std::string& path)
         const int result = sqlite3_extended_errcode(m_connection);
         rollback();
         m_failure = "cannot keep the players' state in " + path + ": it cannot be upgraded (" +
-                    causeOf(m_connection, result) + "); the file is left as it was, and a copy of it is in " +
-                    m_copyBeforeStep;
+                    sqliteFailureCause(m_connection, result) +
+                    "); the file is left as it was, and a copy of it is in " + m_copyBeforeStep;
         return false;
     }
     engine::log("sandbox server: upgraded %s from states kept under their type names to their own names and versions, "

@@ -2,6 +2,7 @@
 
 #include "Engine/core/Log.h"
 #include "Engine/io/FileSystem.h"
+#include "base/SqliteFailure.h"
 
 #include <sqlite3.h>
 
@@ -39,24 +40,6 @@ std::vector<std::string> declaredNames(std::string_view columns)
 bool exists(const std::string& path)
 {
     return access(path.c_str(), F_OK) == 0;
-}
-
-/// Why a file could not be opened, in the words of the line that names it.
-std::string causeOf(int result, int error)
-{
-    const int primary = result & 0xff;
-    if (primary == SQLITE_FULL || error == ENOSPC || error == EDQUOT)
-        return "the disk is full";
-    if (error == EROFS)
-        return "its file system may only be read";
-    if (primary == SQLITE_READONLY)
-        return "it may only be read";
-    if (primary == SQLITE_PERM || error == EACCES || error == EPERM)
-        return "permission is denied to it or its folder";
-    std::string cause = sqlite3_errstr(result);
-    if (error != 0)
-        cause += std::string(" (") + std::strerror(error) + ")";
-    return cause;
 }
 
 } // namespace
@@ -186,11 +169,12 @@ LocalDatabase::Opened LocalDatabase::openReadable(std::string& cause)
 LocalDatabase::Opened LocalDatabase::judge(int result, std::string& cause)
 {
     const int error = m_connection != nullptr ? sqlite3_system_errno(m_connection) : 0;
+    const std::string why = sqliteFailureCause(m_connection, result);
     close();
     // What is there is no database: SQLite's own word for it, or a folder in the file's place.
     if ((result & 0xff) == SQLITE_NOTADB || (result & 0xff) == SQLITE_CORRUPT || error == EISDIR)
         return Opened::Damaged;
-    cause = causeOf(result, error);
+    cause = why;
     return Opened::Refused;
 }
 
