@@ -113,6 +113,25 @@ void Scheduler::scheduleFrameEnd(const void* owner, std::string_view key, std::f
     m_state->timers.back()->atFrameEnd = true;
 }
 
+void Scheduler::scheduleFrameEndOnce(const void* owner, std::string_view key, std::function<void()> callback)
+{
+    if (!callback || isScheduled(owner, key))
+        return;
+    m_state->add(
+        owner, key, 0, [callback = std::move(callback)](float) { callback(); }, false);
+    Timer& timer = *m_state->timers.back();
+    timer.atFrameEnd = true;
+    // One asked for by a frame end waits for the next frame's, or a frame end could keep the frame from ending.
+    timer.waited = m_runningFrameEnds ? -1 : 0;
+}
+
+void Scheduler::scheduleFrameEndOnce(Node& node, std::string_view key, std::function<void()> callback)
+{
+    node.m_hasSchedules = true;
+    scheduleFrameEndOnce(&node, key, std::move(callback));
+    bindToNode(&node, key);
+}
+
 bool Scheduler::isScheduled(const void* owner, std::string_view key) const
 {
     return m_state->find(owner, key) != nullptr;
@@ -211,13 +230,21 @@ void Scheduler::runTimers(double dt, size_t count)
 
 void Scheduler::runFrameEnds(size_t count)
 {
-    for (size_t i = 0; i < count; ++i) {
+    m_runningFrameEnds = true;
+    // A frame end that repeats starts with the next frame; one that runs once may have been asked for in this one.
+    for (size_t i = 0; i < m_state->timers.size(); ++i) {
         Timer& timer = *m_state->timers[i];
         if (!timer.atFrameEnd || timer.cancelled || (timer.node && !timer.node->isActive()))
             continue;
+        if (timer.repeats ? i >= count : timer.waited < 0) {
+            timer.waited = 0;
+            continue;
+        }
+        timer.cancelled = !timer.repeats;
         const Ref<Node> keepAlive = timer.node;
         timer.callback(0);
     }
+    m_runningFrameEnds = false;
 }
 
 void Scheduler::runHandOffs()

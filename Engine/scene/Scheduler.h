@@ -21,6 +21,12 @@ public:
     /// Calls back at the end of every frame: after the updates, the timers and the hand-offs, so once everything that
     /// may move a node has run, and before the draw. A key already in use keeps its callback.
     void scheduleFrameEnd(const void* owner, std::string_view key, std::function<void()> callback);
+    /// Calls back once at the end of this frame, however many ask under the key before then: work that many changes
+    /// in one frame ask for, such as rebuilding a screen, is done once and is on screen when the frame is drawn.
+    /// Asked for outside a frame, or by a frame end itself, it runs at the end of the next.
+    void scheduleFrameEndOnce(const void* owner, std::string_view key, std::function<void()> callback);
+    /// The same, tied to the node: it waits while the node is paused or out of the scene, and dies with it.
+    void scheduleFrameEndOnce(Node& node, std::string_view key, std::function<void()> callback);
     bool isScheduled(const void* owner, std::string_view key) const;
     void unschedule(const void* owner, std::string_view key);
     void unscheduleAll(const void* owner);
@@ -34,7 +40,7 @@ public:
     void setTimeScale(float scale) { m_timeScale = scale; }
 
     /// One frame's work: updates by priority, timers, hand-offs, frame ends. What is scheduled meanwhile waits for the
-    /// next frame.
+    /// next frame, except a frame end that runs once.
     void tick(double dt);
 
 private:
@@ -55,6 +61,7 @@ private:
 
     std::unique_ptr<State> m_state;
     float m_timeScale = 1;
+    bool m_runningFrameEnds = false;
 };
 
 } // namespace engine

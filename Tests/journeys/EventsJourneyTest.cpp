@@ -14,6 +14,7 @@
 #include "UI/event/NewBieInvestUI.h"
 #include "UI/event/NewBieSignUI.h"
 #include "UI/event/NewBieTaskUI.h"
+#include "UI/framework/WidgetUtils.h"
 #include "UI/framework/help/CHelpUI.h"
 #include "app/logic/CGameLogic.h"
 #include "base/SSTimer.h"
@@ -209,6 +210,48 @@ TEST_F(Events, AnEventWithoutACycleShowsNoCountdownButEverythingElse)
     tap("m_pButton_Reward_1");
     step(static_cast<int>(CActivityManager::singleton()->getMarkAwardInfo().size()) + 2);
     EXPECT_TRUE(ActivityRandDetailUI::_getDialog()->isMarkDone()) << "the tabs answer and their lists fill";
+}
+
+TEST_F(Events, TheListIsBuiltAgainOnceAtTheFramesEndAndANewcomerRowIsFilledAgainInItsPlace)
+{
+    openList();
+    const auto rows = [] {
+        std::vector<const engine::Node*> shown;
+        for (const auto& item : list().getItems())
+            shown.push_back(item.get());
+        return shown;
+    };
+    const NewBieActiveCellSignNormal* flowers = nullptr;
+    for (const auto& item : list().getItems()) {
+        if (auto* row = dynamic_cast<NewBieActiveCellSignNormal*>(item.get());
+            row && row->getType() == NewBieActiveCellSignNormal::Flowers)
+            flowers = row;
+    }
+    ASSERT_NE(flowers, nullptr);
+
+    // However often the list is asked for in one frame, it is built again once, when the frame ends, and a row it
+    // shows already is filled again in its place.
+    const std::vector<const engine::Node*> before = rows();
+    const engine::Ref<engine::Node> first(list().getItem(0));
+    list().insertItem(first.get(), list().getItemCount());
+    const std::vector<const engine::Node*> moved = rows();
+    ASSERT_NE(moved, before);
+    for (int asked = 0; asked < 3; ++asked)
+        ActivityUI::_getDialog()->refreshAllCell();
+    EXPECT_EQ(rows(), moved) << "nothing is built before the frame ends";
+    step();
+    EXPECT_EQ(rows(), before) << "the same rows, each in its place";
+
+    // A newcomer event's message fills its row again, with what it brought, by the next frame.
+    CMSG_SYN_NEWBIE_FLOWER given;
+    given.today = 1;
+    given.stage = static_cast<uint16_t>(NewBieAcitveManager::singleton()->getFlowerCurrentStage());
+    push(given);
+    ASSERT_GE(list().getIndex(flowers), 0) << "the flowers' row is the one shown before";
+    const auto& left = dynamic_cast<const engine::Text&>(*flowers->findWidget("m_pText_activitydes1"));
+    EXPECT_EQ(left.getString(),
+              tableText("activity_main_2_actdes1", CNewBieMainConfig::singleton()->getFlowerCount() - 1).AsStdString());
+    EXPECT_EQ(cutTexts(list()), std::vector<std::string>{});
 }
 
 TEST_F(Events, TheNewcomerSignInSignsTheNextDay)

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <random>
 #include <vector>
 
 namespace {
@@ -193,5 +195,52 @@ TEST_F(MapRegistry, AnUpdateAppliedAtOnceLeavesTheQueue)
     EXPECT_EQ(registry.queuedUpdates(), 1U);
     registry.clearUpdates();
     EXPECT_EQ(registry.find(2)->pending, nullptr);
+    EXPECT_TRUE(registry.idle());
+}
+
+TEST_F(MapRegistry, AnyMixOfQueuingTakingOutApplyingAndClearingLeavesEachObjectItsLatestUpdateAlone)
+{
+    // What should wait: the tile x of each object's latest update still queued.
+    std::map<uint64_t, float> waiting;
+    std::mt19937 random(7);
+    const auto apply = [&](MapObjectUpdate& update, MapObject&) {
+        EXPECT_EQ(waiting.count(update.id), 1U) << update.id;
+        EXPECT_EQ(update.x, waiting[update.id]) << "an update that was replaced is applied";
+        waiting.erase(update.id);
+        return true;
+    };
+    constexpr int kObjects = 40;
+    for (int move = 0; move < 20'000; ++move) {
+        const uint64_t id = random() % kObjects + 1;
+        switch (random() % 8) {
+        case 0:
+            registry.remove(id, true);
+            waiting.erase(id);
+            break;
+        case 1:
+            if (MapObject* info = registry.find(id)) {
+                const bool waits = waiting.count(id) != 0;
+                EXPECT_EQ(registry.applyNow(*info, apply), waits);
+            }
+            break;
+        case 2:
+            registry.process(3, false, centre, apply, [](ModelMarchInfo&&) { return false; });
+            break;
+        case 3:
+            if (move % 50 == 0) {
+                registry.clearUpdates();
+                waiting.clear();
+            }
+            break;
+        default: {
+            const auto x = static_cast<float>(random() % 200);
+            queue(id, x, 100);
+            waiting[id] = x;
+        }
+        }
+        ASSERT_EQ(registry.queuedUpdates(), waiting.size()) << "after move " << move;
+    }
+    registry.process(MapObjectRegistry::kAllQueued, true, centre, apply, [](ModelMarchInfo&&) { return false; });
+    EXPECT_TRUE(waiting.empty());
     EXPECT_TRUE(registry.idle());
 }

@@ -106,6 +106,60 @@ TEST_F(SchedulerTest, AFrameEndRunsOnceAFrameAfterTheTimersAndHandOffsAndDiesWit
     EXPECT_FALSE(Scheduler::instance().isScheduled(node, "end"));
 }
 
+TEST_F(SchedulerTest, AFrameEndOnceRunsOnceAtTheEndOfTheFrameThatAskedHoweverOftenItWasAsked)
+{
+    std::string calls;
+    auto* node = scene()->add<Node>();
+    const auto ask = [&](char mark) {
+        Scheduler::instance().scheduleFrameEndOnce(*node, "rebuild", [&calls, mark] { calls += mark; });
+    };
+    // Asked three times in the frame's updates and once by its timer: the first callback runs once, after the timer.
+    auto* asker = scene()->add<Ticker>([&] {
+        for (const char mark : {'a', 'b', 'c'})
+            ask(mark);
+    });
+    asker->scheduleUpdate();
+    node->scheduleOnce("timer", 0, [&] {
+        calls += 't';
+        ask('x');
+    });
+    step();
+    EXPECT_EQ(calls, "ta");
+    step();
+    EXPECT_EQ(calls, "taa");
+
+    // Asked between frames, it runs at the end of the next; asked by itself, at the end of the one after.
+    asker->unscheduleUpdate();
+    calls.clear();
+    ask('o');
+    EXPECT_EQ(calls, "");
+    step();
+    EXPECT_EQ(calls, "o");
+    Scheduler::instance().scheduleFrameEndOnce(*node, "again", [&] {
+        calls += 'r';
+        Scheduler::instance().scheduleFrameEndOnce(*node, "again", [&] { calls += 's'; });
+    });
+    step();
+    EXPECT_EQ(calls, "or");
+    step();
+    EXPECT_EQ(calls, "ors");
+    step();
+    EXPECT_EQ(calls, "ors");
+
+    // It waits while its node is paused, and dies with it.
+    node->pause();
+    ask('p');
+    step();
+    EXPECT_EQ(calls, "ors");
+    node->resume();
+    step();
+    EXPECT_EQ(calls, "orsp");
+    ask('q');
+    node->removeFromParent(true);
+    step();
+    EXPECT_EQ(calls, "orsp");
+}
+
 TEST_F(SchedulerTest, HandOffsFromOtherThreadsAllRunInOrder)
 {
     constexpr int kEach = 500;

@@ -1,5 +1,6 @@
 #include "UI/event/ActivityUI.h"
 
+#include "Engine/scene/Scheduler.h"
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/Text.h"
@@ -22,12 +23,14 @@
 #include "data/player/PlayerUser.h"
 
 #include <charconv>
+#include <map>
 
 using namespace engine;
 
 namespace {
 
 constexpr int kLeagueWarRow = 51;
+constexpr const char* kRebuildRows = "rows";
 
 /// Counts a label down from `seconds`, writing every part of the time into the text's "{1}".
 void countDown(Text* label, const char* textId, uint32_t seconds)
@@ -60,7 +63,10 @@ bool guidePath(const std::string& name, int& id, std::string& widget)
 
 ActivityInfoCellUI* ActivityInfoCellUI::createCell()
 {
-    return createFromFile<ActivityInfoCellUI>("ui/event_info_cell.csb");
+    auto* row = createFromFile<ActivityInfoCellUI>("ui/event_info_cell.csb");
+    if (row && row->m_pTextTimetxt)
+        row->m_timeAsLoaded = row->m_pTextTimetxt->getString();
+    return row;
 }
 
 void ActivityInfoCellUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
@@ -93,6 +99,9 @@ void ActivityInfoCellUI::initData(const SActionInfo& action)
         countDown(m_pTextTimetxt, "activity_list_time_1", phase.seconds);
         break;
     case CActivityManager::Phase::NoCycle:
+        // A row filled again shows what a new one does.
+        m_pTextTimetxt->stopAllActions();
+        m_pTextTimetxt->setString(m_timeAsLoaded);
         break;
     }
 }
@@ -100,6 +109,7 @@ void ActivityInfoCellUI::initData(const SActionInfo& action)
 void ActivityInfoCellUI::initAsLeagueWar()
 {
     m_actionId = kLeagueWarId;
+    m_leagueWar = true;
     fillText(m_pTextActname);
     fillText(m_pTextTimetxt);
     if (const Stu_Activity_Cfg_Info* icon = CActivityIconConfig::singleton()->getActivityCfgInfo(kLeagueWarRow)) {
@@ -172,8 +182,14 @@ void ActivityUI::initControls()
 
 void ActivityUI::refreshAllCell()
 {
-    if (m_pListView_Info)
-        m_pListView_Info->removeAllItems();
+    // The events, the newcomer events and the quests each ask for it, often several times a frame: the rows are
+    // built again once, at the frame's end, before it is drawn.
+    Scheduler::instance().scheduleFrameEndOnce(*this, kRebuildRows, [this] { rebuildRowsNow(); });
+}
+
+void ActivityUI::rebuildRowsNow()
+{
+    unschedule(kRebuildRows);
     initListView();
 }
 
@@ -182,18 +198,63 @@ void ActivityUI::initListView()
     setText(m_pTextTitle, "activity_list_title");
     if (!m_pListView_Info)
         return;
-    if (m_activeFlag != 0)
+    // A row that the list shows already is filled again in place: reading a row's layout costs many times what
+    // filling it does. Every place is set again, in the order of the events.
+    std::map<int, Ref<NewBieActiveCellSignNormal>> newcomerRows;
+    std::map<uint32_t, Ref<ActivityInfoCellUI>> eventRows;
+    Ref<ActivityInfoCellUI> warRow;
+    Ref<Node> webRow;
+    for (const Ref<Node>& item : m_pListView_Info->getItems()) {
+        if (auto* row = dynamic_cast<NewBieActiveCellSignNormal*>(item.get()))
+            newcomerRows.emplace(row->getType(), row);
+        else if (auto* event = dynamic_cast<ActivityInfoCellUI*>(item.get()))
+            (event->isLeagueWar() ? warRow : eventRows[event->getAction().actionId]) = event;
+        else if (dynamic_cast<ActivityMobileCellUI*>(item.get()))
+            webRow = item;
+    }
+    // The rows that may be filled again leave the list with their actions; the rest are cleaned up.
+    const auto lift = [this](const Node* row) {
+        if (row)
+            m_pListView_Info->removeItem(m_pListView_Info->getIndex(row));
+    };
+    for (const auto& [type, row] : newcomerRows)
+        lift(row.get());
+    for (const auto& [id, row] : eventRows)
+        lift(row.get());
+    lift(warRow.get());
+    lift(webRow.get());
+    m_pListView_Info->removeAllItems();
+    const auto take = [](auto& rows, const auto& key) {
+        const auto found = rows.find(key);
+        if (found == rows.end())
+            return decltype(found->second){};
+        auto row = std::move(found->second);
+        rows.erase(found);
+        return row;
+    };
+
+    if (m_activeFlag != 0 && webRow)
+        m_pListView_Info->pushBackItem(webRow.get());
+    else if (m_activeFlag != 0)
         m_pListView_Info->pushBackItem(ActivityMobileCellUI::createCell());
     CActivityManager& events = *CActivityManager::singleton();
     for (const auto& [priority, entry] : events.getActionInfo()) {
         if (entry.type == eActivePriority::ServerActivity) {
-            ActivityInfoCellUI* row = ActivityInfoCellUI::createCell();
-            row->initData(events.getActionInfoByActionID(static_cast<uint32_t>(entry.id)));
-            m_pListView_Info->pushBackItem(row);
+            const auto id = static_cast<uint32_t>(entry.id);
+            Ref<ActivityInfoCellUI> row = take(eventRows, id);
+            if (!row)
+                row = ActivityInfoCellUI::createCell();
+            row->initData(events.getActionInfoByActionID(id));
+            m_pListView_Info->pushBackItem(row.get());
         } else if (entry.id == kLeagueWarRow) {
-            ActivityInfoCellUI* row = ActivityInfoCellUI::createCell();
+            Ref<ActivityInfoCellUI> row = std::exchange(warRow, nullptr);
+            if (!row)
+                row = ActivityInfoCellUI::createCell();
             row->initAsLeagueWar();
-            m_pListView_Info->pushBackItem(row);
+            m_pListView_Info->pushBackItem(row.get());
+        } else if (const auto kept = newcomerRows.find(entry.id); kept != newcomerRows.end()) {
+            kept->second->initByType();
+            m_pListView_Info->pushBackItem(kept->second.get());
         } else if (NewBieActiveCellSignNormal* row = NewBieActiveCellSignNormal::createCell(entry.id)) {
             m_pListView_Info->pushBackItem(row);
         }
@@ -209,6 +270,9 @@ bool ActivityUI::getWidgetAsync(const std::string& name, const WidgetCallback& c
     std::string widget;
     if (!guidePath(name, id, widget) || !m_pListView_Info)
         return false;
+    // The guide holds on to the row's widget: it must be a row that stays.
+    if (isScheduled(kRebuildRows))
+        rebuildRowsNow();
     for (const Ref<Node>& item : m_pListView_Info->getItems()) {
         if (newcomer) {
             if (auto* row = dynamic_cast<NewBieActiveCellSignNormal*>(item.get()); row && row->getType() == id)

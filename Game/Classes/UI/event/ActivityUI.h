@@ -4,6 +4,8 @@
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "net/messages/activity.h"
 
+#include <string>
+
 /// A cycle event's row in the event list, or the league territory war's: name, time left, picture and help.
 class ActivityInfoCellUI : public IBaseUIComponent {
 public:
@@ -13,6 +15,8 @@ public:
     void initData(const SActionInfo& action);
     void initAsLeagueWar();
     int getActionId() const { return m_actionId; }
+    const SActionInfo& getAction() const { return m_action; }
+    bool isLeagueWar() const { return m_leagueWar; }
 
     void onClickActivityInfo();
     void onClickActivityHelp();
@@ -27,6 +31,9 @@ private:
     engine::Widget* m_pBtnActivityHelp = nullptr;
     SActionInfo m_action;
     int m_actionId = 0;
+    bool m_leagueWar = false;
+    /// The time's text before any was filled in.
+    std::string m_timeAsLoaded;
 };
 
 /// The row that opens the events web page.
@@ -53,8 +60,10 @@ public:
     void handleCustomData(const ShowData& data) { m_activeFlag = data.activeFlag; }
     void initData(const ShowData&) {}
 
-    /// Rebuilds every row.
+    /// Rebuilds every row at the end of the frame, once however many ask in it.
     void refreshAllCell();
+    /// Rebuilds them now, if they wait for it or not.
+    void rebuildRowsNow();
     bool getWidgetAsync(const std::string& name, const WidgetCallback& callback) override;
     engine::ListView* getList() const { return m_pListView_Info; }
 

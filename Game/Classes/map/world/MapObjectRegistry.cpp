@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 void MapObject::calcRect(const TileToNode& tileToNode)
 {
@@ -110,14 +111,10 @@ void MapObjectRegistry::forEachInRange(int x, int y, int range, const std::funct
 void MapObjectRegistry::queue(std::unique_ptr<MapObjectUpdate> update, engine::Vec2 centre)
 {
     const uint64_t id = update->id;
-    for (auto queued = m_syncQueue.begin(); queued != m_syncQueue.end(); ++queued) {
-        if ((*queued)->id == id) {
-            m_syncQueue.erase(queued);
-            break;
-        }
-    }
+    unqueue(id);
     MapObjectUpdate* pending = update.get();
     m_syncQueue.push_back(std::move(update));
+    m_queuedById[id] = std::prev(m_syncQueue.end());
 
     if (const auto known = m_objects.find(id); known != m_objects.end()) {
         known->second.unconfirmed = false;
@@ -179,7 +176,7 @@ void MapObjectRegistry::remove(uint64_t id, bool immediate)
     }
     // A queued update of an object that is gone has nothing to apply to.
     if (info.pending) {
-        m_syncQueue.remove_if([pending = info.pending](const auto& queued) { return queued.get() == pending; });
+        unqueue(id, info.pending);
         info.pending = nullptr;
     }
     m_objects.erase(found);
@@ -255,8 +252,7 @@ void MapObjectRegistry::process(int count, bool all, engine::Vec2 centre, const 
                 nearest = queued;
             }
         }
-        const std::unique_ptr<MapObjectUpdate> update = std::move(*nearest);
-        m_syncQueue.erase(nearest);
+        const std::unique_ptr<MapObjectUpdate> update = unqueue(nearest);
         const auto found = m_objects.find(update->id);
         if (found == m_objects.end() || found->second.pending != update.get())
             continue;
@@ -274,19 +270,34 @@ bool MapObjectRegistry::applyNow(MapObject& info, const ApplyUpdate& apply)
     if (!pending)
         return false;
     std::unique_ptr<MapObjectUpdate> update;
-    for (auto queued = m_syncQueue.begin(); queued != m_syncQueue.end(); ++queued) {
-        if (queued->get() == pending) {
-            update = std::move(*queued);
-            m_syncQueue.erase(queued);
-            break;
-        }
-    }
+    if (const auto queued = m_queuedById.find(pending->id);
+        queued != m_queuedById.end() && queued->second->get() == pending)
+        update = unqueue(queued->second);
     return update && apply(*update, info);
+}
+
+std::unique_ptr<MapObjectUpdate> MapObjectRegistry::unqueue(SyncQueue::iterator queued)
+{
+    std::unique_ptr<MapObjectUpdate> update = std::move(*queued);
+    if (const auto indexed = m_queuedById.find(update->id); indexed != m_queuedById.end() && indexed->second == queued)
+        m_queuedById.erase(indexed);
+    m_syncQueue.erase(queued);
+    return update;
+}
+
+void MapObjectRegistry::unqueue(uint64_t id, const MapObjectUpdate* only)
+{
+    const auto indexed = m_queuedById.find(id);
+    if (indexed == m_queuedById.end() || (only && indexed->second->get() != only))
+        return;
+    m_syncQueue.erase(indexed->second);
+    m_queuedById.erase(indexed);
 }
 
 void MapObjectRegistry::clearUpdates()
 {
     m_syncQueue.clear();
+    m_queuedById.clear();
     m_marchUpdates.clear();
     for (auto& [id, info] : m_objects)
         info.pending = nullptr;

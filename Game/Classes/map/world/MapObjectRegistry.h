@@ -178,7 +178,16 @@ private:
     std::unordered_map<uint32_t, uint64_t> m_objectAtTile;
     std::unordered_map<uint32_t, std::unordered_set<uint64_t>> m_objectsByBlock;
     SSUniqueCacheList<uint64_t> m_objectRecency;
-    std::list<std::unique_ptr<MapObjectUpdate>> m_syncQueue;
+    using SyncQueue = std::list<std::unique_ptr<MapObjectUpdate>>;
+    /// Takes an update out of the queue and its index.
+    std::unique_ptr<MapObjectUpdate> unqueue(SyncQueue::iterator queued);
+    /// Drops the update queued for the object, if it is `only` or `only` is null.
+    void unqueue(uint64_t id, const MapObjectUpdate* only = nullptr);
+
+    SyncQueue m_syncQueue;
+    /// Where each object's queued update stands in the queue, so that replacing or dropping one costs the same
+    /// however long the queue is.
+    std::unordered_map<uint64_t, SyncQueue::iterator> m_queuedById;
     std::vector<MapObject> m_removalQueue;
     /// A march of the sync message waiting to be drawn.
     struct QueuedMarchSyncInfo {
