@@ -191,6 +191,12 @@ TEST_F(MailReportsJourney, GatheringAndMonsterReportsAreReadAsOneTable)
         ASSERT_NE(table, nullptr);
         EXPECT_EQ(mailbox().numberOfCellsInTableView(table), static_cast<int>(group->getSize()) + 1);
         shot(type == MailType::GatherReport ? "mail-gathering" : "mail-monsters");
+        // Every hunt lay in the player's own kingdom: none reads as lying in a kingdom numbered 0.
+        for (int row = 1; type == MailType::OtherReport && row <= static_cast<int>(group->getSize()); ++row) {
+            table->scrollToRow(row);
+            step();
+            EXPECT_FALSE(shows("Kingdom #0")) << "row " << row;
+        }
         pressBack();
         settle();
         pressBack();
