@@ -9,6 +9,7 @@
 #include "Engine/widgets/TextField.h"
 #include "Tests/support/TestFiles.h"
 #include "UI/framework/UIManager.h"
+#include "UI/framework/effects/IEffect.h"
 #include "app/frame/CContinualRunner.h"
 #include "app/reload/GameReloadManager.h"
 #include "base/OperatorSettings.h"
@@ -138,6 +139,8 @@ void UiTest::TearDown()
     // The device's settings file has gone with the test's files: the next test's game does not know the server
     // that this one's player chose, nor his account.
     *GetMainPlayer() = PlayerUser();
+    // The effects that ended and wait to be shown again go with this test's scene: a test run alone begins with none.
+    IEffect::clearIdle();
 }
 
 std::vector<Node*> UiTest::findAll(std::string_view path)

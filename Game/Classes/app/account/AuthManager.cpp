@@ -8,8 +8,11 @@
 #include "app/host/PlatformImpl.h"
 #include "app/logic/CGameLogic.h"
 #include "app/logic/LoginProgress.h"
+#include "base/RunSingletons.h"
 #include "config/text/TextConfigManager.h"
 #include "data/player/PlayerUser.h"
+
+#include <utility>
 
 namespace {
 
@@ -57,7 +60,11 @@ void showFaceBookInUseBox()
 
 AuthManager* AuthManager::singleton()
 {
-    static auto* instance = new AuthManager();
+    static AuthManager* instance = nullptr;
+    if (!instance) {
+        instance = new AuthManager();
+        runSingletons::add([] { delete std::exchange(instance, nullptr); });
+    }
     return instance;
 }
 
