@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
+#include <utility>
 
 // The rule for every store that the server's ids fill: it holds what the game's rules allow (the tables' ids and
 // kinds, whose unknown ones are dropped where they arrive) and never more records than a count, the rules' own where
@@ -37,3 +39,27 @@ void keepTheFirst(List& list, size_t most)
     if (list.size() > most)
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(most), list.end());
 }
+
+/// A queue of dialogs, notices or fetches that wait their turn, as the server's news fills it: it never holds more
+/// than `most`, and a newcomer to a full queue takes the place of the oldest that waits, as the newest news is the
+/// one a player must see.
+template <class T>
+class WaitingQueue {
+public:
+    explicit WaitingQueue(size_t most = kMostWaiting) : m_most(most) {}
+
+    void push(T entry)
+    {
+        m_waiting.push_back(std::move(entry));
+        keepTheLast(m_waiting, m_most);
+    }
+    T& front() { return m_waiting.front(); }
+    void pop() { m_waiting.pop_front(); }
+    bool empty() const { return m_waiting.empty(); }
+    size_t size() const { return m_waiting.size(); }
+    void clear() { m_waiting.clear(); }
+
+private:
+    std::deque<T> m_waiting;
+    size_t m_most;
+};

@@ -2,9 +2,12 @@
 
 #include "Tests/support/NeverRepeatingFrames.h"
 #include "Tests/support/SampleIds.h"
+#include "UI/city/main/CMarqueeUI.h"
 #include "UI/dominion/news/DominionInfomationUI.h"
+#include "UI/equip/forge/NewEquipGet.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/lists/SimpleTable.h"
+#include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "base/SSTimer.h"
 #include "base/ServerStores.h"
 #include "config/buff/CBuffConfig.h"
@@ -24,6 +27,7 @@
 #include "data/city/CBuildingDataManager.h"
 #include "data/equip/CEquipDataManager.h"
 #include "data/event/CActivityManager.h"
+#include "data/event/NewBieAcitveManager.h"
 #include "data/expedition/CLaunchExpedition.h"
 #include "data/league/LeagueDataManager.h"
 #include "data/league/LeagueDominionDataManager.h"
@@ -62,6 +66,7 @@
 #include "net/messages/leagueMembers.h"
 #include "net/messages/leagueQuest.h"
 #include "net/messages/leagueTech.h"
+#include "net/messages/login.h"
 #include "net/messages/mail.h"
 #include "net/messages/map.h"
 #include "net/messages/march.h"
@@ -73,6 +78,7 @@
 #include "net/messages/sacrifice.h"
 #include "net/messages/science.h"
 #include "net/messages/serverMap.h"
+#include "net/messages/session.h"
 #include "net/messages/tokenShop.h"
 #include "net/messages/trade.h"
 #include "net/messages/traps.h"
@@ -222,6 +228,40 @@ Row knownIds(const std::string& name, std::function<void(const sandbox::Frame&)>
     });
 }
 
+/// Fills the message through its field list, then gives the field that `Path` leads to, one member after another,
+/// the table's ids by turns: a message of one record that names a table's row, under key ids never sent before.
+template <const TableIds& (*Ids)(), auto... Path>
+struct TableIdAt {
+    template <class Message>
+    void operator()(Message& message, NeverRepeatingFiller& filler) const
+    {
+        message.fields(filler);
+        const TableIds& ids = Ids();
+        if (ids.empty())
+            return;
+        static size_t turn = 0;
+        auto& field = (message.*....*Path);
+        field = static_cast<std::remove_reference_t<decltype(field)>>(ids[turn++ % ids.size()]);
+    }
+};
+
+template <auto First, auto...>
+struct FirstOwner {
+    using Type = typename MemberOf<decltype(First)>::Owner;
+};
+
+/// The message's frames with the table's ids at `Path`, as TableIdAt fills them.
+template <const TableIds& (*Ids)(), auto... Path>
+Row knownId(const std::string& name, std::function<void(const sandbox::Frame&)> check = {})
+{
+    using Message = typename FirstOwner<Path...>::Type;
+    return oneShape<Message, TableIdAt<Ids, Path...>>(name, [check](const sandbox::Frame& last) {
+        EXPECT_FALSE(Ids().empty()) << "the table holds no rows to name";
+        if (check)
+            check(last);
+    });
+}
+
 /// Mails of the mailbox's first kind under mail ids never sent before, their attachments items of the table.
 struct KnownMails {
     void operator()(CMSG_MAILBOX_MAIL& message, NeverRepeatingFiller& filler) const
@@ -279,6 +319,58 @@ void expectTheStatedPiecesAtMost(const sandbox::Frame&)
 void expectTheStatedResultsWaitingAtMost(const sandbox::Frame&)
 {
     EXPECT_LE(CGiftPackManager::singleton()->getPopList().size(), kMostWaiting);
+}
+
+void expectTheStatedNoticesWaitingAtMost(const sandbox::Frame&)
+{
+    if (const CMarqueeUI* const banner = CMarqueeUI::_getDialog()) {
+        EXPECT_LE(banner->waitingCount(), kMostWaiting);
+    }
+}
+
+void expectTheStatedMarchNoticesAtMost(const sandbox::Frame&)
+{
+    EXPECT_LE(OwnMarchManager::singleton()->notices().size(), kMostServerRecords);
+}
+
+void expectTheStatedLeagueMembersAtMost(const sandbox::Frame&)
+{
+    // The player's own record is kept beside the others.
+    EXPECT_LE(LeagueDataManager::singleton()->getAllMembers().size(), kMostServerRecords + 1);
+}
+
+/// A store full of made-up ids takes no more of them: the last one sent is not held.
+void expectTheLastMonthCardRefused(const sandbox::Frame& last)
+{
+    const auto sent = CMSG_MONTH_CARD_INFO::fromFrame(last.data());
+    EXPECT_EQ(CGiftPackManager::singleton()->getLetfTime(sent.categoryId), 0);
+}
+
+void expectTheLastNewcomerTierRefused(const sandbox::Frame& last)
+{
+    EXPECT_FALSE(
+        NewBieAcitveManager::singleton()->isChargeGet(CMSG_NEWBIE_CHARGE_REWARDED::fromFrame(last.data()).tierId));
+}
+
+void expectTheLastNewcomerInvestmentRefused(const sandbox::Frame& last)
+{
+    EXPECT_FALSE(
+        NewBieAcitveManager::singleton()->isInvestGotReward(CMSG_NEWBIE_INVEST_REWARDED::fromFrame(last.data()).rowId));
+}
+
+/// Boxes that each stand alone: no more of them open than may wait.
+void expectTheStatedBoxesAtMost(const sandbox::Frame&)
+{
+    EXPECT_LE(CMessageBoxMgr::singleton()->openExtraBoxes(), kMostWaiting);
+}
+
+/// A forge that succeeds leaves the pop-up that presents the piece standing.
+void expectTheForgedPieceShown(const sandbox::Frame& last)
+{
+    const auto sent = CMSG_EQUIP_OPERATE_RESULT::fromFrame(last.data());
+    if (sent.operation == CMSG_EQUIP_OPERATE_RESULT::Operation::Forge && sent.succeeded) {
+        EXPECT_NE(NewEquipGet::_getDialog(), nullptr) << "a forge presents its piece";
+    }
 }
 
 void expectTheNewestLeagueEventsOnly(const sandbox::Frame& last)
@@ -446,22 +538,29 @@ std::vector<Row> joined(std::initializer_list<std::vector<Row>> parts)
 const std::vector<StoreFillingMessage>& storeFillingMessages()
 {
     static const std::vector<Row> all = joined({
+        row<CMSG_QUICK_LOGIN_RETURN>("QuickLoginRefused_36", expectTheStatedBoxesAtMost),
+        row<CMSG_SYSTEM_MESSAGE>("SystemMessage_50", expectTheStatedNoticesWaitingAtMost),
         row<CMSG_SYN_EXTRA_ATTRIBUTE_CHANGE>("ExtraAttribute_55"),
         row<CMSG_EXTRA_ATTRIBUTE_INFO>("ExtraAttributes_56"),
         row<CMSG_CHARGE_INFO>("Charges_57", expectTheStatedResultsWaitingAtMost),
+        row<CMSG_WEB_PLACARD>("WebPlacard_65", expectTheStatedNoticesWaitingAtMost),
         row<CMSG_ITEM_INFO>("Items_70"),
         {knownIds<&CMSG_ITEM_INFO::items, &ItemCount::itemId, idsOf<Named::Items>>("KnownItems_70")},
         row<CMSG_ITEM_USE_RESULT>("ItemUse_72"),
         row<CMSG_SYNC_MARCH>("Marches_111"),
+        row<CMSG_NOTIFY_OWNER_MARCH>("OwnMarchNotice_113", expectTheStatedMarchNoticesAtMost),
         row<CMSG_CASTLE_SYNC>("MapCastles_118"),
         row<CMSG_MONSTER_SYNC>("MapMonsters_119"),
         row<CMSG_RESOURCE_SYNC>("MapResources_120"),
+        row<CMSG_NOTIFY_COLLECT_INFO>("Gathering_124"),
         row<CMSG_DOMINION_SYNC>("MapTerritories_128"),
         row<CMSG_STATION_SYNC>("MapStations_129"),
         row<CMSG_HARBOR_SYNC>("MapHarbors_130"),
         row<CMSG_SYNC_SERVER_INFO_LIST>("Realms_133", expectTheStatedRealmsAtMost),
         row<CMSG_SYNC_MARCH_ARMY_INFO>("MarchArmy_139"),
         row<CMSG_THIRDFORCE_SYNC>("MapStrongholds_143"),
+        row<CMSG_OPEN_AREA_RETURN>("AreaOpened_154"),
+        row<CMSG_BUILDING_OPERAT_RETURN>("BuildingReply_158"),
         row<CMSG_BUILDING_INFO>("Buildings_151"),
         row<CMSG_BUILDING_INFO, OneSlotBuildings>("OneSlotBuildings_151", expectTheLastRecordOnTheSlot),
         row<CMSG_WORKER_INFO>("Workers_152"),
@@ -475,18 +574,29 @@ const std::vector<StoreFillingMessage>& storeFillingMessages()
         {knownIds<&CMSG_SCIENCE_INFO::learned, &MSG_SCIENCE_INFO::scienceId, idsOf<Named::Sciences>>(
             "KnownSciences_190")},
         row<CMSG_NOTIFY_OWNER_LEAGUE_INFO>("OwnLeague_211"),
+        row<CMSG_SYNC_LEAGUE_MEMBER>("LeagueMember_219", expectTheStatedLeagueMembersAtMost),
         row<CMSG_RESP_LEAGUE_INFO_LIST>("Leagues_214"),
         row<CMSG_PRODUCE_FAIRY_INFO>("SoldierTraining_240", expectTheTablesSoldiersOnly),
         {knownIds<&CMSG_PRODUCE_FAIRY_INFO::batches, &MSG_PRODUCE_FAIRY_INFO::troopType, idsOf<Named::Troops>>(
             "KnownSoldierTraining_240", expectTheTablesSoldiersOnly)},
+        row<CMSG_PRODUCE_CHANGE>("TrainingChange_246"),
+        {knownId<idsOf<Named::Troops>, &CMSG_PRODUCE_CHANGE::batch, &MSG_PRODUCE_FAIRY_INFO::troopType>(
+            "KnownTrainingChange_246")},
+        row<CMSG_SYN_FAIRY_NUM>("SoldierCount_247"),
+        {knownId<idsOf<Named::Troops>, &CMSG_SYN_FAIRY_NUM::troops, &MSG_FAIRY_INFO::troopType>(
+            "KnownSoldierCount_247")},
         row<CMSG_CURE_FAIRY_INFO>("Wounded_248"),
         {knownIds<&CMSG_CURE_FAIRY_INFO::injured, &MSG_FAIRY_INFO::troopType, idsOf<Named::Troops>>(
             "KnownWounded_248")},
+        row<CMSG_SYN_INJURED_NUM>("WoundedCount_256"),
+        {knownId<idsOf<Named::Troops>, &CMSG_SYN_INJURED_NUM::troops, &MSG_FAIRY_INFO::troopType>(
+            "KnownWoundedCount_256")},
         row<CMSG_NORMAL_CURE_RETURN>("Healed_250"),
         row<CMSG_CHECK_CUP_FOR_SHIELD_RETURN>("ShieldCheck_277"),
         row<CMSG_SPECIAL_STORE_INFO>("TokenShop_311"),
         {knownIds<&CMSG_SPECIAL_STORE_INFO::goods, &MSG_SPECIAL_STORE_INFO::itemId, idsOf<Named::Items>>(
             "KnownTokenShop_311")},
+        row<CMSG_SPECIAL_STORE_BOUGHT>("TokenBought_314"),
         row<CMSG_TRAP_CONSTRUCTOR_INFO>("TrapWorks_330", expectTheTablesTrapsOnly),
         {knownIds<&CMSG_TRAP_CONSTRUCTOR_INFO::stock, &MSG_TRAP_COUNT::trapId, idsOf<Named::Traps>>(
             "KnownTrapWorks_330", expectTheTablesTrapsOnly)},
@@ -495,6 +605,8 @@ const std::vector<StoreFillingMessage>& storeFillingMessages()
         row<CMSG_MAILBOX_MAIL>("Mails_372"),
         {oneShape<CMSG_MAILBOX_MAIL, KnownMails>("KnownMails_372",
                                                  expectGroupsOfTheStatedMailsWithTheTablesAttachments)},
+        row<CMSG_BATTLE_DETAIL_REPORT>("BattleReportFile_375"),
+        row<CMSG_ADD_LEAGUE_INVITE>("LeagueInviteAdded_410"),
         row<CMSG_SYNC_LEAGUE_INVITE>("LeagueInvites_411"),
         row<CMSG_RESP_LEAGUE_INVITE_LIST>("LeagueInviteList_415"),
         row<CMSG_NOTIFY_LEAGUE_MEMBER_LEVEL_NAME>("LeagueRankNames_417"),
@@ -505,6 +617,7 @@ const std::vector<StoreFillingMessage>& storeFillingMessages()
         row<CMSG_SYNC_LEAGUE_EXPEDITION_RECORD>("LeagueExpeditionRecords_439"),
         row<CMSG_MARKET_INFO>("Market_440"),
         row<CMSG_SYNC_LEAGUE_EXPEDITION_MAIL>("LeagueExpeditionMail_451"),
+        row<CMSG_SYN_MARCH_ON_ME>("MarchOnMe_470"),
         row<CMSG_SYNC_LEAGUE_HELP>("LeagueHelp_480"),
         row<CMSG_SYNC_LEAGUE_HELP_FLAG>("LeagueHelpFlags_485"),
         row<CMSG_SYNC_OWNER_LEAGUE_HELP>("OwnLeagueHelp_489"),
@@ -516,10 +629,15 @@ const std::vector<StoreFillingMessage>& storeFillingMessages()
         row<CMSG_SYN_ITEM_SHOP_INFO>("ItemShop_531"),
         {knownIds<&CMSG_SYN_ITEM_SHOP_INFO::entries, &CMSG_SYN_ITEM_SHOP_INFO::Entry::itemId, idsOf<Named::Items>>(
             "KnownItemShop_531")},
+        row<CMSG_MONTH_CARD_INFO>("MonthCard_534", expectTheLastMonthCardRefused),
         row<CMSG_SYN_ALL_QUEST>("Quests_540"),
         {knownIds<&CMSG_SYN_ALL_QUEST::quests, &QuestData::questId, idsOf<Named::Quests>>("KnownQuests_540")},
+        row<CMSG_SYN_ONE_QUEST>("OneQuest_541"),
+        {knownId<idsOf<Named::Quests>, &CMSG_SYN_ONE_QUEST::quest, &QuestData::questId>("KnownOneQuest_541")},
         row<CMSG_SYN_MORE_QUEST>("MoreQuests_548"),
         {knownIds<&CMSG_SYN_MORE_QUEST::quests, &QuestData::questId, idsOf<Named::Quests>>("KnownMoreQuests_548")},
+        row<CMSG_SYN_QUEST_DATA>("QuestState_550"),
+        {knownId<idsOf<Named::Quests>, &CMSG_SYN_QUEST_DATA::questId>("KnownQuestState_550")},
         row<CMSG_ALL_DOMINION_BUILD_INFO_RETURN>("TerritoryBuildings_561"),
         row<CMSG_DOMINION_BUILD_INFO>("TerritoryBuilding_562", expectTheTablesTerritoriesBuiltOnly),
         row<CMSG_SYNC_ALL_DOMINION_BUILD>("AllTerritoryBuilds_566"),
@@ -563,14 +681,17 @@ const std::vector<StoreFillingMessage>& storeFillingMessages()
         row<CMSG_SYNC_CYCLE_ACTION_ID, KnownEvents>("KnownCycleEvents_754", expectTheTablesEventsAndEachNoticeOnce),
         row<CMSG_DOMINION_LATEST_RETURN>("TerritoryNews_761", expectTheNewsInViewOnly),
         row<CMSG_GIFTPACK_INFO>("GiftPacks_780"),
+        row<CMSG_GIFTPACK_POP>("GiftPackPop_781"),
         row<CMSG_HERO_AUTO_RECRUIT_AT_DEFEND_FLAG>("AutoRecruit_801"),
         row<CMSG_SYN_CLOSE_PUSH>("ClosedNotices_820"),
         row<CMSG_SYN_FIGHT_RECORD>("WatchTower_826"),
         row<CMSG_LEAGUE_RANK_RETURN>("LeagueRanks_841"),
+        row<CMSG_LEAGUE_NPC_TIP>("LeagueNpcTip_842", expectTheStatedNoticesWaitingAtMost),
         row<CMSG_LEAGUE_RANK_RESPONSE>("LeagueColours_844"),
         row<CMSG_RESPONSE_BUILDUP_BATTLE_MOVE_TIME>("RallyMoveTimes_873"),
         row<CMSG_SYN_ALL_DAILY>("Dailies_891"),
         {knownIds<&CMSG_SYN_ALL_DAILY::tasks, &DailyData::type, idsOf<Named::DailyKinds>>("KnownDailies_891")},
+        row<CMSG_NOTICE_GET>("RareFind_898", expectTheStatedNoticesWaitingAtMost),
         row<CMSG_SYN_ALL_PVE>("Campaign_901"),
         row<CMSG_SYN_ONE_PVE>("CampaignStage_906"),
         row<CMSG_PVE_FIGHT_RESULT>("CampaignFight_903"),
@@ -580,8 +701,11 @@ const std::vector<StoreFillingMessage>& storeFillingMessages()
         row<CMSG_SYN_ALL_EQUIP, KnownPieces>("KnownEquipment_917", expectOneListOfPieces),
         row<CMSG_UPDATE_ONE_EQUIP>("OnePiece_918", expectTheTablesPiecesOnly),
         row<CMSG_UPDATE_ONE_EQUIP, KnownPiece>("KnownPiece_918", expectTheStatedPiecesAtMost),
+        row<CMSG_EQUIP_OPERATE_RESULT>("ForgeResult_920", expectTheForgedPieceShown),
         row<CMSG_SYN_NEWBIE_CHARGE>("NewcomerCharge_931"),
+        row<CMSG_NEWBIE_CHARGE_REWARDED>("NewcomerChargeTaken_933", expectTheLastNewcomerTierRefused),
         row<CMSG_SYN_NEWBIE_INVEST>("NewcomerInvest_935"),
+        row<CMSG_NEWBIE_INVEST_REWARDED>("NewcomerInvestTaken_937", expectTheLastNewcomerInvestmentRefused),
         row<CMSG_SYN_NEWBIE_FLOWER>("NewcomerFlowers_944"),
         row<CMSG_SYN_DROP_REWARD>("Drops_960"),
         row<CMSG_RESPONSE_LEAGUE_QUEST_LIST_INFO>("LeagueQuests_972"),

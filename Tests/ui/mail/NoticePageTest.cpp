@@ -150,6 +150,24 @@ TEST_F(NoticePage, ATypedNoticeIsWordedByItsTableRow)
     EXPECT_TRUE(pageShows(plunder, text("dominion_profit_configure_title")));
 }
 
+TEST_F(NoticePage, ThePlunderCellLeavesOutWhatTheTablesDoNotKnowAsTheGiftListDoes)
+{
+    // The two that the tables know fill one row of two; the made-up ones of every kind would add rows of blanks.
+    engine::ListView* page = build(notice(MailType::System, "", R"({"type":1,"value":""})",
+                                          {
+                                              {.kind = 1, .id = 3'000'001, .count = 1},
+                                              kFood,
+                                              {.kind = MailAccessory::kItem, .id = 99'999, .count = 1},
+                                              kBread,
+                                              {.kind = MailAccessory::kHero, .id = 3'000'002, .count = 1},
+                                              {.kind = 3'000'003, .id = 3'000'004, .count = 1},
+                                          }));
+    auto* plunder = page->getItem<CMailBattleResourceCellUI>(1);
+    ASSERT_NE(plunder, nullptr);
+    ASSERT_NE(plunder->getList(), nullptr);
+    EXPECT_EQ(plunder->getList()->getItemCount(), 1);
+}
+
 TEST_F(NoticePage, ANoticeWithoutATableRowFallsBackToTheCommonWords)
 {
     engine::ListView* page = build(notice(static_cast<MailType>(150), "Raw title", R"({"type":999})", {kBread}));

@@ -9,6 +9,7 @@
 #include "base/Formatting.h"
 #include "base/LongDelay.h"
 #include "base/SSTimer.h"
+#include "base/ServerStores.h"
 #include "config/event/CNewBieMainConfig.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/daily/CDailySignManager.h"
@@ -269,7 +270,8 @@ void NewBieAcitveManager::onMsgUpdateCharge(const CMSG_SYN_NEWBIE_CHARGE& messag
 
 void NewBieAcitveManager::onMsgAddCharge(const CMSG_NEWBIE_CHARGE_REWARDED& message)
 {
-    m_chargeGotIds.insert(message.tierId);
+    if (takesRecord(m_chargeGotIds, message.tierId))
+        m_chargeGotIds.insert(message.tierId);
     if (NewBieChargeUI* const dialog = NewBieChargeUI::_getDialog())
         dialog->refreshUI();
     refreshMainUI();
@@ -287,7 +289,8 @@ void NewBieAcitveManager::onMsgSynNewBieInvest(const CMSG_SYN_NEWBIE_INVEST& mes
 
 void NewBieAcitveManager::onMsgSynAddNewBieInvest(const CMSG_NEWBIE_INVEST_REWARDED& message)
 {
-    m_investGotIds.insert(message.rowId);
+    if (takesRecord(m_investGotIds, message.rowId))
+        m_investGotIds.insert(message.rowId);
     if (NewBieInvestUI* const dialog = NewBieInvestUI::_getDialog())
         dialog->refreshUI();
     refreshMainUI();

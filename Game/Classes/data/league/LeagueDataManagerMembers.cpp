@@ -4,6 +4,7 @@
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "app/analytics/CAfAppEvent.h"
+#include "base/ServerStores.h"
 #include "config/league/LeagueConfigManager.h"
 #include "config/shop/CLeagueShopConfig.h"
 #include "config/text/TextConfigManager.h"
@@ -71,6 +72,9 @@ void LeagueDataManager::listenToInvites()
 
 void LeagueDataManager::storeMember(const SLeagueMemberSynInfo& member)
 {
+    // The player's own record is kept whatever the server has sent before it.
+    if (!isMainPlayer(member.playerId) && !takesRecord(m_members, member.playerId))
+        return;
     m_members[member.playerId] = member;
     if (isMainPlayer(member.playerId)) {
         m_selfRank = member.rank;

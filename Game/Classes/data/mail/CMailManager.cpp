@@ -8,6 +8,7 @@
 #include "config/hero/HeroConfig.h"
 #include "config/item/ItemConfig.h"
 #include "config/mail/CMailConfig.h"
+#include "config/settings/CClientGlobalConfig.h"
 #include "data/chat/ChatManager.h"
 #include "data/mail/CBattleReport.h"
 #include "data/mail/CMailStoreWriter.h"
@@ -162,16 +163,21 @@ void CMailManager::onMailDetail(const CMSG_MAILBOX_MAIL& message)
     dispathEvent(E_MAIL_EVENT_TYPE::Arrived);
 }
 
+bool isKnownAttachment(const MailAccessory& attachment)
+{
+    const auto id = static_cast<int>(std::min<uint32_t>(attachment.id, std::numeric_limits<int>::max()));
+    if (attachment.kind == MailAccessory::kItem)
+        return ItemConfig::singleton()->getItemInofByID(id) || HeroEquipConfig::singleton()->getEquipConfig(id / 1000);
+    if (attachment.kind == MailAccessory::kHero)
+        return HeroConfig::singleton()->getHeroCfgInfoByID(id);
+    return CClientGlobalConfig::singleton()->getUICommonIcon(id) != nullptr;
+}
+
 size_t dropUnknownAttachments(std::vector<MailAccessory>& attachments)
 {
     return std::erase_if(attachments, [](const MailAccessory& attachment) {
-        const auto id = static_cast<int>(std::min<uint32_t>(attachment.id, std::numeric_limits<int>::max()));
-        if (attachment.kind == MailAccessory::kItem)
-            return !ItemConfig::singleton()->getItemInofByID(id) &&
-                   !HeroEquipConfig::singleton()->getEquipConfig(id / 1000);
-        if (attachment.kind == MailAccessory::kHero)
-            return !HeroConfig::singleton()->getHeroCfgInfoByID(id);
-        return false;
+        const bool resource = attachment.kind != MailAccessory::kItem && attachment.kind != MailAccessory::kHero;
+        return !resource && !isKnownAttachment(attachment);
     });
 }
 

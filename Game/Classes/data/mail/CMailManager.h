@@ -171,7 +171,11 @@ private:
     uint16_t m_reportRequestCount = 0;
 };
 
-/// Drops, as a mail arrives, the attachments that its page could show nothing of: an item that neither the item
-/// table nor, by its id / 1000, the equipment table holds, and a hero that the hero table does not hold. Any other
-/// kind is a resource read by its key, and stays. Answers how many were dropped.
+/// Drops, as a mail arrives, the attachments that its page could show nothing of: an item or a hero that
+/// `isKnownAttachment` does not know. Any other kind is a resource read by its key, and stays. Answers how many were
+/// dropped.
 size_t dropUnknownAttachments(std::vector<MailAccessory>& attachments);
+/// Whether the tables know what a line of a mail's attachments would show: an item that the item table or, by its
+/// id / 1000, the equipment table holds, a hero of the hero table, or a resource that has an icon. Every list of a
+/// mail's attachments shows these and leaves the rest out, rather than draw a blank line.
+bool isKnownAttachment(const MailAccessory& attachment);

@@ -2,6 +2,7 @@
 
 #include "app/frame/CContinualRunner.h"
 #include "base/SSTimer.h"
+#include "base/ServerStores.h"
 #include "config/dominion/CDominionConfig.h"
 #include "config/enums/MapEnums.h"
 #include "config/enums/MarchType.h"
@@ -179,6 +180,8 @@ void OwnMarchManager::init()
 
 void OwnMarchManager::onNotifyOwnerMarch(const CMSG_NOTIFY_OWNER_MARCH& message)
 {
+    if (!takesRecord(m_ownMarchNotices, message.marchId))
+        return;
     OWNER_MARCH_INFO& notice = m_ownMarchNotices[message.marchId];
     notice.marchId = message.marchId;
     notice.queueId = message.queueId;

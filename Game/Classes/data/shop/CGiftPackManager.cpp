@@ -427,6 +427,8 @@ void CGiftPackManager::onCastlePop(const CMSG_GIFTPACK_POP& message)
 void CGiftPackManager::onMonthMes(const CMSG_MONTH_CARD_INFO& message)
 {
     const auto id = static_cast<int>(message.categoryId);
+    if (!takesRecord(m_monthCards, id))
+        return;
     m_monthCards[id] = {id, endAfterSeconds(message.secondsLeft)};
     refreshUI();
 }

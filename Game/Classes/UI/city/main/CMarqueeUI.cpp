@@ -29,7 +29,7 @@ void CMarqueeUI::initData(const ShowData& data)
 
 void CMarqueeUI::pushNotice(const MarqueeInfo& notice)
 {
-    m_queue.push_back(notice);
+    m_queue.push(notice);
     if (!m_playing) {
         m_playing = true;
         play();
@@ -46,7 +46,7 @@ void CMarqueeUI::play()
     m_currentValue = notice.value;
     setText(m_pTextContents, "ui_msg_notice", notice.text);
     playAnimation();
-    m_queue.pop_front();
+    m_queue.pop();
 }
 
 void CMarqueeUI::playAnimation()

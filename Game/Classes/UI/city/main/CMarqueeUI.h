@@ -2,8 +2,8 @@
 
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "base/SSString.h"
+#include "base/ServerStores.h"
 
-#include <deque>
 #include <vector>
 
 /// A notice waiting in the banner.
@@ -16,7 +16,7 @@ struct MarqueeInfo {
 
 /// The scrolling notice: server notices pass from right to left over the top of the screen, each once and one after
 /// another. Whoever has a notice opens the banner with it; a notice shown while another scrolls waits its turn, and
-/// the banner closes when nothing is left.
+/// the banner closes when nothing is left. Of notices that come faster than they pass, the newest wait.
 class CMarqueeUI : public IUniqueDialog<CMarqueeUI> {
 public:
     struct ShowData {
@@ -49,7 +49,7 @@ protected:
 private:
     void pushNotice(const MarqueeInfo& notice);
 
-    std::deque<MarqueeInfo> m_queue;
+    WaitingQueue<MarqueeInfo> m_queue;
     engine::Widget* m_pLayerText = nullptr;
     engine::Text* m_pTextContents = nullptr;
     bool m_playing = false;

@@ -310,8 +310,9 @@ void CMainCityUI::openAreaWithAnmation(int area)
     Area* found = findArea(area);
     if (!found)
         return;
+    // The opening takes the place of the area's hint, and of an earlier opening that the server announced.
     if (found->effectAnchor)
-        IEffect::createFromID(kUnlockEffect, found->effectAnchor, "end");
+        IEffect::replaceOnParent(kUnlockEffect, *found->effectAnchor, "end");
     runAction(engine::act::callAfter(1, [this, area] {
         if (Area* opened = findArea(area))
             safeVisible(opened->barrier, false);

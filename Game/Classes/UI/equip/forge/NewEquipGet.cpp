@@ -74,7 +74,8 @@ void NewEquipGet::playArrival()
 {
     if (!m_header.icon)
         return;
-    if (IEffect* const effect = IEffect::createFromID(kArrivalEffect, m_header.icon)) {
+    // A forge while it is open shows the new piece's arrival in place of the last one's.
+    if (IEffect* const effect = IEffect::replaceOnParent(kArrivalEffect, *m_header.icon)) {
         const engine::Size size = m_header.icon->getContentSize();
         effect->setPosition(size.width / 2 + kEffectOffsetX, size.height / 2 + kEffectOffsetY);
     }

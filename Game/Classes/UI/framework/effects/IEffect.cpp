@@ -61,10 +61,23 @@ IEffect* IEffect::createFromID(int effectId, Node* parent, const char* animation
     return build(*row, parent, animation, std::move(onDone));
 }
 
+IEffect* IEffect::replaceOnParent(int effectId, Node& parent, const char* animation)
+{
+    std::vector<Ref<IEffect>> shown;
+    for (const Ref<Node>& child : parent.getChildren()) {
+        if (auto* effect = dynamic_cast<IEffect*>(child.get()); effect && effect->m_rowId == effectId)
+            shown.emplace_back(effect);
+    }
+    for (const Ref<IEffect>& effect : shown)
+        effect->removeFromParent();
+    return createFromID(effectId, &parent, animation);
+}
+
 IEffect* IEffect::build(const EffectConfig& row, Node* parent, const char* animation, DoneCallback onDone)
 {
     IEffect* effect = start(create(), row, parent, animation, std::move(onDone));
     effect->m_soundId = row.sound;
+    effect->m_rowId = row.ID;
     if (!parent && row.Type != EffectKind::Flyer) {
         effect->m_poolId = row.ID;
         effect->m_loadedAnchor = effect->getAnchorPoint();

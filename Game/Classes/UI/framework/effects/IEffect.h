@@ -18,6 +18,10 @@ public:
     /// no such row. With a parent, the effect takes its size and becomes its child.
     static IEffect* createFromID(int effectId, engine::Node* parent = nullptr, const char* animation = nullptr,
                                  DoneCallback onDone = nullptr);
+    /// The row's effect on `parent` in place of those of the row that it shows already: for an effect that each
+    /// piece of news of one kind starts again (a piece forged, an area opened), so that news without end still shows
+    /// one, looping or not.
+    static IEffect* replaceOnParent(int effectId, engine::Node& parent, const char* animation = nullptr);
     /// An empty effect, for a caller that loads a file into it. The row is not used.
     static IEffect* create(const EffectConfig* row = nullptr);
 
@@ -69,6 +73,8 @@ private:
     void recycle();
 
     int m_soundId = 0;
+    /// The row it was made from, 0 for one loaded by its caller.
+    int m_rowId = 0;
     /// The row of an effect that may be kept once it ends; 0 for one that may not.
     int m_poolId = 0;
     engine::Vec2 m_loadedAnchor;

@@ -5,8 +5,11 @@
 #include "UI/framework/messagebox/CMessageBoxConfirm.h"
 #include "UI/shop/gift/CGiftPackUI.h"
 #include "UI/shop/resource/CBuyResourceUI.h"
+#include "base/ServerStores.h"
 #include "config/text/TextConfigManager.h"
 #include "data/shop/CGiftPackManager.h"
+
+#include <algorithm>
 
 CMessageBoxMgr* CMessageBoxMgr::singleton()
 {
@@ -30,11 +33,23 @@ CMessageBoxConfirm* CMessageBoxMgr::showConfirm(const ConfirmParam& param, Messa
 
 CMessageBoxConfirm* CMessageBoxMgr::showMultiConfirmBox(const ConfirmParam& param, MessageBoxCallback callback)
 {
+    // Boxes of their own pile up as fast as the server asks. Past the most that may wait, the oldest still open gives
+    // way, its callback hearing that it closed, so that the newest question is the one that stands.
+    if (openExtraBoxes() >= kMostWaiting) {
+        const auto oldest = std::ranges::find_if(m_extraBoxes, [](const auto& extra) { return extra->isVisible(); });
+        (*oldest)->closeDlg();
+    }
     CMessageBoxConfirm* box = m_extraBoxes.emplace_back(std::make_unique<CMessageBoxConfirm>()).get();
     box->setParam(param, std::move(callback));
     box->setMulti(true);
     box->showUI();
     return box;
+}
+
+size_t CMessageBoxMgr::openExtraBoxes() const
+{
+    return static_cast<size_t>(
+        std::ranges::count_if(m_extraBoxes, [](const auto& extra) { return extra->isVisible(); }));
 }
 
 void CMessageBoxMgr::releaseExtraBox(const CMessageBoxConfirm* box)

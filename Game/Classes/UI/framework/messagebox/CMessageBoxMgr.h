@@ -13,7 +13,8 @@ class CMessageBoxMgr {
 public:
     static CMessageBoxMgr* singleton();
 
-    /// Replaces an open confirm box, whose callback hears `Closed`; with `multi` it opens a box of its own instead.
+    /// Replaces an open confirm box, whose callback hears `Closed`; with `multi` it opens a box of its own instead,
+    /// and of such boxes no more than `kMostWaiting` stay open: the oldest gives way to a new one.
     /// Whoever keeps the result drops it once the callback has been called.
     CMessageBoxConfirm* showConfirm(const ConfirmParam& param, MessageBoxCallback callback, bool multi = false);
     CMessageBoxConfirm* showMultiConfirmBox(const ConfirmParam& param, MessageBoxCallback callback);
@@ -29,6 +30,8 @@ public:
     /// Offers to buy more of a resource.
     void buyResource(AttributeNumber attribute);
 
+    /// The boxes of their own that are open.
+    size_t openExtraBoxes() const;
     /// Destroys a box of `showMultiConfirmBox` that has closed.
     void releaseExtraBox(const CMessageBoxConfirm* box);
 

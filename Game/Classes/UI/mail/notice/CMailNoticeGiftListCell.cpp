@@ -7,34 +7,10 @@
 #include "UI/mail/notice/CMailNoticeHero.h"
 #include "UI/mail/notice/CMailNoticeItem.h"
 #include "UI/mail/notice/CMailNoticeResource.h"
-#include "config/equip/HeroEquipConfig.h"
-#include "config/settings/CClientGlobalConfig.h"
-#include "data/hero/HeroDataManager.h"
-#include "data/item/ItemManager.h"
+#include "data/mail/CMailManager.h"
 #include "net/messages/MailInfo.h"
 
 #include <cmath>
-
-namespace {
-
-// Whether the tables know what a line would show: the same look-ups that the lines make.
-bool knownResource(int32_t id)
-{
-    return CClientGlobalConfig::singleton()->getUICommonIcon(id) != nullptr;
-}
-
-bool knownItem(int32_t id)
-{
-    return ItemManager::singleton()->getItemByID(id) != nullptr ||
-           HeroEquipConfig::singleton()->getEquipConfig(id / 1000) != nullptr;
-}
-
-bool knownHero(int32_t id)
-{
-    return HeroDataManager::singleton()->getHeroInfoByID(id) != nullptr;
-}
-
-} // namespace
 
 MailNoticeGiftData sortNoticeGifts(const std::vector<MailAccessory>& attachments)
 {
@@ -42,17 +18,16 @@ MailNoticeGiftData sortNoticeGifts(const std::vector<MailAccessory>& attachments
     // An attachment whose id the tables do not know would be a blank line: it is left out, so that a mail of
     // made-up ids costs no line at all.
     for (const MailAccessory& attachment : attachments) {
+        if (!isKnownAttachment(attachment))
+            continue;
         const auto id = static_cast<int32_t>(attachment.id);
         const auto count = static_cast<int32_t>(attachment.count);
-        if (attachment.kind == MailAccessory::kItem) {
-            if (knownItem(id))
-                gifts.items.push_back({.id = id, .count = count});
-        } else if (attachment.kind == MailAccessory::kHero) {
-            if (knownHero(id))
-                gifts.heroes.push_back({.id = id, .star = 1, .level = 1, .count = count});
-        } else if (knownResource(id)) {
+        if (attachment.kind == MailAccessory::kItem)
+            gifts.items.push_back({.id = id, .count = count});
+        else if (attachment.kind == MailAccessory::kHero)
+            gifts.heroes.push_back({.id = id, .star = 1, .level = 1, .count = count});
+        else
             gifts.resources.push_back({.id = id, .count = count});
-        }
     }
     return gifts;
 }

@@ -12,6 +12,7 @@
 #include "config/mail/CSystemMailConfig.h"
 #include "config/text/TextConfigManager.h"
 #include "data/mail/CMail.h"
+#include "data/mail/CMailManager.h"
 
 namespace {
 
@@ -108,8 +109,10 @@ void buildNoticePage(engine::ListView& page, CMail* mail, CMailUI* owner, E_MAIL
     if (!info.accessory.empty()) {
         if (row->accessoryShow != 0) {
             std::vector<MailBattleREsourceData> resources;
-            for (const MailAccessory& attachment : info.accessory)
-                resources.push_back({.key = static_cast<int32_t>(attachment.id), .value = attachment.count});
+            for (const MailAccessory& attachment : info.accessory) {
+                if (isKnownAttachment(attachment))
+                    resources.push_back({.key = static_cast<int32_t>(attachment.id), .value = attachment.count});
+            }
             CMailBattleResourceCellUI* gifts = CMailBattleResourceCellUI::create(std::move(resources));
             gifts->setTitle(TextConfigManager::singleton()->getText("dominion_profit_configure_title").c_str());
             page.pushBackItem(gifts);

@@ -1,0 +1,182 @@
+#include "Tests/support/game/OneRecordMessages.h"
+
+#include "net/messages/boosts.h"
+#include "net/messages/chat.h"
+#include "net/messages/city.h"
+#include "net/messages/daily.h"
+#include "net/messages/dailySign.h"
+#include "net/messages/defence.h"
+#include "net/messages/dominion.h"
+#include "net/messages/dominionDetail.h"
+#include "net/messages/equip.h"
+#include "net/messages/expedition.h"
+#include "net/messages/favorites.h"
+#include "net/messages/garrison.h"
+#include "net/messages/giftPack.h"
+#include "net/messages/hero.h"
+#include "net/messages/heroQueues.h"
+#include "net/messages/itemShop.h"
+#include "net/messages/league.h"
+#include "net/messages/leagueBattle.h"
+#include "net/messages/leagueHelp.h"
+#include "net/messages/leagueMembers.h"
+#include "net/messages/leagueQuest.h"
+#include "net/messages/leagueTech.h"
+#include "net/messages/login.h"
+#include "net/messages/mail.h"
+#include "net/messages/map.h"
+#include "net/messages/march.h"
+#include "net/messages/newbie.h"
+#include "net/messages/player.h"
+#include "net/messages/pve.h"
+#include "net/messages/quest.h"
+#include "net/messages/science.h"
+#include "net/messages/session.h"
+#include "net/messages/tokenShop.h"
+#include "net/messages/traps.h"
+#include "net/messages/troops.h"
+#include "net/messages/wishPool.h"
+#include "net/messages/worldTrend.h"
+
+const std::map<uint16_t, OneRecord>& oneRecordMessages()
+{
+    using enum OneRecord;
+    static const std::map<uint16_t, OneRecord> all = {
+        {CMSG_SYN_EXTRA_ATTRIBUTE_CHANGE::kId, KeptByKey},
+        {CMSG_EXTRA_ATTRIBUTE_INFO::kId, KeptByKey},
+        {CMSG_LEAGUE_BOARD_RETURN::kId, KeptByKey},
+        {CMSG_ADD_REVENGE_INFO::kId, KeptByKey},
+        {CMSG_UPDATE_FAVORITE_RETURN::kId, KeptByKey},
+        {CMSG_SYN_ONE_PVE::kId, KeptByKey},
+        {CMSG_NOTIFY_OWNER_MARCH::kId, KeptByKey},
+        {CMSG_NOTIFY_COLLECT_INFO::kId, KeptByKey},
+        {CMSG_BUILDING_OPERAT_RETURN::kId, KeptByKey},
+        {CMSG_SYNC_LEAGUE_MEMBER::kId, KeptByKey},
+        {CMSG_PRODUCE_CHANGE::kId, KeptByKey},
+        {CMSG_SYN_FAIRY_NUM::kId, KeptByKey},
+        {CMSG_SYN_INJURED_NUM::kId, KeptByKey},
+        {CMSG_ADD_LEAGUE_INVITE::kId, KeptByKey},
+        {CMSG_SYN_MARCH_ON_ME::kId, KeptByKey},
+        {CMSG_MONTH_CARD_INFO::kId, KeptByKey},
+        {CMSG_SYN_ONE_QUEST::kId, KeptByKey},
+        {CMSG_SYN_QUEST_DATA::kId, KeptByKey},
+        {CMSG_NEWBIE_CHARGE_REWARDED::kId, KeptByKey},
+        {CMSG_NEWBIE_INVEST_REWARDED::kId, KeptByKey},
+        {CMSG_QUICK_LOGIN_RETURN::kId, Queued},
+        {CMSG_SYSTEM_MESSAGE::kId, Queued},
+        {CMSG_WEB_PLACARD::kId, Queued},
+        {CMSG_OPEN_AREA_RETURN::kId, Queued},
+        {CMSG_SPECIAL_STORE_BOUGHT::kId, Queued},
+        {CMSG_BATTLE_DETAIL_REPORT::kId, Queued},
+        {CMSG_GIFTPACK_POP::kId, Queued},
+        {CMSG_LEAGUE_NPC_TIP::kId, Queued},
+        {CMSG_NOTICE_GET::kId, Queued},
+        {CMSG_EQUIP_OPERATE_RESULT::kId, Queued},
+        {CMSG_SYN_ATTRIBUTE_CHANGE::kId, Replaces},
+        {CMSG_ATTRIBUTE_INFO::kId, Replaces},
+        {CMSG_CHANGE_NAME_RETURN::kId, Replaces},
+        {CMSG_VIP_LOGIN_INFO::kId, Replaces},
+        {CMSG_KEEP_LIVE_TEST::kId, Replaces},
+        {CMSG_SYN_SERVER_TIME::kId, Replaces},
+        {CMSG_QUERY_MAP_RESULT::kId, Replaces},
+        {CMSG_NOTIFY_OWNER_CASTLE::kId, Replaces},
+        {CMSG_SYNC_BUILDUP_BATTLE_ATK_TIME::kId, Replaces},
+        {CMSG_OPEN_AREA_INFO::kId, Replaces},
+        {CMSG_SCIENCE_ACTION_RETURN::kId, Replaces},
+        {CMSG_SYNC_LEAGUE_NUMBER_VALUE::kId, Replaces},
+        {CMSG_SYNC_LEAGUE_STRING_VALUE::kId, Replaces},
+        {CMSG_CURE_CHANGE::kId, Replaces},
+        {CMSG_SYN_WALL_FAIRY::kId, Replaces},
+        {CMSG_WISHINGPOOL_INFO::kId, Replaces},
+        {CMSG_HERO_DRAW_INFO::kId, Replaces},
+        {CMSG_HERO_DRAW_EXTRA_INFO::kId, Replaces},
+        {CMSG_SYN_MYSELF_EXTRA_ATTRIBUTE::kId, Replaces},
+        {CMSG_SYN_OTHER_EXTRA_ATTRIBUTE::kId, Replaces},
+        {CMSG_SYN_FIRE_TIME::kId, Replaces},
+        {CMSG_SYNC_LEAGUE_HELP_COUNT::kId, Replaces},
+        {CMSG_SYNC_LEAGUE_HELP_UNDEALT::kId, Replaces},
+        {CMSG_LEAGUE_SCIENCE_PLAYER_INFO::kId, Replaces},
+        {CMSG_SYNC_LEAGUE_DONATE_CRIT::kId, Replaces},
+        {CMSG_NEWBIE_QUEST_VALUE::kId, Replaces},
+        {CMSG_NEWBIE_QUEST_TIME::kId, Replaces},
+        {CMSG_DOMINION_BUILD_PLAYER_INFO::kId, Replaces},
+        {CMSG_SYNC_DOMINION_SIMPLE_BATTLE_INFO::kId, Replaces},
+        {CMSG_SYN_WORLD_TREND_COUNT::kId, Replaces},
+        {CMSG_SHARE_COOL_DOWN::kId, Replaces},
+        {CMSG_SYN_SIGN_INFO::kId, Replaces},
+        {CMSG_SYN_ONLINE_REWARD::kId, Replaces},
+        {CMSG_EXPEDITION_INFO_RETURN::kId, Replaces},
+        {CMSG_UPDATE_REVENGE_INFO::kId, Replaces},
+        {CMSG_BUY_REVENGE_BUFF_RETURN::kId, Replaces},
+        {CMSG_UPDATE_REVENGE_POINT::kId, Replaces},
+        {CMSG_RESPONSE_MONSTER_POS::kId, Replaces},
+        {CMSG_DOMINION_CHANGE_HAND::kId, Replaces},
+        {CMSG_UPDATE_ONE_DAILY::kId, Replaces},
+        {CMSG_NEWBIE_INVEST_JOINED::kId, Replaces},
+        {CMSG_SYN_NEWBIE_SIGN::kId, Replaces},
+        {CMSG_SYNC_OWNER_LEAGUE_QUEST_INFO::kId, Replaces},
+        {CMSG_SYNC_LEAGUE_QUEST_VERSION::kId, Replaces},
+        {CMSG_SYNC_LEAGUE_QUEST_AWARD_VERSION::kId, Replaces},
+        {CMSG_SYNC_LEAGUE_QUEST_COMPELETE_COUNT::kId, Replaces},
+        {CMSG_SYN_DOMINION_TIMES::kId, Replaces},
+        {CMSG_LEAGUE_WAR_END_PEACE::kId, Replaces},
+        {CMSG_SYNC_REMOVE_MARCH::kId, Removes},
+        {CMSG_OBJECT_LEAVE_SCENE::kId, Removes},
+        {CMSG_NOTIFY_STOP_COLLECT::kId, Removes},
+        {CMSG_NOTIFY_MARCH_END::kId, Removes},
+        {CMSG_HERO_QUEUE_ARMY_RETURN::kId, Removes},
+        {CMSG_NOTIFY_LEAGUE_MEMBER_LEAVE::kId, Removes},
+        {CMSG_NOTIFY_REFUSE_INVITE::kId, Removes},
+        {CMSG_DEL_LEAGUE_HELP::kId, Removes},
+        {CMSG_DEL_LEAGUE_HELP_FLAG::kId, Removes},
+        {CMSG_REMOVE_QUEST::kId, Removes},
+        {CMSG_CHAT_SEND_RETURN::kId, Removes},
+        {CMSG_CHAT_ERROR::kId, Removes},
+        {CMSG_LEAGUE_BOARD_LEAVE_WORD_RETURN::kId, Removes},
+        {CMSG_DEL_EXPIRED_REVENGE_INFO::kId, Removes},
+        {CMSG_DEL_FAVORITE_RETURN::kId, Removes},
+        {CMSG_DEL_ONE_EQUIP::kId, Removes},
+        {CMSG_SYN_EFFECT_CHANGE::kId, Shown},
+        {CMSG_NPC_HELP_RETURN::kId, Shown},
+        {CMSG_PM_EFFECT_RETURN::kId, Shown},
+        {CMSG_VIP_ITEM_RESULT::kId, Shown},
+        {CMSG_SYNC_BATTLE_INFO::kId, Shown},
+        {CMSG_MONSTER_DIE::kId, Shown},
+        {CMSG_LOST_RETURN::kId, Shown},
+        {CMSG_EXCHANGE_BUILDING_RETURN::kId, Shown},
+        {CMSG_LEAGUE_ERROR::kId, Shown},
+        {CMSG_WISHING_RETURN::kId, Shown},
+        {CMSG_SPECIAL_STORE_SOLD::kId, Shown},
+        {CMSG_TRAP_BUILD_END_RETURN::kId, Shown},
+        {CMSG_TRAP_ITEM_ACCELERATE_RETURN::kId, Shown},
+        {CMSG_TRAP_READY::kId, Shown},
+        {CMSG_TRAP_DESTROY_RETURN::kId, Shown},
+        {CMSG_NOTIFY_APPLY_ENTER_LEAGUE_RESULT::kId, Shown},
+        {CMSG_NOTIFY_MODIFY_LEAGUE_VALUE_RESULT::kId, Shown},
+        {CMSG_BUILDING_UP_REWARD::kId, Shown},
+        {CMSG_HANDLE_APPLY_ENTER_LEAGUE_REPLY_EX::kId, Shown},
+        {CMSG_NOTIFY_BE_LEAGUE_HELP::kId, Shown},
+        {CMSG_LEAGUE_SCIENCE_ERROR::kId, Shown},
+        {CMSG_LEAGUE_SCIENCE_BROADCAST_UPGRADE_START::kId, Shown},
+        {CMSG_LEAGUE_SCIENCE_BROADCAST_UPGRADE_COMPLETE::kId, Shown},
+        {CMSG_LEAGUE_SHOP_BUY_RETURN::kId, Shown},
+        {CMSG_ITEM_SHOP_BUY_RETURN::kId, Shown},
+        {CMSG_GAIN_REWARD_RETURN::kId, Shown},
+        {CMSG_SET_DOMINION_OFFICIAL_RESULT::kId, Shown},
+        {CMSG_CHAT_READ_SHARE_MAIL_RESULT::kId, Shown},
+        {CMSG_SIGN_SUCCESS::kId, Shown},
+        {CMSG_ONLINE_REWARD_SUCCESS::kId, Shown},
+        {CMSG_RAID_PLAYER_ERROR_RETURN::kId, Shown},
+        {CMSG_STATUS_ITEM_USED::kId, Shown},
+        {CMSG_ANSWER_USE_SPECIAL_ITEM::kId, Shown},
+        {CMSG_HERO_KILL_MONSTER_AWARD::kId, Shown},
+        {CMSG_DOMINION_MATCH_MODULE_ERROR::kId, Shown},
+        {CMSG_LOGIN_RETURN::kId, Session},
+        {CMSG_ENTER_GAME_RETURN::kId, Session},
+        {CMSG_USERINFO_RETURN::kId, Session},
+        {CMSG_SERVER_MAINTAIN::kId, Session},
+        {CMSG_CLIENT_OFFLINE_PLAYER::kId, Session},
+        {CMSG_PLAYER_MIGRATE_RESULT::kId, Session},
+    };
+    return all;
+}
