@@ -127,6 +127,8 @@ TEST_F(Dancers, EventsReachChannelsFirstAndActiveDancersOnly)
     EXPECT_EQ(ping({5, 3, 0}), "p3");
     EXPECT_EQ(ping({5, 2, 0}), "");
     EXPECT_NE(manager.doesDancerExist({5, 2, 0}), nullptr);
+    // The channel goes with the test: the event manager lives on for the tests after it.
+    EXPECT_TRUE(EventManager::singleton()->removeNamedChannel(kFirstChannelID));
 }
 
 TEST_F(Dancers, RemovedDuringAnUpdateDieAtItsEnd)

@@ -25,9 +25,11 @@ struct Formatting : testing::Test {
             return texts.contains(id) ? texts.at(id) : id.c_str();
         });
     }
-    // The server's time and the time zone belong to the process: a test after this one meets them as they were.
+    // The server's time, the time zone and the region's way of writing belong to the process: a test after this one
+    // meets them as they were.
     ~Formatting() override
     {
+        setToolInChina(false);
         SSTimer::initServerTime(0);
         if (m_zone)
             setenv("TZ", m_zone->c_str(), 1);
