@@ -24,6 +24,8 @@ struct Countdown : testing::Test {
         engine::Clock::advanceMillis(5'000);
         SSTimer::initServerTime(kServerNow);
     }
+    // The server's time belongs to the process: a test after this one meets none, as a test run alone does.
+    ~Countdown() override { SSTimer::forgetServerTime(); }
 };
 
 // The figures that a server may send into an end, a start or a span: 0, -1, the 32-bit limits, 2^32-1 and the
