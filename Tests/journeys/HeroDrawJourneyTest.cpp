@@ -10,6 +10,7 @@
 #include "UI/hero/DrawOneEffect.h"
 #include "UI/hero/DrawTenEffect.h"
 #include "UI/hero/HeroDrawUI.h"
+#include "UI/hero/HeroInfoUI.h"
 #include "UI/hero/HeroShowUI.h"
 #include "data/city/COpeatorBuilding.h"
 #include "data/hero/HeroDataManager.h"
@@ -343,4 +344,44 @@ TEST_F(HeroDraw, AnAgainButtonPaidWithATicketShowsNoPriceAndAPaidOneShowsItsGold
     EXPECT_FALSE(isShown("m_pTextdrow_hero_item")) << "the last ten-draw ticket went on this draw";
     EXPECT_TRUE(isShown("m_pTextdrow_hero_cost"));
     EXPECT_TRUE(showsPicture("icon/resource/gold.png", &control("m_pBtndrow_hero_1")));
+}
+
+// A skip turns every card at once, and the notes of the last five stand over the cards while they fade: a card's own
+// page, the hero's or the chips', opens on the result and is not written over by them.
+TEST_F(HeroDraw, ACardsPageOpenedFromTheTenDrawsStandsClearOfWhatTheCardsSaid)
+{
+    std::erase_if(player().state<sandbox::Heroes>().owned,
+                  [](const auto& entry) { return entry.first != kFirstDrawn; });
+    openTavern();
+    tap("m_BtnHero_ten");
+    awaitReplies();
+    ASSERT_TRUE(isOpen<DrawTenEffect>());
+    const auto noted = [this] { return shows(" joins your heroes!") || shows(" already: "); };
+    struct Case {
+        const char* card;
+        bool hero;
+        const char* picture;
+    };
+    for (const Case& each :
+         {Case{"m_pPanel_2", true, "hero-draw-ten-hero-page"}, Case{"m_pPanel_1", false, "hero-draw-ten-chips-page"}}) {
+        SCOPED_TRACE(each.card);
+        skipToTheEnd();
+        ASSERT_TRUE(DrawTenEffect::_getDialog()->isEnded());
+        ASSERT_TRUE(noted()) << "the turned cards say what they brought";
+        tap(each.card);
+        settle();
+        EXPECT_EQ(isOpen<HeroInfoUI>(), each.hero);
+        EXPECT_EQ(isOpen<CItemViewUI>(), !each.hero);
+        EXPECT_FALSE(noted()) << "a note stands over the card's page";
+        shot(each.picture);
+        pressBack();
+        settle();
+        ASSERT_TRUE(isOpen<DrawTenEffect>());
+        ASSERT_FALSE(isOpen<HeroInfoUI>() || isOpen<CItemViewUI>());
+        if (each.hero) {
+            // Again, for the chips' card: the result of another ten draws.
+            tap("m_pBtndrow_hero_1");
+            awaitReplies();
+        }
+    }
 }

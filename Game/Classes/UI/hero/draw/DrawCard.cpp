@@ -131,6 +131,9 @@ void showNewHero(int heroId, std::function<void()> onClosed)
 
 void openCardDetail(const NodeInfo& card, engine::Node* tapped)
 {
+    // What the cards said speaks of the result, and would stand over the page that opens on it.
+    if (TextSysTips* const tips = TextSysTips::singleton())
+        tips->clearCentre();
     if (card.type == NodeInfo::Hero) {
         openHeroDetail(card.heroId);
         return;
