@@ -366,26 +366,19 @@ void CreateTrapPageDetailUI::onCLickItem()
 
 void CreateTrapPageDetailUI::onClickDestory()
 {
-    const int trapId = getCurrentId();
-    const TrapConfig* trap = CTrapConfigManager::singleton()->getTrap(trapId);
-    if (!trap)
+    std::optional<TrapDestroying> destroying = trapDestroying(getCurrentId(), [] {
+        if (CreateTrapPageDetailUI* open = _getDialog())
+            open->setDestoryButton(false);
+    });
+    if (!destroying)
         return;
-    const TextConfigManager& texts = *TextConfigManager::singleton();
-    TextInfo title = texts.getConfig("build_ui_pitfall_move_name");
-    title.text = SSStringForUI(title.text).format(tableText(trap->pitfall_name));
-    const TextInfo& button = texts.getConfig("build_ui_pitfall_move_btn");
     TrapBatches::showUI(false, {.itemId = 0,
                                 .titleTid = {},
-                                .titleInfo = &title,
-                                .buttonInfo = &button,
-                                .onUse =
-                                    [trapId](int, int count) {
-                                        if (CreateTrapPageDetailUI* open = _getDialog())
-                                            open->setDestoryButton(false);
-                                        CTrapManager::singleton()->destoryTrap(trapId, count);
-                                    },
+                                .titleInfo = &destroying->title,
+                                .buttonInfo = destroying->button,
+                                .onUse = destroying->onUse,
                                 .defaultNum = 1,
-                                .maxNum = CTrapManager::singleton()->getTrapNum(trapId),
+                                .maxNum = destroying->held,
                                 .limit999 = false,
                                 .boxFlag = true});
 }

@@ -14,6 +14,7 @@
 #include "UI/framework/actions/CLoadingBarProgressAction.h"
 #include "UI/framework/actions/CTimeTextCounterAction.h"
 #include "UI/framework/messagebox/GoldSpend.h"
+#include "UI/troops/TrapMaking.h"
 #include "UI/troops/TroopRules.h"
 #include "base/ClampToInt.h"
 #include "config/city/CTrapConfigManager.h"
@@ -234,30 +235,19 @@ void CreateTrapPageSpeedUI::onClickNormal()
 
 void CreateTrapPageSpeedUI::onClickDestory()
 {
-    const int trapId = getCurrentId();
-    const int owned = CTrapManager::singleton()->getTrapNum(trapId);
-    const TrapConfig* trap = CTrapConfigManager::singleton()->getTrap(trapId);
-    if (!trap)
+    std::optional<TrapDestroying> destroying = trapDestroying(getCurrentId(), [] {
+        if (CreateTrapPageSpeedUI* open = _getDialog())
+            open->setDestoryButton(false);
+    });
+    if (!destroying)
         return;
-    const TextConfigManager& texts = *TextConfigManager::singleton();
-    TextInfo title = texts.getConfig("build_ui_pitfall_move_name");
-    title.text = SSStringForUI(title.text).format(tableText(trap->pitfall_name));
-    const TextInfo& button = texts.getConfig("build_ui_pitfall_move_btn");
     UsedItemInBatches::showUI(false, {.itemId = 0,
                                       .nameTextId = {},
-                                      .nameText = &title,
-                                      .confirmText = &button,
-                                      .onUse =
-                                          [trapId, owned](int, int count) {
-                                              // None held, none to destroy, whatever the count shows.
-                                              if (owned < 1)
-                                                  return;
-                                              if (CreateTrapPageSpeedUI* open = _getDialog())
-                                                  open->setDestoryButton(false);
-                                              CTrapManager::singleton()->destoryTrap(trapId, count);
-                                          },
+                                      .nameText = &destroying->title,
+                                      .confirmText = destroying->button,
+                                      .onUse = destroying->onUse,
                                       .count = 1,
-                                      .maxCount = owned,
+                                      .maxCount = destroying->held,
                                       .capAt999 = false,
                                       .showBoxValue = true});
 }

@@ -5,6 +5,8 @@
 #include "UI/framework/tips/CSystemTip.h"
 #include "UI/troops/TroopRules.h"
 #include "base/Formatting.h"
+#include "config/city/CTrapConfigManager.h"
+#include "config/text/TextConfigManager.h"
 #include "data/player/PlayerUser.h"
 #include "data/troops/CTrapManager.h"
 
@@ -41,4 +43,26 @@ bool showTrapNeed(engine::Text* label, AttributeNumber resource, int64_t amount)
 void showTrapGold(engine::Text* label, int64_t price)
 {
     setText(label, shownFor(holdsEnough(held(AttributeNumber::Gold), price)), price);
+}
+
+std::optional<TrapDestroying> trapDestroying(int trapId, std::function<void()> greyButton)
+{
+    const TrapConfig* trap = CTrapConfigManager::singleton()->getTrap(trapId);
+    if (!trap)
+        return std::nullopt;
+    const TextConfigManager& texts = *TextConfigManager::singleton();
+    TrapDestroying destroying;
+    destroying.title = texts.getConfig("build_ui_pitfall_move_name");
+    destroying.title.text = destroying.title.filled(tableText(trap->pitfall_name));
+    destroying.button = &texts.getConfig("build_ui_pitfall_move_btn");
+    destroying.held = CTrapManager::singleton()->getTrapNum(trapId);
+    destroying.onUse = [trapId, held = destroying.held, greyButton = std::move(greyButton)](int, int count) {
+        // None held, none to destroy, whatever the count shows.
+        if (held < 1)
+            return;
+        if (greyButton)
+            greyButton();
+        CTrapManager::singleton()->destoryTrap(trapId, count);
+    };
+    return destroying;
 }
