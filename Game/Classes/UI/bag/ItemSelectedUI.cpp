@@ -80,8 +80,7 @@ bool fillEquipmentName(const ItemCfgInfo& row, TextInfo& name)
         return false;
     const TextConfigManager& texts = *TextConfigManager::singleton();
     const HeroCfgInfo* hero = HeroConfig::singleton()->getHeroCfgInfoByID(row.Hero);
-    name.text = SSStringForUI(name.text).format(texts.getText(equipment->NameID),
-                                                hero ? texts.getText(hero->Name) : SSString());
+    name.text = name.filled(texts.getText(equipment->NameID), hero ? texts.getText(hero->Name) : SSString());
     return true;
 }
 
@@ -100,7 +99,7 @@ void fillTarget(const ItemCfgInfo& row, TextInfo& name, bool deeper)
     TextInfo targetName = TextConfigManager::singleton()->getConfig(target->info->NameID);
     if (deeper)
         fillTarget(*target->info, targetName, false);
-    name.text = SSStringForUI(name.text).format(targetName.text);
+    name.text = name.filled(targetName.text);
 }
 
 void closeHeroShow()

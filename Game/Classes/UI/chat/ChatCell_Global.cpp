@@ -437,7 +437,7 @@ void ChatCell_Global::initTextAndResize(const std::string& text)
     rich->setFontColor(m_textInfo.color);
     // A text that a player wrote is shown as it stands: a "{1}" in it is no placeholder.
     if (!m_textIsPlayers)
-        m_textInfo.text = SSStringForUI(m_textInfo.text).format(BBRichText::escape(text));
+        m_textInfo.text = m_textInfo.filled(BBRichText::escape(text));
     rich->setString(m_textInfo.text.AsStdString());
     rich->setMaxWidth(wrapW);
 

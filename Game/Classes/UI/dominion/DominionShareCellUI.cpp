@@ -24,7 +24,7 @@ template <class... Values>
 TextInfo filledEntry(const std::string& textId, const Values&... values)
 {
     TextInfo entry = TextConfigManager::singleton()->getConfig(textId);
-    entry.text = SSStringForUI(entry.text).format(values...);
+    entry.text = entry.filled(values...);
     return entry;
 }
 

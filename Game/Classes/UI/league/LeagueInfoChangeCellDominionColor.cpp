@@ -49,7 +49,7 @@ void LeagueInfoChangeCellDominionColor::bindCellCtrl(const Finder& find, const B
     find(m_settingsCaption, "Text_25");
     m_power = findTextController("m_pTextPower_text");
     if (m_power.label)
-        setString(m_power.label, SSStringForUI(m_power.text).format(""));
+        setString(m_power.label, m_power.filled(""));
 
     for (int n = 1;; ++n) {
         const std::string suffix = std::to_string(n);
@@ -86,7 +86,7 @@ void LeagueInfoChangeCellDominionColor::onMsgSync(const CMSG_LEAGUE_RANK_RESPONS
 {
     if (message.rank != 0) {
         if (m_power.label)
-            setString(m_power.label, SSStringForUI(m_power.text).format(message.rank));
+            setString(m_power.label, m_power.filled(message.rank));
     } else {
         setText(m_power.label, "rank_of_power_no_number");
     }

@@ -90,7 +90,7 @@ void LeagueInviteUICell::initInfo(const SLeagueInvitePlayerInfo& player)
 void LeagueInviteUICell::onCellClicked(uint64_t playerId, const std::string& name)
 {
     TextInfo content = TextConfigManager::singleton()->getConfig("guild_msg_invite_player");
-    content.text = SSStringForUI(content.text).format(name);
+    content.text = content.filled(name);
     askThen(content, "guild_msg_invite_btn", [playerId] {
         CMSG_INVITE_ENTER_LEAGUE invite;
         invite.playerId = playerId;

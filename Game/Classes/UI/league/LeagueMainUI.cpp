@@ -175,7 +175,7 @@ void LeagueMainUI::initData()
         if (member.rank != kLeagueRankNone && member.offlineSince == 0)
             ++online;
     if (m_online.label)
-        setString(m_online.label, SSStringForUI(m_online.text).format(online));
+        setString(m_online.label, m_online.filled(online));
 }
 
 void LeagueMainUI::updateLeagueScroll()

@@ -85,7 +85,7 @@ void CServerMigrationUI::onMessage(const CMSG_MIGRATE_ITEM_COST_RETURN& reply)
 {
     const int held = heldMigrationItems();
     if (m_prompt.label) {
-        setString(m_prompt.label, SSStringForUI(m_prompt.text).format(reply.promptValue, reply.itemCount));
+        setString(m_prompt.label, m_prompt.filled(reply.promptValue, reply.itemCount));
         m_prompt.label->setVisible(true);
     }
     showCaption(held, reply.itemCount);

@@ -82,7 +82,7 @@ void CSpyUI::updateResource()
             entry.color = CClientGlobalConfig::singleton()->RedTidStyle;
             entry.hasColor = true;
         }
-        setStyledText(m_pTextSpymoney, entry, SSStringForUI(entry.text).format(m_cost));
+        setStyledText(m_pTextSpymoney, entry, entry.filled(m_cost));
     }
     safeVisible(m_pButtonAdd, GetMainPlayer() && !hasFoodFor(m_cost));
 }

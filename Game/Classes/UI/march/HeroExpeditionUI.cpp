@@ -651,7 +651,7 @@ void HeroExpeditionUI::showGold(int64_t cost)
             entry.color = CClientGlobalConfig::singleton()->RedTidStyle;
             entry.hasColor = true;
         }
-        setStyledText(m_pTextGoldnum, entry, SSStringForUI(entry.text).format(cost));
+        setStyledText(m_pTextGoldnum, entry, entry.filled(cost));
     } else {
         texts.putSecondTidStringIntoFirstTid(m_goldTextId.AsStdString(), "ui_gold_free", m_pTextGoldnum);
     }

@@ -173,6 +173,6 @@ bool MapDetailCollectBaseUI::initFromInfo(const SResourceSyncInfoBase& field)
         }
     }
     if (m_forceText.label)
-        setString(m_forceText.label, SSStringForUI(m_forceText.text).format(heroes->size(), kMostHeroes));
+        setString(m_forceText.label, m_forceText.filled(heroes->size(), kMostHeroes));
     return true;
 }

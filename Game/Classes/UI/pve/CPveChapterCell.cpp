@@ -56,7 +56,7 @@ void CPveChapterCell::showInfo(int chapterIndex, bool selected)
         style.hasColor = true;
     }
     if (m_pTextCheckBox)
-        setStyledText(m_pTextCheckBox, style, SSStringForUI(style.text).format(chapterIndex + 1));
+        setStyledText(m_pTextCheckBox, style, style.filled(chapterIndex + 1));
 }
 
 void CPveChapterCell::onClick()

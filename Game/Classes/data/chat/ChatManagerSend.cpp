@@ -307,7 +307,7 @@ bool ChatManager::addBlock(uint64_t playerId, const char* name)
     if (isPlayerInBlock(playerId)) {
         if (name != nullptr) {
             TextInfo content = TextConfigManager::singleton()->getConfig("tid_chat_main_screen_repeat");
-            content.text = SSStringForUI(content.text).format(std::string(name));
+            content.text = content.filled(std::string(name));
             ConfirmParam param;
             param.content = &content;
             param.buttonText = &TextConfigManager::singleton()->getConfig("ui_msg_btn_confirm");

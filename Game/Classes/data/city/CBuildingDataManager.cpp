@@ -59,7 +59,7 @@ void showConfirmText(const char* textId, MessageBoxCallback callback, const Valu
 {
     TextConfigManager* texts = TextConfigManager::singleton();
     TextInfo content = texts->getConfig(textId);
-    content.text = SSStringForUI(content.text).format(values...);
+    content.text = content.filled(values...);
     const TextInfo& button = texts->getConfig("ui_msg_btn_confirm");
     ConfirmParam box;
     box.content = &content;

@@ -41,7 +41,7 @@ template <class Value>
 TextInfo textWith(const char* textId, const Value& value)
 {
     TextInfo text = TextConfigManager::singleton()->getConfig(textId);
-    text.text = SSStringForUI(text.text).format(value);
+    text.text = text.filled(value);
     return text;
 }
 

@@ -244,7 +244,7 @@ void COpeatorBuilding::addRequests()
         if (!science)
             return;
         TextInfo content = TextConfigManager::singleton()->getConfig("mesbox_queue_research_check");
-        content.text = SSStringForUI(content.text).format(SSStringForUI::fromVariant(science->Return));
+        content.text = content.filled(SSStringForUI::fromVariant(science->Return));
         confirm(content, kCancelButton, [] { CScienceManager::singleton()->sendMsgToCancelScienceResearch(); });
     };
 }

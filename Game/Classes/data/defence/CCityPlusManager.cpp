@@ -50,7 +50,7 @@ template <class... Values>
 void showConfirmBox(MessageBoxCallback callback, const std::string& textId, const Values&... values)
 {
     TextInfo content = TextConfigManager::singleton()->getConfig(textId);
-    content.text = SSStringForUI(content.text).format(values...);
+    content.text = content.filled(values...);
     ConfirmParam param;
     param.content = &content;
     CMessageBoxMgr::singleton()->showConfirm(param, std::move(callback));

@@ -195,7 +195,7 @@ void CLeagueTechManager::onMsgError(const CMSG_LEAGUE_SCIENCE_ERROR& message)
     if (!entry || !entry->row)
         return;
     if (const TextInfo* const name = nameOf(*entry->row))
-        text.text = SSStringForUI(text.text).format(name->text, entry->level);
+        text.text = text.filled(name->text, entry->level);
     const TextInfo cancel = TextConfigManager::singleton()->getConfig("ui_msg_quit_btn");
     ConfirmParam box;
     box.content = &text;

@@ -41,7 +41,7 @@ void rebuildHelpDialog()
 void showContribution(int helps)
 {
     TextInfo text = TextConfigManager::singleton()->getConfig("guild_contribution_domain_value");
-    text.text = SSStringForUI(text.text).format(CLeagueTechConfig::singleton()->getHelpContributionValue() * helps);
+    text.text = text.filled(CLeagueTechConfig::singleton()->getHelpContributionValue() * helps);
     const std::string& icon = CImagePathConfig::singleton()->getPath("aui_contribution");
     CTipUIManager::singleton()->showTip({TipInfoEx{icon.c_str(), &text}});
 }

@@ -20,7 +20,7 @@ void offerMoreSlots(int slots)
 {
     const TextConfigManager* texts = TextConfigManager::singleton();
     TextInfo content = texts->getConfig("attackui_shortbattlenum_info");
-    content.text = SSStringForUI(content.text).format(slots);
+    content.text = content.filled(slots);
 
     TwoButtonParam param;
     param.content = &content;

@@ -181,7 +181,7 @@ void MapCastleMovingModel::moveOnOwnMap()
         .paidIn = asked ? static_cast<AttributeNumber>(asked->Price.first) : AttributeNumber::Gold,
         .askWhenFree = true,
         .layoutTitleWithPrice = true,
-        .filledText = SSStringForUI(TextConfigManager::singleton()->getConfig("map_move_note").text).format(gold),
+        .filledText = TextConfigManager::singleton()->getConfig("map_move_note").filled(gold),
         .shortTextId = "msg_nogold_txt",
     };
     const int tileX = m_tileX;

@@ -27,7 +27,7 @@ void RurerevMap::onServerMigrate()
     const TextConfigManager& texts = *TextConfigManager::singleton();
     TextInfo content = texts.getConfig("move_server_note_6");
     TextInfo count = texts.getConfig("move_server_item_num");
-    count.text = SSStringForUI(count.text).format(held);
+    count.text = count.filled(held);
     ConfirmParam param;
     param.content = &content;
     param.iconImage = CImagePathConfig::singleton()->getPath("server_move_item_icon").c_str();

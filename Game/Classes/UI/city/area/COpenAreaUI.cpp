@@ -28,9 +28,9 @@ std::vector<buildingCellData> areaCostRows(const openArea& area, const PlayerUse
         row.type = buildingCellTpye::Resource;
         row.met = owned >= cost.second;
         row.need = texts.getConfig("build_up_ui_need_res");
-        row.need.text = SSStringForUI(row.need.text).format(cost.second);
+        row.need.text = row.need.filled(cost.second);
         row.have = texts.getConfig(row.met ? "build_up_ui_have_res" : "build_up_ui_have_res_red");
-        row.have.text = SSStringForUI(row.have.text).format(owned);
+        row.have.text = row.have.filled(owned);
         if (const UICommonIcon* icon = CClientGlobalConfig::singleton()->getUICommonIcon(cost.first))
             row.icon = icon->Image;
         row.buttonTextId = "build_up_ui_btn_skip";

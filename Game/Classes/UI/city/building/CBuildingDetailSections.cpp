@@ -31,7 +31,7 @@ template <class... Args>
 TextInfo entry(const std::string& id, const Args&... args)
 {
     TextInfo filled = TextConfigManager::singleton()->getConfig(id);
-    filled.text = SSStringForUI(filled.text).format(args...);
+    filled.text = filled.filled(args...);
     return filled;
 }
 

@@ -46,7 +46,7 @@ YieldBonus yieldBonusOf(BuildingType type)
 TextInfo ownEntry(const engine::Node* widget, const SSString& value)
 {
     TextInfo entry = TextConfigManager::singleton()->getConfig(ownTextId(widget).AsStdString());
-    entry.text = SSStringForUI(entry.text).format(value);
+    entry.text = entry.filled(value);
     return entry;
 }
 

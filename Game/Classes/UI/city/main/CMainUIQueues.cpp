@@ -588,7 +588,7 @@ void CMainUI::updateChat(const SSString& league, const SSString& sender, const S
         style.color = color;
         style.hasColor = true;
     }
-    setStyledText(lineText, style, SSStringForUI(style.text).format(text));
+    setStyledText(lineText, style, style.filled(text));
     if (Node* parent = nameText->getParent())
         layOut(parent);
 }

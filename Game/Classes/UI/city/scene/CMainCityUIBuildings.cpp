@@ -75,8 +75,8 @@ LockedSlotTip lockedSlotTip(int slot)
     // A slot for several kinds of building has no one name to show; the placeholder must not show either.
     if (name.empty())
         name = texts().getText("build_openlv_any");
-    tip.firstLine = SSStringForUI(first.text).format(name);
-    tip.secondLine = SSStringForUI(second.text).format(level);
+    tip.firstLine = first.filled(name);
+    tip.secondLine = second.filled(level);
     return tip;
 }
 
@@ -238,7 +238,7 @@ void CMainCityUI::addBuildingNameToMenu(CMainCityBuilding* building)
     const ClientBuildingInfo* row = building->getClientInfo();
     const TextInfo& format = texts().getConfig("build_operate_text_name");
     TextInfo name = format;
-    name.text = SSStringForUI(format.text).format(row ? texts().getText(row->name_tid) : SSString());
+    name.text = format.filled(row ? texts().getText(row->name_tid) : SSString());
     BuildingNameWiget* plate = BuildingNameWiget::create();
     plate->setName(name);
     menu->getInfoNode()->addChild(plate);
@@ -370,7 +370,7 @@ void CMainCityUI::initNameNode()
             continue;
         const TextInfo& format = texts().getConfig("build_name_show");
         TextInfo name = format;
-        name.text = SSStringForUI(format.text).format(texts().getText(row->name_tid));
+        name.text = format.filled(texts().getText(row->name_tid));
         BuildingNameWiget* plate = BuildingNameWiget::create();
         plate->setName(name);
         controls.nameNode->addChild(plate);

@@ -19,7 +19,7 @@ bool fillEquipmentName(const ItemCfgInfo& row, TextInfo& name)
     if (!equipment)
         return false;
     const TextConfigManager& texts = *TextConfigManager::singleton();
-    SSString text = SSStringForUI(name.text).format(texts.getText(equipment->NameID));
+    SSString text = name.filled(texts.getText(equipment->NameID));
     if (const HeroCfgInfo* hero = HeroConfig::singleton()->getHeroCfgInfoByID(row.Hero))
         text = SSStringForUI(text).format(texts.getText(hero->Name));
     name.text = text;
@@ -55,11 +55,10 @@ void CItemViewUI::composNameOrDescribTid(const ClientItem* item, TextInfo& name)
         if (target->info->Type == ItemType::EquipScroll) {
             fillEquipmentName(*target->info, targetName);
         } else if (const ClientItem* next = items.getItemByID(target->info->ToItem); next && next->isOwned()) {
-            targetName.text =
-                SSStringForUI(targetName.text).format(TextConfigManager::singleton()->getText(next->info->NameID));
+            targetName.text = targetName.filled(TextConfigManager::singleton()->getText(next->info->NameID));
         }
     }
-    name.text = SSStringForUI(name.text).format(targetName.text);
+    name.text = name.filled(targetName.text);
 }
 
 void CItemViewUI::showInfo(const ItemViewInfo& info)
@@ -82,7 +81,7 @@ void CItemViewUI::showInfo(const ItemViewInfo& info)
         TextInfo name = texts.getConfig(item->info->NameID);
         composNameOrDescribTid(item, name);
         const TextInfo& format = texts.getConfig(m_nameFormat.AsStdString());
-        format.applyTo(m_pTextItemname, SSStringForUI(format.text).format(name.text));
+        format.applyTo(m_pTextItemname, format.filled(name.text));
     }
     if (m_pTextIteminfo) {
         m_pTextIteminfo->setTextAreaSize({m_pTextIteminfo->getContentSize().width, 0});

@@ -31,7 +31,7 @@ void getToEquipItemContent(const ClientItem* item, TextInfo& text)
     const ItemCfgInfo& row = *item->info;
     if (row.Type == ItemType::EquipScroll) {
         if (const Stu_Equip_Cfg* const equipment = equipmentOf(row))
-            text.text = SSStringForUI(text.text).format(tableText(equipment->NameID));
+            text.text = text.filled(tableText(equipment->NameID));
         return;
     }
     const ClientItem* const target = madeItem(row.ToItem);
@@ -47,7 +47,7 @@ void getToEquipItemContent(const ClientItem* item, TextInfo& text)
             name = SSStringForUI(name).format(tableText(further->info->NameID));
         }
     }
-    text.text = SSStringForUI(text.text).format(name);
+    text.text = text.filled(name);
 }
 
 void getEquipItemNodeCompos(const ClientItem* item, engine::ImageView* image)

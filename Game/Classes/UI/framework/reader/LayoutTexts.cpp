@@ -77,5 +77,6 @@ bool UITextInfo::initFromNode(Node* node)
         return false;
     info->applyTo(label);
     text = info->text;
+    entry = *info;
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/SSString.h"
+#include "config/text/TextInfo.h"
 
 #include <string>
 
@@ -23,4 +24,13 @@ struct UITextInfo {
 
     engine::Text* label = nullptr;
     SSString text;
+    /// The id's text with "{1}", "{2}" ... filled, in its form for one where the count is one.
+    template <class... Args>
+    SSString filled(const Args&... args) const
+    {
+        return entry.filled(args...);
+    }
+
+private:
+    TextInfo entry;
 };

@@ -89,7 +89,7 @@ bool UpgradeResourceCell::setCellInfo(CellParams& params, const std::function<vo
         style.color = short_ ? CClientGlobalConfig::singleton()->RedTidStyle : m_haveColor;
         style.hasColor = true;
     }
-    setStyledText(m_pTextHave, style, SSStringForUI(style.text).format(params.have));
+    setStyledText(m_pTextHave, style, style.filled(params.have));
     safeVisible(m_pBtnAdd, short_);
     if (!icon.empty())
         setImageTexture(m_pImgItem, icon);

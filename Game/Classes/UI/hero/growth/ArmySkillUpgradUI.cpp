@@ -147,7 +147,7 @@ void ArmySkillUpgradUI::_setSkillInfo(int skillId, int level)
                 style.color = CClientGlobalConfig::singleton()->RedTidStyle;
                 style.hasColor = true;
             }
-            setStyledText(m_pTextup_now_Gold_1, style, SSStringForUI(style.text).format(std::to_string(m_goldCost)));
+            setStyledText(m_pTextup_now_Gold_1, style, style.filled(std::to_string(m_goldCost)));
         }
     }
     safeVisible(m_pBtnUp, !atTop);

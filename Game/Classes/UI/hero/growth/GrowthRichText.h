@@ -21,8 +21,7 @@ struct GrowthRichText {
     template <class... Args>
     void show(const SSString& textId, const Args&... args) const
     {
-        showFilled(textId,
-                   SSStringForUI(TextConfigManager::singleton()->getConfig(textId.AsStdString()).text).format(args...));
+        showFilled(textId, TextConfigManager::singleton()->getConfig(textId.AsStdString()).filled(args...));
     }
 
 private:

@@ -223,8 +223,7 @@ void RecruitArmyUI::showFillGold()
         style.color = CClientGlobalConfig::singleton()->RedTidStyle;
         style.hasColor = true;
     }
-    setStyledText(m_pTextFillAddup_Gold_1, style,
-                  SSStringForUI(style.text).format(FormateNumber(static_cast<int64_t>(m_fillGoldCost))));
+    setStyledText(m_pTextFillAddup_Gold_1, style, style.filled(FormateNumber(static_cast<int64_t>(m_fillGoldCost))));
 }
 
 void RecruitArmyUI::_recruitCost(int target)

@@ -168,10 +168,10 @@ void LeagueLevelAwardUI::onButtonClicked()
         if (!holder)
             return;
         question = texts.getConfig("msg_positionget_replace");
-        question.text = SSStringForUI(question.text).format(holder->name, title, target->name);
+        question.text = question.filled(holder->name, title, target->name);
     } else {
         question = texts.getConfig("msg_positionget_get");
-        question.text = SSStringForUI(question.text).format(target->name, title);
+        question.text = question.filled(target->name, title);
     }
     TwoButtonParam box;
     box.reset();

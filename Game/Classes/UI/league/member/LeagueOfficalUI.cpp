@@ -182,7 +182,7 @@ void LeagueOfficalUI::onButtonClicked(Button button)
     TextInfo question;
     if (dismissal) {
         question = texts.getConfig("office_table_sacked_confirmation_box_text");
-        question.text = SSStringForUI(question.text).format(member->name, placeName);
+        question.text = question.filled(member->name, placeName);
         box.content = &question;
         CMessageBoxMgr::singleton()->showConfirm(
             box, guarded([this, dominionId, placeId, memberId](eMessageBoxEvent e) {
@@ -211,10 +211,10 @@ void LeagueOfficalUI::onButtonClicked(Button button)
     }
     if (holder) {
         question = texts.getConfig("office_table_replace_prompt_confirmation_box_text");
-        question.text = SSStringForUI(question.text).format(placeName, holder->name, member->name);
+        question.text = question.filled(placeName, holder->name, member->name);
     } else {
         question = texts.getConfig("office_table_grant_prompt_confirmation_box_text");
-        question.text = SSStringForUI(question.text).format(member->name, placeName);
+        question.text = question.filled(member->name, placeName);
     }
     box.content = &question;
     CMessageBoxMgr::singleton()->showConfirm(box, guarded([this, dominionId, placeId, memberId](eMessageBoxEvent e) {

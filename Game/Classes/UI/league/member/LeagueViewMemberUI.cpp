@@ -223,7 +223,7 @@ void LeagueViewMemberUI::handOverLeadership(uint64_t playerId)
     if (!member)
         return;
     TextInfo question = TextConfigManager::singleton()->getConfig("msg_guild_shift");
-    question.text = SSStringForUI(question.text).format(member->name);
+    question.text = question.filled(member->name);
     ConfirmParam box;
     box.reset();
     box.content = &question;
@@ -246,7 +246,7 @@ void LeagueViewMemberUI::expel(uint64_t playerId)
         return;
     const TextConfigManager& texts = *TextConfigManager::singleton();
     TextInfo question = texts.getConfig("guild_member_expel_confirmation_box");
-    question.text = SSStringForUI(question.text).format(member->name);
+    question.text = question.filled(member->name);
     TwoButtonParam box;
     box.reset();
     box.content = &question;

@@ -119,7 +119,7 @@ void LeagueRecruitUI::initData()
     showPeriod();
     if (m_points.label)
         setStyledText(m_points.label, TextConfigManager::singleton()->getConfig(layoutTextId(*m_points.label)),
-                      SSStringForUI(m_points.text).format(league->getOwnerQuestInfo().points));
+                      m_points.filled(league->getOwnerQuestInfo().points));
     m_myTask.refreshInfo(league->getOwnerQuestInfo());
     for (int tab = 0; tab < kTabs; ++tab)
         safeVisible(m_panels[static_cast<size_t>(tab)], tab == MyTask);
@@ -142,7 +142,7 @@ void LeagueRecruitUI::refreshQuestInfo(const CMSG_SYNC_OWNER_LEAGUE_QUEST_INFO& 
     showPeriod();
     if (m_points.label)
         setStyledText(m_points.label, TextConfigManager::singleton()->getConfig(layoutTextId(*m_points.label)),
-                      SSStringForUI(m_points.text).format(state.points));
+                      m_points.filled(state.points));
     m_myTask.refreshInfo(state);
 }
 

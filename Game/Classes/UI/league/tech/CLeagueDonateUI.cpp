@@ -39,7 +39,7 @@ std::string indexed(const char* prefix, int index)
 TextInfo filled(const char* textId, int64_t value)
 {
     TextInfo text = TextConfigManager::singleton()->getConfig(textId);
-    text.text = SSStringForUI(text.text).format(value);
+    text.text = text.filled(value);
     return text;
 }
 

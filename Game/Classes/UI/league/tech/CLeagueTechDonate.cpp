@@ -50,7 +50,7 @@ void showNotice(const TextInfo& text)
 TextInfo filled(const SSString& textId, const auto&... values)
 {
     TextInfo text = TextConfigManager::singleton()->getConfig(textId.view());
-    text.text = SSStringForUI(text.text).format(values...);
+    text.text = text.filled(values...);
     return text;
 }
 
@@ -253,7 +253,7 @@ bool CLeagueTechDonate::stillStudied()
         return true;
     TextInfo text = TextConfigManager::singleton()->getConfig("guild_msg_donate_leveluped");
     if (const TextInfo* name = TextConfigManager::singleton()->tryGetConfig(m_info->row->Tid))
-        text.text = SSStringForUI(text.text).format(name->text, m_info->row->Lv + 1);
+        text.text = text.filled(name->text, m_info->row->Lv + 1);
     showNotice(text);
     closeUI();
     return false;

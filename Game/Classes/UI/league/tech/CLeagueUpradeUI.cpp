@@ -187,7 +187,7 @@ void CLeagueUpradeUI::onBtnUprade()
     } else {
         TextInfo text = TextConfigManager::singleton()->getConfig("guild_msg_donate_started");
         if (const TextInfo* name = TextConfigManager::singleton()->tryGetConfig(m_info->row->Tid))
-            text.text = SSStringForUI(text.text).format(name->text, m_info->level);
+            text.text = text.filled(name->text, m_info->level);
         const TextInfo cancel = TextConfigManager::singleton()->getConfig("ui_msg_quit_btn");
         ConfirmParam box;
         box.content = &text;

@@ -40,7 +40,7 @@ TextInfo effectText(const char* textId, const Buff_Effect_Data& effect)
     if (effect.Vtype == Buff_Effect_Data::kPercentage)
         text.text = SSStringForUI(kPercentTemplate).format(static_cast<float>(effect.Value / 100.0));
     else
-        text.text = SSStringForUI(text.text).format(effect.Value);
+        text.text = text.filled(effect.Value);
     return text;
 }
 

@@ -201,8 +201,7 @@ void DominionBuildingSpeedUpUI::updateTimeCounter()
     const int left = std::max(m_param.remaining, 0);
     if (m_pTextTime) {
         const TextInfo& style = TextConfigManager::singleton()->getConfig("guild_buildup_time");
-        setStyledText(m_pTextTime, style,
-                      SSStringForUI(style.text).format(FormateDateTime(static_cast<uint32_t>(left))));
+        setStyledText(m_pTextTime, style, style.filled(FormateDateTime(static_cast<uint32_t>(left))));
         m_pTextTime->stopAllActions();
         m_pTextTime->runAction(CTimeTextCounterAction::create(style.text, left, 0, 3));
     }
@@ -236,7 +235,7 @@ void DominionBuildingSpeedUpUI::updateCoolDownTime()
     if (m_pTextCdtime) {
         const TextInfo& style = TextConfigManager::singleton()->getConfig("guild_buildup_cd");
         setStyledText(m_pTextCdtime, style,
-                      SSStringForUI(style.text).format(FormateDateTime(static_cast<uint32_t>(std::max(coolDown, 0)))));
+                      style.filled(FormateDateTime(static_cast<uint32_t>(std::max(coolDown, 0)))));
         m_pTextCdtime->stopAllActions();
         m_pTextCdtime->runAction(CTimeTextCounterAction::create(style.text, std::max(coolDown, 0), 0, 3));
     }
@@ -343,9 +342,9 @@ void DominionBuildingSpeedUpUI::donate(uint8_t kind, const char* animation, int 
     const TextConfigManager* texts = TextConfigManager::singleton();
     TextInfo lines[3] = {texts->getConfig("reduce_time"), texts->getConfig("honor_value"),
                          texts->getConfig("guild_contribution_domain_value")};
-    lines[0].text = SSStringForUI(lines[0].text).format(reduction);
-    lines[1].text = SSStringForUI(lines[1].text).format(honour);
-    lines[2].text = SSStringForUI(lines[2].text).format(contribution);
+    lines[0].text = lines[0].filled(reduction);
+    lines[1].text = lines[1].filled(honour);
+    lines[2].text = lines[2].filled(contribution);
     const CImagePathConfig* paths = CImagePathConfig::singleton();
     CTipUIManager::singleton()->showTip({{paths->getPath("aui_main_65").c_str(), &lines[0]},
                                          {paths->getPath("aui_lm_27").c_str(), &lines[1]},

@@ -105,7 +105,7 @@ void DominionBuildingUpgradeUI::initListView(engine::ListView* list, const Domin
         if (!effect)
             continue;
         TextInfo name = texts->getConfig(nameTextId);
-        name.text = SSStringForUI(name.text).format(texts->getText(effect->getNameTid()));
+        name.text = name.filled(texts->getText(effect->getNameTid()));
         TextInfo value = texts->getConfig("guild_buildinfo_othernow");
         value.text = SSString(effect->getValueString());
         std::optional<TextInfo> change;

@@ -306,7 +306,7 @@ void LeagueDominionInfoUI::shieldAll()
         return;
     }
     m_shieldCost = TextConfigManager::singleton()->getConfig("shield_mithril_cost");
-    m_shieldCost.text = SSStringForUI(m_shieldCost.text).format(total);
+    m_shieldCost.text = m_shieldCost.filled(total);
     if (league->getLeagueInfo().money < total) {
         m_shieldCost.color = engine::Color{255, 20, 20, 255};
         m_shieldCost.hasColor = true;

@@ -552,7 +552,7 @@ void LeagueWarRallyJoinUI::removeContribution(LeagueWarRallyPlayerCell* cell)
     const PlayerInfo& row = getRows()[index];
     static TextInfo content;
     content = TextConfigManager::singleton()->getConfig("leave_team_confirm_text");
-    content.text = SSStringForUI(content.text).format(row.name);
+    content.text = content.filled(row.name);
     ConfirmParam param;
     param.reset();
     param.content = &content;

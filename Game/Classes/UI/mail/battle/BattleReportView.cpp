@@ -79,7 +79,7 @@ TextInfo woundedTroopsText(const BattleReport& report)
     const uint32_t vip = report.vip_protect_rate;
     if (!hasProtectedSoldiers(report.type)) {
         TextInfo line = TextConfigManager::singleton()->getConfig("mail_battlefield_txt");
-        line.text = SSStringForUI(line.text).format(injured, wounded);
+        line.text = line.filled(injured, wounded);
         return line;
     }
     const CGlobalConfig* const global = CGlobalConfig::singleton();
@@ -96,9 +96,9 @@ TextInfo woundedTroopsText(const BattleReport& report)
         id = report.type == kExpedition ? "mail_battlefield_txt_save" : "mail_battlefield_defend_save";
     TextInfo line = TextConfigManager::singleton()->getConfig(id);
     if (vip != 0)
-        line.text = SSStringForUI(line.text).format(injured, dead, level, rate / 100, wounded, saved, vip / 100);
+        line.text = line.filled(injured, dead, level, rate / 100, wounded, saved, vip / 100);
     else
-        line.text = SSStringForUI(line.text).format(injured, dead, level, rate / 100, wounded, saved);
+        line.text = line.filled(injured, dead, level, rate / 100, wounded, saved);
     return line;
 }
 

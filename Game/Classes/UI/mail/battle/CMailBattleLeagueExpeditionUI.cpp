@@ -56,6 +56,6 @@ void CMailBattleLeagueExpeditionUI::initUI(bool attacker, const std::vector<Leag
                 });
             }
         }
-        setStyledText(slot.value, value, SSStringForUI(value.text).format(FormateNumber(entry.cnt)));
+        setStyledText(slot.value, value, value.filled(FormateNumber(entry.cnt)));
     }
 }

@@ -67,8 +67,8 @@ MonsterBattleView readMonsterBattleView(const MonsterExBattleReport& report, con
         const int64_t wounded = report.my_wounded_amount;
         const int64_t saved = wounded * rate / 10000;
         TextInfo note = texts->getConfig("mail_monster_txt_save");
-        note.text = SSStringForUI(note.text).format(report.my_castle_level, rate / 100, report.my_injured_amount,
-                                                    wounded, saved, wounded - saved);
+        note.text =
+            note.filled(report.my_castle_level, rate / 100, report.my_injured_amount, wounded, saved, wounded - saved);
         view.saved = note;
     }
     return view;

@@ -53,6 +53,6 @@ void CMailSpyLeagueExpeditionUI::initUI(std::vector<LeagueExpeditionResource> go
                 });
             }
         }
-        setStyledText(slot.text, format, SSStringForUI(format.text).format(FormateNumber(good.cnt)));
+        setStyledText(slot.text, format, format.filled(FormateNumber(good.cnt)));
     }
 }

@@ -40,7 +40,7 @@ SSString grouped(int64_t number)
 TextInfo filledEntry(const std::string& id, const SSString& value)
 {
     TextInfo entry = TextConfigManager::singleton()->getConfig(id);
-    entry.text = SSStringForUI(entry.text).format(value);
+    entry.text = entry.filled(value);
     return entry;
 }
 

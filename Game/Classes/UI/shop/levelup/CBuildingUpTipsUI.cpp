@@ -51,7 +51,7 @@ const TextConfigManager& texts()
 TextInfo filledEntry(const char* entryId, const std::string& textId)
 {
     TextInfo entry = texts().getConfig(entryId);
-    entry.text = SSStringForUI(entry.text).format(texts().getText(textId));
+    entry.text = entry.filled(texts().getText(textId));
     return entry;
 }
 
