@@ -57,6 +57,8 @@ SceneTest::SceneTest(Graphics graphics, Size screen)
         throw std::runtime_error("there is no offscreen OpenGL ES context");
     director().setDesignWidth(kDesignWidth);
     director().setFrameInterval(kFrameSeconds);
+    // Actions run at their own pace, whatever speed a battle video of an earlier test left.
+    director().setActionSpeed(1);
 
     auto* emptyScene = create<Node>();
     emptyScene->setContentSize(winSize());
