@@ -53,6 +53,11 @@ public:
         // The frames before may have left dialogs of their own over the city, such as a mail that a frame showed.
         UIManager::singleton()->closeAllAutoCloseDialog(false);
         step();
+        if (openEventMapAndLeague())
+            return true;
+        // Or a box that only a new start takes away, as a refused reconnection's, whose one button starts the game
+        // again: the benchmark takes that way, as the player would.
+        restart();
         return openEventMapAndLeague();
     }
     /// Hands the game the frame and runs one of its frames; the processor time of that frame, the server's work left
