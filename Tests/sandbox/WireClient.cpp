@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 #include <netinet/in.h>
+#include <poll.h>
 #include <stdexcept>
 #include <sys/socket.h>
 #include <thread>
@@ -15,13 +16,36 @@ namespace sandbox {
 
 WireClient::WireClient(Server& server) : m_server(server)
 {
-    m_socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    using namespace std::chrono_literals;
+    m_socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     sockaddr_in address = {};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = htons(server.port());
-    if (m_socket < 0 || connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-        throw std::runtime_error("the wire client could not reach the sandbox server");
+    const auto fail = [this](const char* why) {
+        if (m_socket >= 0)
+            close(m_socket);
+        throw std::runtime_error(why);
+    };
+    if (m_socket < 0)
+        fail("the wire client could not reach the sandbox server");
+    if (connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+        return;
+    if (errno != EINPROGRESS)
+        fail("the wire client could not reach the sandbox server");
+    // The server takes connections in only while it polls, and the thread that polls it is this one: a connect that
+    // waited here while others filled the server's queue of connections to take in would wait for nobody.
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    pollfd connecting{.fd = m_socket, .events = POLLOUT, .revents = 0};
+    while (::poll(&connecting, 1, 1) == 0) {
+        if (std::chrono::steady_clock::now() > deadline)
+            fail("the wire client could not reach the sandbox server in 30 s");
+        m_server.poll();
+    }
+    int error = 0;
+    socklen_t size = sizeof error;
+    if (getsockopt(m_socket, SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0)
+        fail("the wire client could not reach the sandbox server");
 }
 
 WireClient::~WireClient()
