@@ -62,6 +62,17 @@ size_t heapBytesInUse()
     return heap.uordblks + heap.hblkhd;
 }
 
+namespace {
+/// Each block carries, ahead of what the caller gets, the bytes asked for and the heap they were counted in. What
+/// malloc really hands out for a size depends on how its free blocks lie, which the length of a path in the
+/// environment already changes, so counting that would let a benchmark's growth move by a block's rounding from one
+/// machine to another; and a block given back on a thread other than its own goes back to the heap it came from.
+struct alignas(__STDCPP_DEFAULT_NEW_ALIGNMENT__) BlockHeader {
+    size_t size;
+    bool standIn;
+};
+} // namespace
+
 [[gnu::noinline]] void* operator new(size_t size)
 {
     if (inStandIn) {
@@ -70,18 +81,23 @@ size_t heapBytesInUse()
         allocations.fetch_add(1, std::memory_order_relaxed);
         ++threadAllocations;
     }
-    if (void* memory = std::malloc(size ? size : 1)) {
-        heapOfThisThread().fetch_add(malloc_usable_size(memory), std::memory_order_relaxed);
-        return memory;
+    if (void* memory = std::malloc(sizeof(BlockHeader) + size)) {
+        auto* const header = static_cast<BlockHeader*>(memory);
+        header->size = size;
+        header->standIn = inStandIn;
+        heapOfThisThread().fetch_add(size, std::memory_order_relaxed);
+        return header + 1;
     }
     throw std::bad_alloc();
 }
 
 [[gnu::noinline]] void operator delete(void* memory) noexcept
 {
-    if (memory)
-        heapOfThisThread().fetch_sub(malloc_usable_size(memory), std::memory_order_relaxed);
-    std::free(memory);
+    if (!memory)
+        return;
+    BlockHeader* const header = static_cast<BlockHeader*>(memory) - 1;
+    (header->standIn ? standInBytes : ownBytes).fetch_sub(header->size, std::memory_order_relaxed);
+    std::free(header);
 }
 
 [[gnu::noinline]] void operator delete(void* memory, size_t) noexcept
