@@ -5,7 +5,6 @@
 #include "Sandbox/server/Feature.h"
 
 #include <algorithm>
-#include <chrono>
 #include <netinet/in.h>
 #include <stdexcept>
 #include <sys/socket.h>
@@ -203,52 +202,58 @@ void Server::poll()
 
 void Server::takeTurn()
 {
-    using SteadyClock = std::chrono::steady_clock;
     struct Share {
         Connection* connection;
         int frames = 0;
-        SteadyClock::duration spent{};
+        int64_t spentMicros = 0;
     };
-    const auto start = SteadyClock::now();
+    const int64_t start = engine::Clock::monotonicMicros();
     std::vector<Share> serving;
     serving.reserve(m_connections.size());
     for (const auto& connection : m_connections)
         serving.push_back({connection.get()});
+    m_lastTurn = {};
     // The turn goes round the connections taking one frame of each at a time, so that a client's next request waits
     // behind at most one request of each other client, however many they have sent. Each connection's frames stop
     // once they are kFramesPerTurn or have taken kTurnShareMicros: a client that floods the server or asks for what
     // costs much delays no other, and what it sent further waits for the next turn.
-    constexpr auto kShare = std::chrono::microseconds(kTurnShareMicros);
     while (!serving.empty()) {
         std::erase_if(serving, [&](Share& share) {
-            if (share.frames >= kFramesPerTurn || share.spent >= kShare || !share.connection->isOpen())
+            if (share.frames >= kFramesPerTurn || share.spentMicros >= kTurnShareMicros || !share.connection->isOpen())
                 return true;
-            const auto taking = SteadyClock::now();
+            const int64_t taking = engine::Clock::monotonicMicros();
             const auto frame = share.connection->receive();
-            if (frame)
+            if (frame) {
                 handle(*share.connection, *frame);
-            share.spent += SteadyClock::now() - taking;
+                ++m_lastTurn.framesServed;
+            }
+            share.spentMicros += engine::Clock::monotonicMicros() - taking;
             ++share.frames;
             return !frame;
         });
         // While others still have frames, those that come meanwhile join the turn, until it has lasted one
         // connection's share: the game enters on a new connection as soon as its login has passed, and is then
         // served in the same turn rather than after it, while newcomers that keep coming cannot keep it from ending.
-        if (!serving.empty() && SteadyClock::now() - start < kShare) {
-            for (Connection* newcomer : acceptConnections())
+        // They are counted too, as the server's clock stands still in tests.
+        const int64_t lasted = engine::Clock::monotonicMicros() - start;
+        if (!serving.empty() && lasted < kTurnShareMicros && m_lastTurn.newcomersJoined < kAcceptsPerTurn) {
+            for (Connection* newcomer :
+                 acceptConnections(kAcceptsPerTurn - m_lastTurn.newcomersJoined, start + kTurnShareMicros)) {
                 serving.push_back({newcomer});
+                ++m_lastTurn.newcomersJoined;
+            }
         }
     }
 }
 
-std::vector<Connection*> Server::acceptConnections()
+std::vector<Connection*> Server::acceptConnections(int most, int64_t untilMicros)
 {
     std::vector<Connection*> taken;
     sockaddr_in peer = {};
     socklen_t size = sizeof peer;
     int socket = -1;
     // A client that connects as fast as the server takes connections in ends no turn; the rest wait for the next.
-    for (int accepted = 0; accepted < kAcceptsPerTurn &&
+    for (int accepted = 0; accepted < most && engine::Clock::monotonicMicros() < untilMicros &&
                            (socket = accept4(m_listener, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_CLOEXEC)) >= 0;
          ++accepted) {
         if (Connection* connection = admit(std::make_unique<Connection>(socket, peer.sin_addr.s_addr)))

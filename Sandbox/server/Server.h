@@ -38,13 +38,22 @@ public:
     /// its account; a login past it is refused, but for the owner's own. A login under way keeps its waiting place,
     /// so that a client whose accounts log in again and again on fresh connections holds no more than half of them.
     static constexpr int kLoginsUnderWayPerAddress = kWaitingPerAddress / 2;
-    /// The most new connections that one poll takes in, twice, before and after its turn.
+    /// The most new connections that one batch takes in: a poll takes a batch before its turn and one after, and
+    /// newcomers join the turn up to this many in all. A batch is not cut short in time: the connections it leaves
+    /// wait in the system's queue, before any that come later, the game's among them.
     static constexpr int kAcceptsPerTurn = 256;
     /// The most frames of one connection that one poll answers; the game sends at most a few dozen at once.
     static constexpr int kFramesPerTurn = 128;
-    /// How long one connection's frames may take in a turn, on the wall clock: a request that starts after it waits
-    /// for the next turn, so that expensive requests of one client hold the others up by no more than this.
+    /// How long one connection's frames may take in a turn, on the server's monotonic clock (engine::Clock, virtual
+    /// in tests): a request that starts after it waits for the next turn, so that expensive requests of one client
+    /// hold the others up by no more than this. Newcomers join a turn until it has lasted this long.
     static constexpr int64_t kTurnShareMicros = 5'000;
+    /// What the latest poll's turn did.
+    struct TurnCounts {
+        int framesServed = 0;
+        int newcomersJoined = 0;
+    };
+    const TurnCounts& lastTurn() const { return m_lastTurn; }
 
     /// Installs every feature.
     Server();
@@ -198,8 +207,9 @@ private:
 
     void setHandler(uint16_t id, FrameHandler handler);
     bool bindPort(uint16_t port);
-    /// Takes in the connections that have come, at most kAcceptsPerTurn: those it took.
-    std::vector<Connection*> acceptConnections();
+    /// Takes in the connections that have come, at most `most`, and none once `untilMicros` of the server's
+    /// monotonic clock has passed: those it took.
+    std::vector<Connection*> acceptConnections(int most = kAcceptsPerTurn, int64_t untilMicros = INT64_MAX);
     /// Answers what the connections have sent, within each one's share of the turn.
     void takeTurn();
     /// Takes a new connection in, within what its address may hold; null when it has no place.
@@ -225,6 +235,7 @@ private:
     std::vector<std::unique_ptr<Connection>> m_turnedOut;
     std::map<uint16_t, FrameHandler> m_handlers;
     bool m_installing = false;
+    TurnCounts m_lastTurn;
     std::multimap<PushOrder, PlayerHandler> m_loginPushes;
     std::vector<PlayerHandler> m_ticks;
     std::vector<PlayerHandler> m_newPlayerStarts;

@@ -1,0 +1,153 @@
+#include "Engine/core/Clock.h"
+#include "Tests/sandbox/SandboxWire.h"
+#include "Tests/support/game/ConnectionChurn.h"
+#include "net/messages/session.h"
+
+#include <functional>
+#include <map>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace sandbox {
+namespace {
+
+/// The turn's rule, held on the server's clock, which stands still in tests but for what a request costs: here each
+/// echo test a client sends costs the server a millisecond, unless its tag marks it as cheap, and the server writes
+/// down the tags in the order it serves them.
+class WireTurns : public SandboxWire {
+protected:
+    static constexpr int64_t kCostMicros = 1'000;
+    static constexpr int64_t kCheap = 10'000;
+
+    void SetUp() override
+    {
+        SandboxWire::SetUp();
+        server.onConnection<CMSG_KEEP_LIVE_TEST>([this](Connection&, const CMSG_KEEP_LIVE_TEST& request) {
+            served.push_back(request.clientMillis);
+            if (const auto found = atServing.find(served.size()); found != atServing.end())
+                found->second();
+            if (request.clientMillis < kCheap)
+                engine::Clock::advanceMicros(kCostMicros);
+        });
+    }
+
+    /// Sends `count` requests tagged `first`, `first` + 1, ...
+    static void sendTagged(WireClient& client, int64_t first, int count)
+    {
+        std::string frames;
+        for (int i = 0; i < count; ++i) {
+            CMSG_KEEP_LIVE_TEST test;
+            test.clientMillis = first + i;
+            frames += test.toFrame();
+        }
+        client.sendBytes(frames);
+    }
+
+    /// A newcomer that connects with one request already sent, on a socket of its own.
+    void dialNewcomer(int64_t tag)
+    {
+        const int socket = dialLoopback(server.port());
+        ASSERT_GE(socket, 0);
+        CMSG_KEEP_LIVE_TEST test;
+        test.clientMillis = tag;
+        const Frame frame = test.toFrame();
+        ASSERT_EQ(::send(socket, frame.data(), frame.size(), MSG_NOSIGNAL), static_cast<ssize_t>(frame.size()));
+        newcomers.push_back(socket);
+    }
+
+    bool wasServed(int64_t tag) const { return std::ranges::find(served, tag) != served.end(); }
+
+    std::vector<int64_t> served;
+    /// What happens as the request of that place in `served` is being served, before its cost.
+    std::map<size_t, std::function<void()>> atServing;
+    std::vector<int> newcomers;
+
+public:
+    ~WireTurns() override
+    {
+        for (const int socket : newcomers)
+            close(socket);
+    }
+};
+
+TEST_F(WireTurns, ATurnTakesOneRequestOfEachConnectionAtATimeWithinItsShare)
+{
+    constexpr int kClients = 3;
+    constexpr int kPerShare = static_cast<int>(5);
+    std::vector<std::unique_ptr<WireClient>> clients;
+    for (int c = 0; c < kClients; ++c) {
+        clients.push_back(connect());
+        sendTagged(*clients.back(), c * 100, 2 * kPerShare + 1);
+    }
+    for (int turn = 0; turn < 2; ++turn) {
+        served.clear();
+        server.poll();
+        std::vector<int64_t> expected;
+        for (int round = 0; round < kPerShare; ++round) {
+            for (int c = 0; c < kClients; ++c)
+                expected.push_back(c * 100 + turn * kPerShare + round);
+        }
+        EXPECT_EQ(served, expected) << "turn " << turn;
+        EXPECT_EQ(server.lastTurn().framesServed, kClients * kPerShare);
+    }
+    // What is left waits for the next turn.
+    served.clear();
+    server.poll();
+    EXPECT_EQ(served, (std::vector<int64_t>{2 * kPerShare, 100 + 2 * kPerShare, 200 + 2 * kPerShare}));
+}
+
+TEST_F(WireTurns, ACheapFloodIsCutAtTheFramesOfATurn)
+{
+    const auto flood = connect();
+    const auto costly = connect();
+    sendTagged(*flood, kCheap, Server::kFramesPerTurn + 50);
+    sendTagged(*costly, 0, 3);
+    server.poll();
+    EXPECT_EQ(std::ranges::count_if(served, [](int64_t tag) { return tag >= kCheap; }), Server::kFramesPerTurn);
+    EXPECT_EQ(std::ranges::count_if(served, [](int64_t tag) { return tag < kCheap; }), 3);
+    // The costly client's requests go between the flood's first ones, not after them.
+    EXPECT_EQ(served.at(1), 0);
+    EXPECT_EQ(served.at(3), 1);
+    served.clear();
+    server.poll();
+    EXPECT_EQ(served.size(), 50u);
+}
+
+TEST_F(WireTurns, NewcomersJoinATurnOnlyUntilItHasLastedOneShare)
+{
+    const auto first = connect();
+    const auto second = connect();
+    sendTagged(*first, 0, 10);
+    sendTagged(*second, 100, 10);
+    // The third request begins when the turn has lasted 2 ms, the seventh when it has lasted 6.
+    atServing[3] = [this] { dialNewcomer(kCheap + 1); };
+    atServing[7] = [this] { dialNewcomer(kCheap + 2); };
+    server.poll();
+    EXPECT_EQ(served, (std::vector<int64_t>{0, 100, 1, 101, 2, 102, kCheap + 1, 3, 103, 4, 104}));
+    EXPECT_EQ(server.lastTurn().newcomersJoined, 1);
+    EXPECT_FALSE(wasServed(kCheap + 2)) << "it came once the turn had lasted one share";
+    server.poll();
+    EXPECT_TRUE(wasServed(kCheap + 2)) << "and is served in the next turn";
+}
+
+TEST_F(WireTurns, NewcomersThatKeepComingCannotKeepATurnFromEnding)
+{
+    // While the clock stands still only the count ends the turn: three newcomers come at each request of a flood.
+    const auto flood = connect();
+    sendTagged(*flood, kCheap, Server::kFramesPerTurn);
+    for (size_t at = 1; at <= Server::kFramesPerTurn; ++at) {
+        atServing[at] = [this] {
+            for (int i = 0; i < 3; ++i) {
+                const int socket = dialLoopback(server.port());
+                ASSERT_GE(socket, 0);
+                close(socket);
+            }
+        };
+    }
+    server.poll();
+    EXPECT_EQ(server.lastTurn().framesServed, Server::kFramesPerTurn);
+    EXPECT_EQ(server.lastTurn().newcomersJoined, Server::kAcceptsPerTurn);
+}
+
+} // namespace
+} // namespace sandbox
