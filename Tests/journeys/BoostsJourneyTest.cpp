@@ -2,6 +2,7 @@
 #include "Sandbox/server/features/Items.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
+#include "UI/city/main/MainBuildBuffQueueCellUI.h"
 #include "UI/defence/CCityPlusDetail.h"
 #include "UI/defence/CCityPlusUI.h"
 #include "UI/framework/effects/IEffect.h"
@@ -10,12 +11,14 @@
 #include "data/defence/CCityPlusManager.h"
 #include "data/item/ItemManager.h"
 #include "data/player/PlayerUser.h"
+#include "net/MessageSubject.h"
 #include "net/messages/boosts.h"
 #include "net/messages/garrison.h"
 
 using namespace sample;
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -215,4 +218,48 @@ TEST_F(BoostsJourney, AnItemThatLastsShorterThanTheRunningBoostIsGreyUnlessTheKi
     EXPECT_TRUE(isBoostItemUsable(row, kLongShield));
     row.Cover = true;
     EXPECT_TRUE(isBoostItemUsable(row, kShield));
+}
+
+TEST_F(BoostsJourney, TheMainScreensBoostRowsAreFilledAgainInTheirPlacesOnceAtTheFramesEnd)
+{
+    constexpr int kLoadBoost = 2007;
+    constexpr int kLoadRow = 5;
+    enterCity();
+    tap("m_pImageBuild");
+    settle();
+    const auto& rows = control<engine::ListView>("m_pListViewAura");
+    // Held, so that rows taken away stay to be compared.
+    const auto shown = [&rows] { return std::vector<engine::Ref<engine::Node>>(rows.getItems()); };
+    const auto loadTimeShown = [&rows] {
+        const auto* row = dynamic_cast<const MainBuildBuffQueueCellUI*>(rows.getItem(kLoadRow));
+        const engine::Widget* time = row ? row->findWidget("m_pTextTime") : nullptr;
+        return time && time->isVisible();
+    };
+    const std::vector<engine::Ref<engine::Node>> before = shown();
+    ASSERT_EQ(before.size(), 6U);
+    ASSERT_FALSE(loadTimeShown());
+
+    // Three boost lists reach the game between two frames, the last two with ids no table knows among them: the
+    // rows are filled again once, when the next frame ends, each row in its place.
+    const int loadBuff = ItemManager::singleton()->getItemByID(kLoadBoost)->info->Value;
+    for (int list = 0; list < 3; ++list) {
+        CMSG_STATUS_INFO running;
+        running.boosts.push_back({.buffId = loadBuff, .totalSeconds = 900, .secondsLeft = 600 - list});
+        for (int unknown = 0; unknown < list * 100; ++unknown)
+            running.boosts.push_back({.buffId = 900'000'000 + unknown, .totalSeconds = 60, .secondsLeft = 30});
+        MessageSubject::singleton()->dispatch(running.toFrame().data());
+    }
+    EXPECT_FALSE(loadTimeShown()) << "nothing is filled before the frame ends";
+    step();
+    EXPECT_EQ(shown(), before) << "the same rows, each in its place";
+    EXPECT_TRUE(loadTimeShown()) << "the load boost's row shows its time";
+    const CityPlusData* load = CCityPlusManager::singleton()->getDataByCityPlusType(7);
+    ASSERT_NE(load, nullptr);
+    EXPECT_EQ(load->secondsLeft(), 598);
+
+    // The boost gone, the row hides its time again as a new row would.
+    MessageSubject::singleton()->dispatch(CMSG_STATUS_INFO{}.toFrame().data());
+    step();
+    EXPECT_EQ(shown(), before);
+    EXPECT_FALSE(loadTimeShown());
 }

@@ -16,10 +16,13 @@
 #include "data/chat/ChatManager.h"
 #include "data/chat/ContactInfo.h"
 #include "data/league/LeagueDataManager.h"
+#include "net/MessageSubject.h"
 #include "net/messages/dominion.h"
+#include "net/messages/league.h"
 #include "net/messages/leagueMembers.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -475,4 +478,39 @@ TEST_F(MemberJourney, GivingAHeldTitleDisplacesItsHolderToTheMembersRank)
     EXPECT_EQ(leagues().getMember(kCedric)->rank, 64U);
     EXPECT_EQ(leagues().getMember(5'005)->rank, kLeagueRank1);
     EXPECT_FALSE(isShown("m_pBtnAward")) << "hidden until something is ticked again";
+}
+
+TEST_F(MemberJourney, TheMemberListIsFilledAgainOnceAtTheFramesEndKeepingItsRows)
+{
+    makePlayerLeader();
+    enterCity();
+    openMembers();
+    ASSERT_TRUE(isOpen<LeagueMemberUI>());
+    const LeagueMemberUI& list = *LeagueMemberUI::_getDialog();
+    const auto titles = [&list] {
+        std::map<uint32_t, const LeagueBaseMemberTitle*> shown;
+        for (const auto& [rank, group] : list.groups())
+            shown[rank] = group.title.get();
+        return shown;
+    };
+    const auto before = titles();
+    const LeagueMemberFuncBtnCell* buttons = list.applicantButtons();
+    ASSERT_NE(buttons, nullptr);
+    const size_t applicants = list.groups().at(kLeagueRankApplicant).members.size();
+    ASSERT_GE(applicants, 2U);
+
+    // Two applicants leave between two frames: the list is filled once, when the next frame ends, and keeps its
+    // title rows and its buttons, which count again.
+    for (const uint64_t gone : {kDara, kHale}) {
+        CMSG_NOTIFY_LEAGUE_MEMBER_LEAVE leave;
+        leave.playerId = gone;
+        MessageSubject::singleton()->dispatch(leave.toFrame().data());
+    }
+    EXPECT_EQ(list.groups().at(kLeagueRankApplicant).members.size(), applicants) << "nothing before the frame ends";
+    step();
+    EXPECT_EQ(list.groups().at(kLeagueRankApplicant).members.size(), applicants - 2);
+    EXPECT_EQ(titles(), before) << "the same title rows";
+    EXPECT_EQ(list.applicantButtons(), buttons);
+    EXPECT_EQ(rowOf("Dara"), nullptr);
+    EXPECT_TRUE(shows(std::to_string(applicants - 2), list.groups().at(kLeagueRankApplicant).title.get()));
 }

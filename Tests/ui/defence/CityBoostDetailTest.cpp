@@ -8,11 +8,13 @@ namespace {
 
 /// The open boost detail as the boosts change under it.
 struct CityBoostDetail : UiTest {
-    static void receiveBoost(int buffId, int secondsLeft, int totalSeconds)
+    void receiveBoost(int buffId, int secondsLeft, int totalSeconds)
     {
         CMSG_STATUS_INFO boosts;
         boosts.boosts = {{.buffId = buffId, .totalSeconds = totalSeconds, .secondsLeft = secondsLeft}};
         MessageSubject::singleton()->dispatch(boosts.toFrame().data());
+        // The open dialogs are brought up to date when the frame ends.
+        step();
     }
 };
 

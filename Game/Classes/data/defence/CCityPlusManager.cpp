@@ -1,5 +1,6 @@
 #include "data/defence/CCityPlusManager.h"
 
+#include "Engine/scene/Scheduler.h"
 #include "UI/city/main/CMainUI.h"
 #include "UI/defence/CCityPlusDetail.h"
 #include "UI/defence/CCityPlusUI.h"
@@ -18,6 +19,8 @@
 #include "net/MessageSubject.h"
 
 namespace {
+
+constexpr const char* kRefreshKey = "refresh";
 
 const ItemCfgInfo* itemRow(int itemId)
 {
@@ -73,6 +76,11 @@ int CityPlusData::secondsLeft() const
 int CityPlusCDData::secondsLeft() const
 {
     return secondsUntil(endTime);
+}
+
+CCityPlusManager::~CCityPlusManager()
+{
+    engine::Scheduler::instance().unschedule(this, kRefreshKey);
 }
 
 void CCityPlusManager::init()
@@ -206,6 +214,13 @@ void CCityPlusManager::refreshPlusUI()
 
 void CCityPlusManager::refreshUI()
 {
+    // Every boost list the server sends asks for it, and the city's buildings each look the boosts up: the screens
+    // are brought up to date once, when the frame ends, before it is drawn.
+    engine::Scheduler::instance().scheduleFrameEndOnce(this, kRefreshKey, [this] { refreshUINow(); });
+}
+
+void CCityPlusManager::refreshUINow()
+{
     refreshPlusUI();
     CBuildingDataManager::singleton()->showAllResourceBuilding();
 }
@@ -239,8 +254,14 @@ void CCityPlusManager::calculateState()
 void CCityPlusManager::onBoosts(const CMSG_STATUS_INFO& message)
 {
     m_boosts.clear();
-    for (const MSG_STATUS_INFO& boost : message.boosts)
-        m_boosts[boost.buffId] = {boost.buffId, endAfterSeconds(boost.secondsLeft), boost.totalSeconds};
+    // A boost is looked up by its buff and by its buff's effect; one that neither table knows is of no use, and
+    // each look-up of a boost would walk past it.
+    const CBuffConfig& buffs = *CBuffConfig::singleton();
+    const CBuffEffect& effects = *CBuffEffect::singleton();
+    for (const MSG_STATUS_INFO& boost : message.boosts) {
+        if (buffs.getBuff(boost.buffId) || effects.getBuffEffectData(boost.buffId))
+            m_boosts[boost.buffId] = {boost.buffId, endAfterSeconds(boost.secondsLeft), boost.totalSeconds};
+    }
     onChange();
     refreshUI();
 }

@@ -36,6 +36,8 @@ struct ShopItem {
 /// sends a list without it, even when its time is over.
 class CCityPlusManager : public Manager<CCityPlusManager>, public ILogicState {
 public:
+    ~CCityPlusManager() override;
+
     /// The active boost with the same effect type as a buff effect, an item, or any item of a boost kind; or null.
     const CityPlusData* getData(int buffEffectId) const;
     const CityPlusData* getDataByItemId(int itemId) const;
@@ -58,7 +60,7 @@ public:
 
     /// Rebuilds the open boost dialogs and the main screen's boost rows.
     void refreshPlusUI();
-    /// The same, and the resource buildings.
+    /// The same, and the resource buildings: once, at the end of this frame, however often it is asked for.
     void refreshUI();
     /// The boosts count down by their ends on the local clock, so these have nothing to do.
     void updateAllTime() {}
@@ -74,6 +76,7 @@ private:
     void onCoolDowns(const CMSG_STATUS_EXTRA_INFO& message);
     void onShieldChecked(const CMSG_CHECK_CUP_FOR_SHIELD_RETURN& message);
     void reopenDetail() const;
+    void refreshUINow();
 
     std::map<int, CityPlusData> m_boosts;
     std::map<int, CityPlusCDData> m_coolDowns;

@@ -504,10 +504,10 @@ void CMainUI::onTaskDataChanged()
     safeVisible(m_pBtnAccess, quest->state == EQuestState::InProgress);
     setText(m_pTextTask_Tips, m_labelTemplates["m_pTextTask_Tips"], quest->config->getInfoText(quest->level));
     runShowLongTextAction(m_pTextTask_Tips);
-    if (m_pNodeEffect_quest) {
-        m_pNodeEffect_quest->removeAllChildren();
+    // The quest's glow that plays already goes on: made again at every change of the quests, it would start over
+    // and cost a read of its layout each time.
+    if (m_pNodeEffect_quest && m_pNodeEffect_quest->getChildren().empty())
         IEffect::createFromID(QUEST_EFFECT_ID, m_pNodeEffect_quest);
-    }
 }
 
 void CMainUI::onTaskTipLayerClicked()

@@ -350,21 +350,34 @@ void CMainUI::updateBuildBuffInfo()
 {
     if (!m_pLayersa)
         return;
+    const std::vector<Stu_BuildBuffCfg>& rows = QueueConfig::singleton()->getBuildBuffQueueConfig();
+    // The rows follow the table, one a kind: those the list shows already are filled again, as reading a row's
+    // layout costs many times what filling it does.
+    std::vector<engine::Ref<MainBuildBuffQueueCellUI>> shown;
     if (m_pListViewAura) {
-        m_pListViewAura->removeAllItems();
+        for (const engine::Ref<Node>& item : m_pListViewAura->getItems()) {
+            if (auto* cell = dynamic_cast<MainBuildBuffQueueCellUI*>(item.get()))
+                shown.emplace_back(cell);
+        }
+        if (shown.size() != rows.size() || shown.size() != m_pListViewAura->getItems().size()) {
+            shown.clear();
+            m_pListViewAura->removeAllItems();
+        }
         remember(s_boostSizes.list, m_pListViewAura);
     }
     m_activeBoosts = 0;
 
     float sum = 0;
-    for (const Stu_BuildBuffCfg& row : QueueConfig::singleton()->getBuildBuffQueueConfig()) {
-        MainBuildBuffQueueCellUI* cell = MainBuildBuffQueueCellUI::createCell();
+    for (size_t index = 0; index < rows.size(); ++index) {
+        const Stu_BuildBuffCfg& row = rows[index];
+        const bool refilled = index < shown.size();
+        MainBuildBuffQueueCellUI* cell = refilled ? shown[index].get() : MainBuildBuffQueueCellUI::createCell();
         const CCityPlusDetail::ShowData record = boostDetail(row.PlusType);
         if (record.secondsLeft >= 1)
             ++m_activeBoosts;
         cell->initData(row, record.secondsLeft, record.totalSeconds,
                        [boostType = row.PlusType] { CCityPlusDetail::showUI(false, boostDetail(boostType)); });
-        if (m_pListViewAura)
+        if (m_pListViewAura && !refilled)
             m_pListViewAura->pushBackItem(cell);
         sum += cell->getContentSize().height;
     }

@@ -53,8 +53,17 @@ void MainBuildBuffQueueCellUI::initData(const Stu_BuildBuffCfg& row, int remaini
     runShowLongTextAction(m_pTextWork);
 
     safeVisible(m_pTextTime, remaining >= 1);
-    if (remaining < 1)
+    if (remaining < 1) {
+        // A row filled again after its boost ran out shows what a new row would.
+        if (m_pTextTime)
+            m_pTextTime->stopAllActions();
+        if (m_pLoadingBarBlue) {
+            m_pLoadingBarBlue->stopAllActions();
+            m_pLoadingBarBlue->setPercent(0);
+        }
+        m_hideTime->pause();
         return;
+    }
     if (m_pTextTime) {
         m_pTextTime->stopAllActions();
         m_pTextTime->runAction(CTimeTextCounterAction::create(remaining, 0, kThreeTimeParts));

@@ -52,6 +52,22 @@ void LeagueMemberBaseUI::doInitControls(Node*)
         });
 }
 
+LeagueBaseMemberTitle* LeagueMemberBaseUI::keptTitle(const std::map<uint32_t, MemCellInfo>& previous, uint32_t rank,
+                                                     size_t count)
+{
+    const auto before = previous.find(rank);
+    if (before == previous.end() || !before->second.title)
+        return nullptr;
+    LeagueBaseMemberTitle* title = before->second.title.get();
+    if (auto* sub = dynamic_cast<LeagueMemberSubTitleCell*>(title))
+        sub->initData(rank, count);
+    else if (auto* top = dynamic_cast<LeagueMemberTitleCell*>(title))
+        top->initData(rank, count);
+    else
+        return nullptr;
+    return title;
+}
+
 LeagueBaseMemberTitle* LeagueMemberBaseUI::makeTitle(const LeagueConfigManager::LvIconInfo& row, uint32_t rank,
                                                      size_t count)
 {
@@ -99,15 +115,24 @@ void LeagueMemberBaseUI::initDataFromInfo(const std::vector<const SLeagueMemberS
                 applicant.selected = remembered != ticked.end() && remembered->second;
             }
             MemCellInfo& group = applicants->second;
-            if (table.getPowerLvIcon(kLeagueRankApplicant))
+            if (!table.getPowerLvIcon(kLeagueRankApplicant))
+                group.title = nullptr;
+            else if (LeagueBaseMemberTitle* kept = keptTitle(previous, kLeagueRankApplicant, group.members.size()))
+                group.title = kept;
+            else
                 group.title = LeagueMemberTitleCell::create(getTableView(), kLeagueRankApplicant, group.members.size(),
                                                             [this](LeagueBaseMemberTitle* t) { onTitleClicked(t); });
-            else
-                group.title = nullptr;
-            group.buttons = LeagueMemberFuncBtnCell::create(
-                getTableView(), [this](Widget* sender) { doProcessPendingMember(sender, true); },
-                [this](Widget* sender) { doProcessPendingMember(sender, false); },
-                [this](bool all) { onSelectAll(all); });
+            if (const auto before = previous.find(kLeagueRankApplicant);
+                before != previous.end() && before->second.buttons) {
+                // The row of buttons is filled again below, from the ticks; it answers as a new row would.
+                group.buttons = before->second.buttons;
+                group.buttons->enableButtons(true);
+            } else {
+                group.buttons = LeagueMemberFuncBtnCell::create(
+                    getTableView(), [this](Widget* sender) { doProcessPendingMember(sender, true); },
+                    [this](Widget* sender) { doProcessPendingMember(sender, false); },
+                    [this](bool all) { onSelectAll(all); });
+            }
             m_buttons = group.buttons;
         }
     }
@@ -120,8 +145,10 @@ void LeagueMemberBaseUI::initDataFromInfo(const std::vector<const SLeagueMemberS
         group.row = table.getPowerLvIcon(rank);
         if (!group.row)
             continue;
-        if (!group.title)
-            group.title = makeTitle(*group.row, rank, group.members.size());
+        if (!group.title) {
+            LeagueBaseMemberTitle* kept = keptTitle(previous, rank, group.members.size());
+            group.title = kept ? kept : makeTitle(*group.row, rank, group.members.size());
+        }
         if (const auto before = previous.find(rank); before != previous.end() && before->second.title)
             group.title->setOpened(before->second.title->isOpened());
         else

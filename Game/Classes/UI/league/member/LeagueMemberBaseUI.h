@@ -42,7 +42,7 @@ public:
     /// From the dialog's initControls.
     void doInitControls(engine::Node* dialog);
     /// Groups the members afresh. What stays from the last fill is which groups were open and which applicants
-    /// were ticked. The rank names and the flag are not used.
+    /// were ticked, and the title rows, filled again. The rank names and the flag are not used.
     void initDataFromInfo(const std::vector<const SLeagueMemberSynInfo*>& members,
                           const std::vector<std::string>& rankNames, uint64_t leagueId, bool flag);
     /// Lays out the rows from the groups, keeping the scroll position.
@@ -73,6 +73,10 @@ private:
     void doProcessPendingMember(engine::Widget* sender, bool accept);
     void onSelectAll(bool ticked);
     LeagueBaseMemberTitle* makeTitle(const LeagueConfigManager::LvIconInfo& row, uint32_t rank, size_t count);
+    /// The rank's title of the last fill, filled again with the count; null when that fill had none. Reading a
+    /// title's layout costs many times what filling it does.
+    static LeagueBaseMemberTitle* keptTitle(const std::map<uint32_t, MemCellInfo>& previous, uint32_t rank,
+                                            size_t count);
 
     CallbackOwner m_owner;
     engine::Node* m_container = nullptr;

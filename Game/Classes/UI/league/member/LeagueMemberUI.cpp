@@ -1,11 +1,20 @@
 #include "UI/league/member/LeagueMemberUI.h"
 
+#include "Engine/scene/Scheduler.h"
 #include "UI/league/member/LeagueBaseMemberTitle.h"
 #include "UI/league/member/LeagueMemberRules.h"
 #include "UI/league/member/LeagueViewMemberUI.h"
 #include "UI/league/member/LeagueViewNewMemberUI.h"
 #include "data/league/LeagueDataManager.h"
 #include "data/player/PlayerUser.h"
+
+using engine::Scheduler;
+
+namespace {
+
+constexpr const char* kRefill = "refill";
+
+} // namespace
 
 void LeagueMemberUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {
@@ -17,8 +26,10 @@ void LeagueMemberUI::initControls()
     doInitControls(this);
     LeagueDataManager::singleton()->registerListener(
         this, [this](LeagueDataManager::eEvent event, const LeagueDataManager::EventData&) {
+            // A league's whole list and each member's change ask for it, often several in a frame: the groups are
+            // filled again once, when the frame ends, before it is drawn.
             if (event == LeagueDataManager::eEvent::MembersChanged)
-                refreshData();
+                Scheduler::instance().scheduleFrameEndOnce(*this, kRefill, [this] { refreshData(); });
             else if (event == LeagueDataManager::eEvent::Left)
                 close();
         });
@@ -33,6 +44,7 @@ void LeagueMemberUI::initData(const ShowData& data)
 
 void LeagueMemberUI::refreshData(bool)
 {
+    unschedule(kRefill);
     const LeagueDataManager& league = *LeagueDataManager::singleton();
     std::vector<const SLeagueMemberSynInfo*> members;
     for (const auto& [id, member] : league.getAllMembers())
