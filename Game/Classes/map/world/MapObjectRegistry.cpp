@@ -6,8 +6,10 @@
 #include "map/world/PackedTile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <limits>
 
 void MapObject::calcRect(const TileToNode& tileToNode)
 {
@@ -239,27 +241,50 @@ void MapObjectRegistry::process(int count, bool all, engine::Vec2 centre, const 
             break;
     }
 
+    // The queue is ranked by distance from the centre once for the updates a pass may apply, not walked again for
+    // each: the nearest go first, and of those as near, the one queued first. An update that applying another took
+    // out or replaced is passed over; one queued meanwhile is ranked by the next pass.
+    struct Ranked {
+        float distance;
+        size_t order;
+        uint64_t id;
+        const MapObjectUpdate* update;
+    };
+    const auto nearer = [](const Ranked& one, const Ranked& other) {
+        return one.distance < other.distance || (one.distance == other.distance && one.order < other.order);
+    };
+    std::vector<Ranked> ranked;
     int allowance = count;
-    while (!m_syncQueue.empty()) {
-        auto nearest = m_syncQueue.begin();
-        float best = 0;
-        for (auto queued = m_syncQueue.begin(); queued != m_syncQueue.end(); ++queued) {
-            const float dx = (*queued)->x - centre.x;
-            const float dy = (*queued)->y - centre.y;
+    bool done = false;
+    while (!done && !m_syncQueue.empty()) {
+        ranked.clear();
+        ranked.reserve(m_syncQueue.size());
+        for (const std::unique_ptr<MapObjectUpdate>& queued : m_syncQueue) {
+            const float dx = queued->x - centre.x;
+            const float dy = queued->y - centre.y;
             const float distance = dx * dx + dy * dy;
-            if (queued == m_syncQueue.begin() || distance < best) {
-                best = distance;
-                nearest = queued;
-            }
+            ranked.push_back({std::isnan(distance) ? std::numeric_limits<float>::infinity() : distance, ranked.size(),
+                              queued->id, queued.get()});
         }
-        const std::unique_ptr<MapObjectUpdate> update = unqueue(nearest);
-        const auto found = m_objects.find(update->id);
-        if (found == m_objects.end() || found->second.pending != update.get())
-            continue;
-        found->second.pending = nullptr;
-        if (!apply(*update, found->second))
-            continue;
-        if (!all && (--allowance <= 0 || elapsed() > kUpdateBudgetMs))
+        const size_t wanted =
+            all ? ranked.size() : std::min(ranked.size(), static_cast<size_t>(std::max(allowance, 1)));
+        std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(wanted), ranked.end(), nearer);
+        bool tookAny = false;
+        for (size_t next = 0; next < wanted && !done; ++next) {
+            const auto indexed = m_queuedById.find(ranked[next].id);
+            if (indexed == m_queuedById.end() || indexed->second->get() != ranked[next].update)
+                continue;
+            tookAny = true;
+            const std::unique_ptr<MapObjectUpdate> update = unqueue(indexed->second);
+            const auto found = m_objects.find(update->id);
+            if (found == m_objects.end() || found->second.pending != update.get())
+                continue;
+            found->second.pending = nullptr;
+            if (!apply(*update, found->second))
+                continue;
+            done = !all && (--allowance <= 0 || elapsed() > kUpdateBudgetMs);
+        }
+        if (!tookAny)
             break;
     }
 }
