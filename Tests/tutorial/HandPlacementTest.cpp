@@ -45,6 +45,8 @@ struct Case {
     float drop;
     HandPlace place;
     Rect hand;
+    /// What marks the control as the one to tap.
+    std::vector<Rect> marked{};
 };
 
 } // namespace
@@ -81,6 +83,13 @@ TEST(HandPlacement, StandsWhereItHidesLeastOfWhatIsAroundTheControl)
          30,
          {.share = 0.7f},
          Rect(Vec2(373.5f, 462), Size(28, 28))},
+        {"words under it and the arrow that marks it over it: turned aside, off both",
+         small,
+         {Rect(Vec2(300, 440), Size(200, 40))},
+         30,
+         {.turn = 4},
+         Rect(Vec2(314, 500), Size(40, 40)),
+         {Rect(Vec2(364, 545), Size(40, 40))}},
         {"a wide row walled in by words: on a free part of the row, beside its own label",
          row,
          {Rect(Vec2(0, 540), Size(768, 58)), Rect(Vec2(0, 702), Size(768, 58)), Rect(Vec2(0, 600), Size(82, 100)),
@@ -96,6 +105,7 @@ TEST(HandPlacement, StandsWhereItHidesLeastOfWhatIsAroundTheControl)
         HandSurroundings around{.screen = Rect(Vec2(0, 0), Size(768, 1024)),
                                 .control = one.control,
                                 .pointed = one.control,
+                                .marked = one.marked,
                                 .texts = one.texts};
         layHandOut(around, poser);
         const HandPlace place = placeHand(around, poser);

@@ -841,6 +841,7 @@ void CTutorialUI::keepPointerOnScreen(Node& effect)
             around.above.insert(around.above.end(), parts->begin(), parts->end());
     }
     addTwins(around.twins);
+    addMarksOf(*this, *m_pFocusWidget, around.marked);
     Covered screens;
     Covered oneScreen;
     Sizes words = sizes;

@@ -89,6 +89,7 @@ HandPlace placeHand(const HandSurroundings& around, const HandPoser& poser)
     // many holds; pictures least.
     std::vector<Rect> above{pointed};
     above.insert(above.end(), around.above.begin(), around.above.end());
+    above.insert(above.end(), around.marked.begin(), around.marked.end());
     std::vector<Rect> buttons = around.buttons;
     std::vector<Rect> twins = around.twins;
     std::vector<Rect> read = around.texts;

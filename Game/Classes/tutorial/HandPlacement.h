@@ -70,6 +70,9 @@ struct HandSurroundings {
     /// What the screens drawn over the control's own show: the hand never lies on it, as the screen's edge would cut
     /// it.
     std::vector<engine::Rect> above{};
+    /// What marks the control as the one to tap (the arrow over a stage, `addMarksOf`): the hand never lies on it, as
+    /// it would hide what it points at.
+    std::vector<engine::Rect> marked{};
     /// The buttons of the control's own screen, and the skip button: a hand that lies on one seems to point at it.
     std::vector<engine::Rect> buttons{};
     /// What looks like the control (another cell of its grid, another row's same button).

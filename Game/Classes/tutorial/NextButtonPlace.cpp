@@ -220,8 +220,11 @@ void beginMeasure(const CTutorialUI& mask, Size size, RoomMeasure& measure)
 const NextButtonRoom& finishMeasure(const CTutorialUI& mask, RoomMeasure& measure, ColumnSweep& column)
 {
     NextButtonRoom& room = measure.room;
-    if (mask.getFocusWidget())
+    if (const Widget* focus = mask.getFocusWidget()) {
         room.forbidden.push_back(mask.getFocusRect());
+        // And what marks it as the one to tap, which a scroll view as large as the screen may move.
+        addMarksOf(mask, *focus, room.forbidden);
+    }
     // The hand that points at the control, wherever its animation takes it.
     if (const Node* effect = mask.getEffectLayout(); effect && effect->isVisible())
         if (const Node* pointer = effect->findDescendant(kPointerName))

@@ -448,6 +448,43 @@ Rect withCaption(const Node& mask, Node& control, const Rect& box)
     return pointed;
 }
 
+void addMarksOf(const Node& mask, const Node& control, std::vector<Rect>& into)
+{
+    // The piece that holds the control: its parents up to the largest one that is still small beside it (a stage's
+    // cell on the chapter's map, not the map).
+    constexpr float kPieceShare = 4;
+    const Rect own = boxIn(mask, control);
+    const float ownArea = own.size.width * own.size.height;
+    const Node* piece = nullptr;
+    for (const Node* up = control.getParent(); up && !dynamic_cast<const Scroller*>(up); up = up->getParent()) {
+        const Rect box = boxIn(mask, *up);
+        if (box.size.width * box.size.height > kPieceShare * ownArea)
+            break;
+        piece = up;
+    }
+    if (!piece || ownArea <= 0)
+        return;
+    // Walked by hand, the control and what is hidden left out: the mask looks twice a second while its skip button
+    // stands, and takes no memory for it.
+    const auto walk = [&](const auto& self, const Node& node) -> void {
+        for (const Ref<Node>& child : node.getChildren()) {
+            if (child.get() == &control || !child->isVisible())
+                continue;
+            // A picture, or a sprite that an effect puts there: a text is read, and weighed as one. A mark that has
+            // faded out (the arrow lifted off the stage just passed) marks nothing.
+            if ((dynamic_cast<const Sprite*>(child.get()) || dynamic_cast<const ImageView*>(child.get())) &&
+                child->getDisplayedOpacity() > 0) {
+                const Rect box = boxIn(mask, *child);
+                const float area = box.size.width * box.size.height;
+                if (area > 0 && area <= ownArea && !liesWithin(box, own))
+                    into.push_back(box);
+            }
+            self(self, *child);
+        }
+    };
+    walk(walk, *piece);
+}
+
 /// The hole over `control`, whose box in the mask's space is `box`: with the mark over a building of the city that
 /// answers a tap as the building does (the tavern's beer, the wishing pool's star), where it stands across the box's
 /// edge, which would cut it in two, half lit and half dark.

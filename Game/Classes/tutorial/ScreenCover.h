@@ -241,6 +241,12 @@ engine::Rect boxIn(const engine::Node& space, const engine::Node& node);
 /// what the hand points at.
 engine::Rect withCaption(const engine::Node& mask, engine::Node& control, const engine::Rect& box);
 
+/// Adds the boxes, in the mask's space, of what marks `control` as the one to tap: the pictures that stand beside it in
+/// the small piece that holds it, its own parts left out (the arrow over the stage to play on the campaign's map, its
+/// stars). A scroll view may move them, one as large as the screen too: the hand and the skip button keep off them
+/// all the same, where they pass over what such a view moves otherwise.
+void addMarksOf(const engine::Node& mask, const engine::Node& control, std::vector<engine::Rect>& into);
+
 /// The hole over `control`, whose box in the mask's space is `box`: with the mark over a building of the city that
 /// answers a tap as the building does (the tavern's beer, the wishing pool's star), where it stands across the box's
 /// edge, which would cut it in two, half lit and half dark.

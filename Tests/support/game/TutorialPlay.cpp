@@ -3,6 +3,7 @@
 #include "Engine/layout/Timeline.h"
 #include "Engine/render/Label.h"
 #include "Engine/render/SkeletalModel.h"
+#include "Engine/render/Sprite.h"
 #include "Engine/scene/DrawnInPlace.h"
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/ImageView.h"
@@ -482,6 +483,40 @@ std::string namedPath(const engine::Node& node)
     return "an unnamed part";
 }
 
+/// The marks drawn beside the guided control in the small piece that holds it (the arrow over the stage to play on
+/// the chapter's map, its stars), pictures and sprites alike, whatever scroll view moves them: the player reads the
+/// control by them, and neither the hand nor the skip button may hide one.
+std::vector<std::pair<std::string, engine::Rect>> marksOfTheControl()
+{
+    std::vector<std::pair<std::string, engine::Rect>> marks;
+    const engine::Widget* focus = TutorialPlay::mask() ? TutorialPlay::mask()->getFocusWidget() : nullptr;
+    if (!focus)
+        return marks;
+    const engine::Rect own = UiTest::onScreen(*focus);
+    const float ownArea = own.size.width * own.size.height;
+    const engine::Node* piece = nullptr;
+    for (const engine::Node* up = focus->getParent(); up && !dynamic_cast<const engine::Scroller*>(up);
+         up = up->getParent()) {
+        const engine::Rect box = UiTest::onScreen(*up);
+        if (box.size.width * box.size.height > 4 * ownArea)
+            break;
+        piece = up;
+    }
+    if (!piece)
+        return marks;
+    piece->forEachDescendant([&](engine::Node& node) {
+        if (&node == focus || node.isDescendantOf(focus) || !effectivelyVisible(node) ||
+            node.getDisplayedOpacity() == 0 ||
+            (!dynamic_cast<const engine::Sprite*>(&node) && !dynamic_cast<const engine::ImageView*>(&node)))
+            return;
+        const engine::Rect box = UiTest::onScreen(node);
+        const float area = box.size.width * box.size.height;
+        if (area > 0 && area <= ownArea && !UiTest::standsInside(box, own))
+            marks.emplace_back(namedPath(node), box);
+    });
+    return marks;
+}
+
 /// The pictures under `root` no larger than `largest` that the hand hides as it hides letters: the shown pictures
 /// and bars, and the cells of a list that are larger than `largestScrolled`, which the texts and controls leave out,
 /// but for the mask, the overlay and the focused control with what it holds.
@@ -598,6 +633,11 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
     const float area = screen.width * screen.height;
     EXPECT_TRUE(standsInside(box, {{0, 0}, screen})) << where;
     EXPECT_TRUE(standApart(box, mask()->getFocusRect())) << "the skip button covers the hole " << where;
+    const std::vector<std::pair<std::string, engine::Rect>> controlMarks = marksOfTheControl();
+    for (const auto& [name, mark] : controlMarks) {
+        EXPECT_TRUE(standApart(box, mark))
+            << "the skip button covers " << name << ", which marks the guided control, " << where;
+    }
 
     // What each screen shows, from the lowest: its texts and controls, and the framed panels that the button may lie
     // in but not across.
@@ -775,6 +815,8 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
     }
     expectSkipButtonRoomy(box, where, [&](const auto& take) {
         take(mask()->getFocusRect(), false, false);
+        for (const auto& [name, mark] : controlMarks)
+            take(mark, false, false);
         for (const engine::Rect& part : guideParts)
             take(part, false, false);
         if (const engine::Node* effect = mask()->getEffectLayout(); effect && effectivelyVisible(*effect))
@@ -804,7 +846,8 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
                                    {part.size.width + 2 * kApart, part.size.height + 2 * kApart}});
         };
         if (!apart(mask()->getFocusRect()) || (!hand.isEmpty() && !apart(hand)) ||
-            !std::ranges::all_of(guideParts, apart))
+            !std::ranges::all_of(guideParts, apart) ||
+            !std::ranges::all_of(controlMarks, [&](const auto& mark) { return apart(mark.second); }))
             return false;
         for (const Part& part : read)
             if (!hidden(part) && !(part.control && part.screen < lastBlocking) && !apart(part.box))
@@ -882,6 +925,10 @@ void TutorialPlay::expectHandClear(std::string_view where, const engine::Rect& b
     }
     if (const engine::Widget* skip = mask()->getNextButton(); skip && effectivelyVisible(*skip)) {
         EXPECT_TRUE(standApart(box, onScreen(*skip))) << "the hand lies on the skip button " << where;
+    }
+    for (const auto& [name, mark] : marksOfTheControl()) {
+        EXPECT_TRUE(standApart(box, mark)) << "the hand " << describe(box) << " hides " << name << " " << describe(mark)
+                                           << ", which marks its control, " << where;
     }
     if (const engine::Node* bubble = overlay() ? overlay()->findDescendant("m_pLayerTalk") : nullptr;
         bubble && effectivelyVisible(*bubble)) {
