@@ -41,6 +41,22 @@ TEST(QuestTable, TextsAreFilledByTheKindOfTarget)
     }
 }
 
+TEST(QuestTable, ACountOfOneTakesTheTextsFormForOne)
+{
+    // The quest texts are filled in plain digits, yet like every table text in the form for one where it counts one.
+    TestFiles::putAsset("resource/test_counts.xml", R"(<Texts><Group>
+        <Text Id="hours" t="Rule for {1} hours" one="Rule for {1} hour"/></Group></Texts>)");
+    TextConfigManager::singleton()->loadConfigFile("resource/test_counts.xml");
+    const std::pair<const char*, const char*> cases[] = {
+        {"3600", "Rule for 1 hour"}, {"7200", "Rule for 2 hours"}, {"36000000", "Rule for 10000 hours"}};
+    for (const auto& [seconds, expected] : cases) {
+        putTable("quest", std::string(R"(<r><QuestID ID="1" TidName="hours" TidInfo="hours" Type="39">)") +
+                              R"(<List Progress=")" + seconds + R"("/></QuestID></r>)");
+        const QuestConfig table;
+        EXPECT_EQ(table.getQuestConfigInfo(1)->getNameText(1), expected) << seconds;
+    }
+}
+
 TEST(QuestTable, LinksLevelsAndOpeningDays)
 {
     putTable("quest",

@@ -153,10 +153,44 @@ TEST(SampleContent, NoTextIsThereTwiceAndTheLoginTextsAreTranslated)
     EXPECT_EQ(textIdsOf("text_login_fr"), textIdsOf("text_login_en"));
 }
 
+/// The placeholders of a text that stand as a count before a plural noun ("{1} days", "{2} more heroes", "{1} VIP
+/// points"), by number. A word ending in "s" after a placeholder is taken for a plural noun unless it is a verb that
+/// follows a name ("{1} has fallen", "{1} needs your help") or a word such as "less" or "bonus".
+std::set<int> countsBeforePlurals(const std::string& text)
+{
+    static const std::set<std::string> verbs = {"asks",    "attacks", "declares", "ends",    "has",  "holds",
+                                                "invites", "is",      "joins",    "leads",   "lies", "makes",
+                                                "needs",   "opens",   "was",      "welcomes"};
+    static const std::set<std::string> between = {"bonus", "more", "Realm", "VIP", "wounded"};
+    static const std::set<std::string> irregular = {"children", "men", "people", "women"};
+    static const std::regex counted(R"(\{(\d+)[^}]*\} +([A-Za-z]+)(?: +([A-Za-z]+))?)");
+    std::set<int> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), counted); it != std::sregex_iterator(); ++it) {
+        const std::smatch& match = *it;
+        std::string word = match[2].str();
+        if (between.contains(word) && match[3].matched)
+            word = match[3].str();
+        if (verbs.contains(word))
+            continue;
+        const bool plural = word.size() > 2 && word.ends_with('s') && !word.ends_with("ss") && !word.ends_with("us");
+        if (plural || irregular.contains(word))
+            found.insert(std::stoi(match[1].str()));
+    }
+    return found;
+}
+
 TEST(SampleContent, EveryTextThatCountsHasAFormForOne)
 {
-    // "{1} days" with a count of one read "1 days": such a text names its form for one and the argument it counts.
-    const std::regex counted(R"(\{(\d+)[^}]*\} (days|hours|minutes|seconds|times)\b)");
+    // "Make {1} wishes" with a count of one read "Make 1 wishes": a text that puts a count before a plural noun names
+    // its form for one and the placeholder it counts, and that form counts nothing in the plural.
+    const std::map<std::string, std::string> notCounts = {
+        {"mail_type_22_10", "{1} is the league's tag: its guards"},
+    };
+    EXPECT_EQ(countsBeforePlurals("Make {1} wishes at the well"), std::set<int>{1});
+    EXPECT_EQ(countsBeforePlurals("Signed {1} of {2} days"), std::set<int>{2});
+    EXPECT_EQ(countsBeforePlurals("At might tier {1} the move takes {2} Realm Passages."), std::set<int>{2});
+    EXPECT_EQ(countsBeforePlurals("{1} has fallen to {2}. +{3} bonus gold, {4} less damage"), std::set<int>{});
+
     TextConfigManager texts;
     texts.initFromFile(TextConfigManager::eConfigFileType::Main, E_LANGUAGE_TYPE::NotChosen);
     int checked = 0;
@@ -164,17 +198,18 @@ TEST(SampleContent, EveryTextThatCountsHasAFormForOne)
         for (const std::string& id : textIdsOf(file)) {
             const TextInfo& entry = texts.getConfig(id);
             const std::string text = entry.text.AsStdString();
-            std::smatch match;
-            if (!std::regex_search(text, match, counted)) {
+            const std::set<int> counts = countsBeforePlurals(text);
+            if (counts.empty() || notCounts.contains(id))
                 continue;
-            }
             ++checked;
+            ASSERT_EQ(counts.size(), 1U) << id << ": an entry has one form for one, so one count: " << text;
             EXPECT_FALSE(entry.one.empty()) << id << ": " << text;
-            EXPECT_EQ(entry.countArgument, std::stoi(match[1].str())) << id << ": " << text;
-            EXPECT_EQ(entry.one.AsStdString().find(match[2].str()), std::string::npos) << id << ": " << entry.one;
+            EXPECT_EQ(entry.countArgument, *counts.begin()) << id << ": " << text;
+            EXPECT_FALSE(countsBeforePlurals(entry.one.AsStdString()).contains(entry.countArgument))
+                << id << ": " << entry.one;
         }
     }
-    EXPECT_GT(checked, 0);
+    EXPECT_GT(checked, 40);
 }
 
 TEST(SampleContent, EveryItemPicturedAsAResourceSaysHowMuchItHolds)

@@ -1,6 +1,8 @@
 #include "Engine/widgets/Button.h"
+#include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/LoadingBar.h"
+#include "Engine/widgets/Panel.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/common/reward/CAwardItemUI.h"
 #include "UI/common/reward/RewardEffect.h"
@@ -85,6 +87,24 @@ TEST_F(DailyScreens, TheTasksArriveInTwoTablesAndAClaimMovesARowToTheFinished)
     tap("m_pPanelHero_0");
     advance(std::chrono::seconds(1));
     EXPECT_EQ(mark.getPosition(), laidOut);
+}
+
+TEST_F(DailyScreens, TheTabMarkPointsAtTheFinishedTabAndNoOtherTabLooksChosen)
+{
+    // The mark stood as the red arrow of a fall under the finished tab while the to-do tab was lit gold: a stray
+    // alert under a tab that did not look chosen.
+    openTasks();
+    const auto& mark = control<engine::ImageView>("m_pPanel");
+    const engine::Rect at = onScreen(mark);
+    const engine::Rect finished = onScreen(control<engine::Node>("m_pPanelHero_0"));
+    EXPECT_GE(at.center().x, finished.minX());
+    EXPECT_LE(at.center().x, finished.maxX());
+    EXPECT_LE(at.maxY(), finished.minY());
+    EXPECT_LT(finished.minY() - at.maxY(), 16.0F) << "the mark stands just under the tab it marks";
+    EXPECT_EQ(mark.getPicture(), "ui/theme/pointer_up.png") << "and points up at it in the theme's gold";
+    EXPECT_EQ(control<engine::Panel>("m_pPanelHero").getBackground()->getPictureName(),
+              control<engine::Panel>("m_pPanelHero_0").getBackground()->getPictureName())
+        << "only the mark tells the tabs apart";
 }
 
 TEST_F(DailyScreens, ARowsPictureOpensItsDetailWithEveryReward)

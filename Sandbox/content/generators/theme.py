@@ -305,6 +305,7 @@ def pictures():
         "arrow_right": arrow("gold", "M5 17H25V7L44 24L25 41V31H5Z"),
         "arrow_up": arrow("green", "M17 43V23H7L24 4L41 23H31V43Z"),
         "arrow_down": arrow("red", "M17 5V25H7L24 44L41 25H31V5Z"),
+        "pointer_up": arrow("gold", "M5 40L24 10L43 40Z"),
         "glow": glow(),
         "rays": rays(),
         "ring": Picture(128, 128).circle(56, None, stroke="#fff", line=12, opacity=0.3)

@@ -34,8 +34,9 @@ void MapDetailCollectUI::initData(const ShowData& data)
     if (m_pTextExp) {
         const float perSecond = figures->experiencePerSecond;
         const auto experienceAt = [perSecond, elapsed](float more) {
-            return SSStringForUI(TextConfigManager::singleton()->getText("world_ore_info_have_exp"))
-                .format(FormatThousandsSeparator(static_cast<int64_t>(perSecond * (elapsed + more))));
+            return TextConfigManager::singleton()
+                ->getConfig("world_ore_info_have_exp")
+                .filled(FormatThousandsSeparator(static_cast<int64_t>(perSecond * (elapsed + more))));
         };
         setText(m_pTextExp, "world_ore_info_have_exp",
                 FormatThousandsSeparator(static_cast<int64_t>(elapsed * perSecond)));

@@ -35,8 +35,9 @@ void MapDetailTrainUI::initData(const ShowData& data)
         runCounter(
             m_pTextCollection, remain,
             [elapsed](float more) {
-                return SSStringForUI(TextConfigManager::singleton()->getText("world_ore_info_train_speed_have"))
-                    .format(trainedFor(std::floor(elapsed + more)));
+                return TextConfigManager::singleton()
+                    ->getConfig("world_ore_info_train_speed_have")
+                    .filled(trainedFor(std::floor(elapsed + more)));
             },
             true);
     }
@@ -50,8 +51,9 @@ void MapDetailTrainUI::initData(const ShowData& data)
         runCounter(
             m_pTextTime, remain,
             [perSecond, elapsed](float more) {
-                return SSStringForUI(TextConfigManager::singleton()->getText("world_ore_info_have_exp"))
-                    .format(FormatThousandsSeparator(static_cast<int64_t>(perSecond * (elapsed + more))));
+                return TextConfigManager::singleton()
+                    ->getConfig("world_ore_info_have_exp")
+                    .filled(FormatThousandsSeparator(static_cast<int64_t>(perSecond * (elapsed + more))));
             },
             false);
     }

@@ -56,7 +56,7 @@ void CGameLogic::onSystemMessage(const CMSG_SYSTEM_MESSAGE& message)
     std::vector<SSString> values;
     SSString(message.parameters).splitTo(values, ',');
     TextInfo content = entryOf(row->content);
-    content.text = content.text.format(values);
+    content.text = content.filled(values);
 
     if (row->type == MessageBoxConfig::Kind::ScrollingNotice)
         showScrollingNotice(content.text, row->event, 1);

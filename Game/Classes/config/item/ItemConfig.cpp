@@ -69,7 +69,8 @@ std::string ItemCfgInfo::getDepictText() const
             description = SSStringForUI(description).format(texts.getText(equipment->NameID), ownerName);
         }
     }
-    return texts.getText("item_ui_10").format(description, texts.getText(OriginID)).c_str();
+    const SSString origin = texts.getText(OriginID);
+    return texts.getConfig("item_ui_10").formFor(description, origin).format(description, origin).c_str();
 }
 
 void ItemConfig::initialize()

@@ -16,16 +16,23 @@ SSString textOf(const std::string& id)
     return TextConfigManager::singleton()->getText(id);
 }
 
+/// Fills a quest text in plain digits, in its form for one where the count is one.
+template <class... Args>
+SSString fillPlain(const TextInfo& entry, const Args&... args)
+{
+    return entry.formFor(args...).format(args...);
+}
+
 /// A quest that leads to a building names the research done there, or else the building.
-SSString fillBuildingQuest(const QuestCofigInfo& quest, const SSString& frame, unsigned progress)
+SSString fillBuildingQuest(const QuestCofigInfo& quest, const TextInfo& entry, unsigned progress)
 {
     if (quest.Type == QuestType::Research) {
         const auto* research = ScienceConfig::singleton()->getScienceInfoByScienceId(quest.SubType);
-        return research ? frame.format(progress, textOf(research->Tid)) : frame;
+        return research ? fillPlain(entry, progress, textOf(research->Tid)) : entry.text;
     }
     const auto type = static_cast<BuildingType>(quest.SkipValue);
     const auto* building = CClientBuildingConfigManager::singleton()->getInfo(type, 1);
-    return building ? frame.format(progress, textOf(building->name_tid)) : frame;
+    return building ? fillPlain(entry, progress, textOf(building->name_tid)) : entry.text;
 }
 
 SSString fillQuestText(const QuestCofigInfo& quest, const std::string& textId, int lv)
@@ -34,26 +41,26 @@ SSString fillQuestText(const QuestCofigInfo& quest, const std::string& textId, i
     if (!level) {
         return {};
     }
-    const SSString frame = textOf(textId);
+    const TextInfo frame = TextConfigManager::singleton()->getConfig(textId);
     const auto progress = static_cast<unsigned>(level->Progress);
     if (quest.SkipType == QuestSkipType::ExistingBuilding || quest.SkipType == QuestSkipType::NewBuilding) {
         return fillBuildingQuest(quest, frame, progress);
     }
     switch (quest.Type) {
     case QuestType::TimeSpent:
-        return frame.format(progress / kSecondsPerHour, quest.SubType);
+        return fillPlain(frame, progress / kSecondsPerHour, quest.SubType);
     case QuestType::KillMonsters:
     case QuestType::KillEliteMonsters:
-        return frame.format(progress, quest.SubType % 100);
+        return fillPlain(frame, progress, quest.SubType % 100);
     case QuestType::WinStage:
-        return frame.format(quest.SubType / 100 % 100, quest.SubType % 100);
+        return fillPlain(frame, quest.SubType / 100 % 100, quest.SubType % 100);
     case QuestType::CollectResource:
         if (const auto* resource = CClientGlobalConfig::singleton()->getUICommonIcon(quest.SubType)) {
-            return frame.format(textOf(resource->tid), progress);
+            return fillPlain(frame, textOf(resource->tid), progress);
         }
-        return frame.format(progress);
+        return fillPlain(frame, progress);
     default:
-        return frame.format(progress);
+        return fillPlain(frame, progress);
     }
 }
 

@@ -33,10 +33,10 @@ struct TextInfo {
     bool underline = false;
     bool strikethrough = false;
 
-    /// The text with "{1}", "{2}" ... filled from the arguments. Where the counting argument is 1 and the
-    /// entry has a form for one, that form is filled instead.
+    /// The form of the text for these arguments: `one` where the counting argument is 1 and the entry has a form
+    /// for one, else `text`. For code that fills the form its own way; `filled` is the usual way.
     template <class... Args>
-    SSString filled(const Args&... args) const
+    const SSString& formFor(const Args&... args) const
     {
         if constexpr (sizeof...(Args) > 0) {
             if (!one.empty()) {
@@ -44,20 +44,29 @@ struct TextInfo {
                 bool countIsOne = false;
                 ((countIsOne = countIsOne || (++index == countArgument && isOne(args))), ...);
                 if (countIsOne) {
-                    return SSStringForUI(one).format(args...);
+                    return one;
                 }
             }
         }
-        return SSStringForUI(text).format(args...);
+        return text;
     }
 
-    /// The same with the arguments in a list.
-    SSString filled(const std::vector<SSString>& arguments) const
+    const SSString& formFor(const std::vector<SSString>& arguments) const
     {
         const auto count = static_cast<size_t>(countArgument - 1);
         const bool countIsOne = !one.empty() && count < arguments.size() && arguments[count] == "1";
-        return (countIsOne ? one : text).format(arguments);
+        return countIsOne ? one : text;
     }
+
+    /// The text with "{1}", "{2}" ... filled from the arguments, in its form for one where the count is one.
+    template <class... Args>
+    SSString filled(const Args&... args) const
+    {
+        return SSStringForUI(formFor(args...)).format(args...);
+    }
+
+    /// The same with the arguments in a list.
+    SSString filled(const std::vector<SSString>& arguments) const { return formFor(arguments).format(arguments); }
 
     /// Gives a widget this style and the text; a null widget is ignored. The tables know no widgets:
     /// the caller includes "UI/framework/TextStyling.h", which has the rules for each kind.

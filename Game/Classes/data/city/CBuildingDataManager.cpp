@@ -11,7 +11,6 @@
 #include "config/city/CBuildingLevelUpConfig.h"
 #include "config/city/CClientBuildingConfigManager.h"
 #include "config/dominion/CDominionNpcConfig.h"
-#include "config/text/SSStringForUI.h"
 #include "config/text/TextConfigManager.h"
 #include "data/city/CWorkerManger.h"
 #include "data/city/WorkerHire.h"
@@ -507,10 +506,10 @@ void CBuildingDataManager::msgNotice(int slot)
 void CBuildingDataManager::NpcTip(int number)
 {
     TextConfigManager* texts = TextConfigManager::singleton();
-    const SSString format = texts->getText("upshif_broadcas");
+    const TextInfo format = texts->getConfig("upshif_broadcas");
     const auto& leagues = CDominionNpcConfig::singleton()->getAllMap();
     for (auto league = leagues.rbegin(); league != leagues.rend(); ++league) {
-        const SSString notice = SSStringForUI(format).format(texts->getText(league->second.LeagueName), number);
+        const SSString notice = format.filled(texts->getText(league->second.LeagueName), number);
         CMarqueeUI::showUI(false, {.notices = {{.value = 0, .text = notice}}});
     }
 }

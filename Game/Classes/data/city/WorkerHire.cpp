@@ -3,7 +3,6 @@
 #include "UI/framework/messagebox/GoldSpend.h"
 #include "base/Formatting.h"
 #include "config/settings/CGlobalConfig.h"
-#include "config/text/SSStringForUI.h"
 #include "config/text/TextConfigManager.h"
 #include "net/MessageSubject.h"
 #include "net/messages/city.h"
@@ -44,8 +43,8 @@ void offerLongerRent(uint64_t jobSeconds, uint64_t rentLeft, uint64_t shortfall,
 
     TextConfigManager* texts = TextConfigManager::singleton();
     const SSString question =
-        SSStringForUI(texts->getConfig("queue_buy_text_more").text)
-            .format(settings->Employ_Time / kSecondsPerDay * periods,
+        texts->getConfig("queue_buy_text_more")
+            .filled(settings->Employ_Time / kSecondsPerDay * periods,
                     FormatTimeString(static_cast<int>(std::min<uint64_t>(rentLeft, INT32_MAX)), 3),
                     texts->getText(nameTid),
                     FormatTimeString(static_cast<int>(std::min<uint64_t>(jobSeconds, INT32_MAX)), 3));

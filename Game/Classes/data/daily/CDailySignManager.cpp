@@ -11,7 +11,6 @@
 #include "base/Formatting.h"
 #include "base/LongDelay.h"
 #include "base/SSTimer.h"
-#include "config/text/SSStringForUI.h"
 #include "config/text/TextConfigManager.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/event/NewBieAcitveManager.h"
@@ -225,12 +224,12 @@ void CDailySignManager::sendOnlineRewardRequestWithNotice() const
     const ClientItem* const item = current ? ItemManager::singleton()->getItemByID(current->itemId) : nullptr;
     if (item && item->info) {
         const TextConfigManager& texts = *TextConfigManager::singleton();
-        const SSString first = SSStringForUI(texts.getText("online_reward_text1"))
-                                   .format(texts.getText(item->info->NameID), current->itemCount);
+        const SSString first =
+            texts.getConfig("online_reward_text1").filled(texts.getText(item->info->NameID), current->itemCount);
         SSString second;
         if (next)
-            second = SSStringForUI(texts.getText("online_reward_text2"))
-                         .format(FormatTime(static_cast<uint32_t>(std::max(next->waitSeconds, 0)),
+            second = texts.getConfig("online_reward_text2")
+                         .filled(FormatTime(static_cast<uint32_t>(std::max(next->waitSeconds, 0)),
                                             E_FormateTimeType::Minutes));
         CSystemTip::show({.imagePath = item->info->IconFile.c_str(),
                           .firstLine = next ? &first : nullptr,

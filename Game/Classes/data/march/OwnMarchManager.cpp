@@ -51,7 +51,7 @@ std::string text(const char* id)
 template <class... Values>
 std::string formatted(const char* id, const Values&... values)
 {
-    return SSStringForUI(TextConfigManager::singleton()->getText(id)).format(values...).c_str();
+    return TextConfigManager::singleton()->getConfig(id).filled(values...).c_str();
 }
 
 /// A notice of one of these types gives way to the row of its queue from another source.

@@ -12,7 +12,7 @@
 std::optional<std::string> noticeText(NoticeKind kind, int32_t key)
 {
     TextConfigManager* texts = TextConfigManager::singleton();
-    SSStringForUI format(texts->getText(NotifyMessage::_getNotifyTID(kind)));
+    const TextInfo format = texts->getConfig(NotifyMessage::_getNotifyTID(kind));
     switch (kind) {
     case NoticeKind::BuildingWork: {
         const CMainCityBuilding* building = CBuildingDataManager::singleton()->getBuilding(key);
@@ -20,27 +20,27 @@ std::optional<std::string> noticeText(NoticeKind kind, int32_t key)
             return std::nullopt;
         const ClientBuildingInfo* look = building->getClientInfo();
         const SSString name = look ? texts->getText(look->name_tid) : SSString();
-        return std::string(format.format(name, building->getLevel()).c_str());
+        return std::string(format.filled(name, building->getLevel()).c_str());
     }
     case NoticeKind::Research: {
         const Science_Info* science = ScienceConfig::singleton()->getScienceInfoByScienceId(key);
         if (!science)
             return std::nullopt;
         return std::string(
-            format.format(texts->getText(science->Tid), CScienceManager::singleton()->getScienceLvBySkillByID(key))
+            format.filled(texts->getText(science->Tid), CScienceManager::singleton()->getScienceLvBySkillByID(key))
                 .c_str());
     }
     case NoticeKind::Training:
     case NoticeKind::Healing:
-        return std::string(format.format(key).c_str());
+        return std::string(format.filled(key).c_str());
     case NoticeKind::Traps: {
         const TrapConfig* trap = CTrapConfigManager::singleton()->getTrap(key);
         if (!trap)
             return std::nullopt;
         return std::string(
-            format.format(CTrapManager::singleton()->getNowCreateNum(), texts->getText(trap->pitfall_name)).c_str());
+            format.filled(CTrapManager::singleton()->getNowCreateNum(), texts->getText(trap->pitfall_name)).c_str());
     }
     default:
-        return std::string(format.c_str());
+        return std::string(format.text.c_str());
     }
 }

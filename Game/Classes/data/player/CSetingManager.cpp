@@ -25,7 +25,7 @@ void CSetingManager::switchLanguage(const LanguageData* language)
         return;
     const auto* texts = TextConfigManager::singleton();
     TextInfo question = texts->getConfig("msg_setting_lang_modify");
-    question.text = question.text.format(texts->getText(language->name));
+    question.text = question.filled(texts->getText(language->name));
     ConfirmParam box;
     box.content = &question;
     box.buttonText = &texts->getConfig("item_pop_btn_01");

@@ -8,7 +8,6 @@
 #include "base/Formatting.h"
 #include "config/display/CImagePathConfig.h"
 #include "config/science/ScienceConfig.h"
-#include "config/text/SSStringForUI.h"
 #include "config/text/TextConfigManager.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/city/CMainTips.h"
@@ -265,7 +264,7 @@ void CScienceManager::showReserchCompleteTip(int scienceId) const
     TextConfigManager* texts = TextConfigManager::singleton();
     const std::string& image = CImagePathConfig::singleton()->getPath("build_btn_10");
     const SSString title = texts->getText("build_note_study_title");
-    const SSString body = SSStringForUI(texts->getText("build_note_study_text")).format(texts->getText(science->Tid));
+    const SSString body = texts->getConfig("build_note_study_text").filled(texts->getText(science->Tid));
     CSystemTip::show({image.c_str(), &title, &body, kTipSeconds});
 }
 

@@ -19,7 +19,6 @@
 #include "base/Tinyxml_loader.h"
 #include "config/settings/CClientGlobalConfig.h"
 #include "config/shop/CGiftPackConfig.h"
-#include "config/text/SSStringForUI.h"
 #include "config/text/TextConfigManager.h"
 #include "data/player/PlayerUser.h"
 #include "data/shop/CProductManager.h"
@@ -288,7 +287,7 @@ void CGiftPackManager::onBuyProduct(int result, int32_t productId)
         } else if (!isSilentFailure(result)) {
             const TextInfo& text = TextConfigManager::singleton()->getConfig("msg_package_error_txt");
             m_boxText = text;
-            m_boxText.text = SSString(text.text).format(result);
+            m_boxText.text = text.formFor(result).format(result);
             ConfirmParam param;
             param.content = &m_boxText;
             param.buttonText = TextConfigManager::singleton()->tryGetConfig("ui_msg_quit_btn");

@@ -248,8 +248,8 @@ void CTrapManager::onMsgTip(const CMSG_TRAP_READY& message)
         return;
     const TextConfigManager* texts = TextConfigManager::singleton();
     const SSString title = texts->getText("build_note_pit_title");
-    const SSString text = SSStringForUI(texts->getText("build_note_pit_text"))
-                              .format(texts->getText(trap->pitfall_name), message.traps.count);
+    const SSString text =
+        texts->getConfig("build_note_pit_text").filled(texts->getText(trap->pitfall_name), message.traps.count);
     CSystemTip::show({.imagePath = trap->pitfall_icon.c_str(), .firstLine = &title, .secondLine = &text});
 
     jobDisplays::refreshBuildings(BuildingType::TrapWorks);

@@ -140,8 +140,7 @@ void MapMarchStream::onNotifyMarchEnd(const CMSG_NOTIFY_MARCH_END& message)
     const char* titleId = message.returned != 0 ? returnTitle(message.marchType) : "map_walk_cue_arrive";
     const TextInfo* title = titleId ? texts->tryGetConfig(titleId) : nullptr;
     const SSString body =
-        SSStringForUI(texts->getText(message.returned != 0 ? "world_march_return_text" : "world_march_arrive_text"))
-            .format(name);
+        texts->getConfig(message.returned != 0 ? "world_march_return_text" : "world_march_arrive_text").filled(name);
     SysTipInfo tip;
     tip.firstLine = title ? &title->text : nullptr;
     tip.secondLine = &body;
@@ -183,9 +182,8 @@ void MapMarchStream::onSyncArmySupportInfo(const CMSG_SYNC_DEFEND_HERO_INFO& mes
     const int distance = static_cast<int>(m_map.distanceFromMyCastle(castle->tileX, castle->tileY));
     const int free = message.heroPlaces - message.heroCount();
     const auto tooMany = [free] {
-        showOneButtonBox(
-            "msg_mass_join_noplace",
-            SSStringForUI(TextConfigManager::singleton()->getText("msg_mass_join_noplace")).format(std::max(free, 0)));
+        showOneButtonBox("msg_mass_join_noplace",
+                         TextConfigManager::singleton()->getConfig("msg_mass_join_noplace").filled(std::max(free, 0)));
     };
     if (free < 1) {
         tooMany();

@@ -525,7 +525,7 @@ void CBuildingModel::showFinishNote()
         return;
     const TextConfigManager& texts = *TextConfigManager::singleton();
     const SSString name = texts.getText(row->name_tid);
-    const SSString first = SSStringForUI(texts.getText("build_note_complete_text")).format(name, building->getLevel());
+    const SSString first = texts.getConfig("build_note_complete_text").filled(name, building->getLevel());
 
     int oldValue = 0;
     int newValue = 0;
@@ -535,7 +535,7 @@ void CBuildingModel::showFinishNote()
     const SSStringForUI function(row->up_tid.empty() ? SSString() : texts.getText(row->up_tid));
     const SSString gain =
         kind == LevelUpTipKind::Values ? function.format(oldValue, newValue) : function.format(oldPercent, newPercent);
-    const SSString second = SSStringForUI(texts.getText("build_note_complete_title")).format(gain);
+    const SSString second = texts.getConfig("build_note_complete_title").filled(gain);
 
     const std::string& image = CImagePathConfig::singleton()->getPath("aui_resource_28");
     CSystemTip::show({.imagePath = image.c_str(), .firstLine = &first, .secondLine = &second, .duration = 2.0F});

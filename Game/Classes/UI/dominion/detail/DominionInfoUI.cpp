@@ -80,7 +80,7 @@ void DominionInfoUI::showCountdown(const CMSG_SYNC_DOMINION_DETAIL_INFO& detail)
     const TextInfo& format = TextConfigManager::singleton()->getConfig("guild_dominioninfo_build");
     m_pTextCity_time->runAction(CCustomTextAction::create(remaining, [remaining, format](float elapsed) {
         const auto shown = static_cast<uint32_t>(std::max(0.0, std::floor(remaining - double{elapsed})));
-        return format.text.format(FormateDateTime(shown));
+        return format.filled(FormateDateTime(shown));
     }));
 }
 

@@ -186,7 +186,7 @@ bool DominionInfomationDetailUI::presentRecord(const base::JsonReader& record)
     safeVisible(m_pBtnDetail, line.hasDetail);
     setIcon(m_type);
     TextInfo text = TextConfigManager::singleton()->getConfig(line.textId);
-    text.text = text.text.format(std::vector<SSString>(line.values.begin(), line.values.end()));
+    text.text = text.filled(std::vector<SSString>(line.values.begin(), line.values.end()));
     setTextDolayout(text);
     return true;
 }
@@ -198,7 +198,7 @@ void DominionInfomationDetailUI::presentQuiet()
     const int dominionId = DominionInfomationManager::singleton()->getDominionId();
     if (const DominionInfo* dominion = CDominionConfig::singleton()->getConfig(dominionId)) {
         TextInfo text = TextConfigManager::singleton()->getConfig("not_under_attack");
-        text.text = text.text.format(std::vector<SSString>{tableText(dominion->TID)});
+        text.text = text.filled(std::vector<SSString>{tableText(dominion->TID)});
         setTextDolayout(text);
     }
     safeVisible(m_pBtnDetail, false);

@@ -100,10 +100,10 @@ void CDominionBaseUI::updateTime()
     m_pLoadingBarBar->runAction(CArcLoadingBarProgressAction::create(start, 100, m_remaining));
     const TextInfo& format = TextConfigManager::singleton()->getConfig("guild_defheroinfo_info1");
     const double remaining = m_remaining;
-    setStyledText(m_pTextTime, format, format.text.format(FormateDateTime(static_cast<uint32_t>(remaining))));
+    setStyledText(m_pTextTime, format, format.filled(FormateDateTime(static_cast<uint32_t>(remaining))));
     m_pTextTime->runAction(CCustomTextAction::create(remaining, [remaining, format](float elapsed) {
         const auto left = static_cast<uint32_t>(std::max(0.0, std::floor(remaining - elapsed)));
-        return format.text.format(FormateDateTime(left));
+        return format.filled(FormateDateTime(left));
     }));
 }
 

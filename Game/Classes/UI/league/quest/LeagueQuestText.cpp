@@ -2,7 +2,6 @@
 
 #include "config/event/CActivityIconConfig.h"
 #include "config/item/ItemConfig.h"
-#include "config/text/SSStringForUI.h"
 #include "config/text/TextConfigManager.h"
 
 #include <string>
@@ -18,6 +17,12 @@ SSString plain(int value)
     return SSString(std::to_string(value));
 }
 
+/// The quest's text with its placeholders filled, in its form for one where the count is one.
+SSString fill(const TextInfo& pattern, const SSString& first, const SSString& second)
+{
+    return pattern.formFor(first, second).format(first, second);
+}
+
 } // namespace
 
 SSString GetLeagueQuestDescription(const LeagueQuestConfigManager::Quest* quest, int index)
@@ -25,7 +30,7 @@ SSString GetLeagueQuestDescription(const LeagueQuestConfigManager::Quest* quest,
     if (!quest)
         return {};
     TextConfigManager* const texts = TextConfigManager::singleton();
-    const SSString pattern = texts->getText(quest->QuestName);
+    const TextInfo pattern = texts->getConfig(quest->QuestName);
     const LeagueQuestConfigManager::Quest::Target* target = quest->getTarget(index);
     if (!target)
         return {};
@@ -34,19 +39,19 @@ SSString GetLeagueQuestDescription(const LeagueQuestConfigManager::Quest* quest,
     switch (quest->QuestID) {
     case kGatherItem:
         if (const ItemCfgInfo* item = ItemConfig::singleton()->getItemInofByID(target->value))
-            return pattern.format(second, texts->getText(item->NameID));
-        return pattern;
+            return fill(pattern, second, texts->getText(item->NameID));
+        return pattern.text;
     case kAttribute:
-        return pattern.format(second, texts->getAttrText(static_cast<AttributeNumber>(target->value)));
+        return fill(pattern, second, texts->getAttrText(static_cast<AttributeNumber>(target->value)));
     case kQuality:
-        return pattern.format(texts->getText("league_quest_quality_" + std::to_string(target->value)), second);
+        return fill(pattern, texts->getText("league_quest_quality_" + std::to_string(target->value)), second);
     case kActivity:
     case kActivityTarget:
         if (const auto* activity =
                 CActivityIconConfig::singleton()->getActivityCfgInfo(static_cast<unsigned>(target->value)))
-            return pattern.format(texts->getText(activity->NameTid), second);
-        return pattern;
+            return fill(pattern, texts->getText(activity->NameTid), second);
+        return pattern.text;
     default:
-        return pattern.format(first, second);
+        return fill(pattern, first, second);
     }
 }

@@ -47,8 +47,8 @@ TextInfo effectText(const char* textId, const Buff_Effect_Data& effect)
 TextInfo zeroEffectText(const char* textId, const Buff_Effect_Data& shape)
 {
     TextInfo text = TextConfigManager::singleton()->getConfig(textId);
-    text.text =
-        SSStringForUI(shape.Vtype == Buff_Effect_Data::kPercentage ? SSString(kPercentTemplate) : text.text).format(0);
+    text.text = shape.Vtype == Buff_Effect_Data::kPercentage ? SSStringForUI(SSString(kPercentTemplate)).format(0)
+                                                             : text.filled(0);
     return text;
 }
 

@@ -28,7 +28,7 @@ SSString changeText(int valueKind, int now, int next)
         return {};
     if (valueKind == Buff_Effect_Data::kPercentage)
         return SSStringForUI(SSString("+{1}%")).format(difference / 100);
-    return SSStringForUI(TextConfigManager::singleton()->getText("guild_buildinfo_othernext")).format(difference);
+    return TextConfigManager::singleton()->getConfig("guild_buildinfo_othernext").filled(difference);
 }
 
 } // namespace dominionbuilding

@@ -108,7 +108,7 @@ void LeagueDominionInfoBaseUI::buildWareHouse()
 
     const int kept = (10000 - LeagueWarConfigManager::singleton()->Defend_Ratio) / 100;
     const std::string incomeText =
-        SSStringForUI(TextConfigManager::singleton()->getText("guild_dominion_store_2")).format(kept).AsStdString();
+        TextConfigManager::singleton()->getConfig("guild_dominion_store_2").filled(kept).AsStdString();
     LeagueDominionWareHouseCell* income = LeagueDominionWareHouseCell::create(table, incomeText);
     income->initList(LeagueDataManager::singleton()->getIncomeReward().rewards);
     m_wareHouseA.cells.emplace_back(income);

@@ -114,7 +114,7 @@ void LeagueReinforcementsUI::sendBackOne(LeagueWarRallyPlayerCell* cell)
         return;
     const PlayerInfo& row = getRows()[index];
     const std::string name = row.name;
-    askToSendBack(SSStringForUI(TextConfigManager::singleton()->getText("leave_team_confirm_text")).format(name),
+    askToSendBack(TextConfigManager::singleton()->getConfig("leave_team_confirm_text").filled(name),
                   [playerId = row.playerId, queueId = row.queueId, name] {
                       kick(playerId, queueId);
                       CSystemTip::showTid("remove_queue_text", name);

@@ -28,7 +28,7 @@ void LeagueWarRecordCell::initData(const SLeagueBattleRecordInfo& record)
         if (!line)
             return;
         const TextInfo& style = texts->getConfig(layoutTextId(*line));
-        setStyledText(line, style, SSStringForUI(texts->getText(textId)).format(player));
+        setStyledText(line, style, texts->getConfig(textId).filled(player));
         runShowLongTextAction(line);
     };
     fill("m_pTextAtkWin", attackerWon ? "battle_record_attack_victory" : "battle_record_attack_fail",

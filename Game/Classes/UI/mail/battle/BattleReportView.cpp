@@ -26,7 +26,7 @@ std::string tagged(const std::string& league, const std::string& name)
 template <class... Values>
 std::string filled(const std::string& id, const Values&... values)
 {
-    return SSStringForUI(TextConfigManager::singleton()->getText(id)).format(values...).AsStdString();
+    return TextConfigManager::singleton()->getConfig(id).filled(values...).AsStdString();
 }
 
 /// A side's server, or the reader's own when it gives none.

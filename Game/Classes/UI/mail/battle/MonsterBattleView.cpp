@@ -5,7 +5,6 @@
 #include "base/SSString.h"
 #include "config/campaign/CMonsterConfig.h"
 #include "config/settings/CGlobalConfig.h"
-#include "config/text/SSStringForUI.h"
 #include "config/text/TextConfigManager.h"
 #include "net/messages/MailInfo.h"
 
@@ -35,7 +34,7 @@ MonsterBattleView readMonsterBattleView(const MonsterExBattleReport& report, con
     const char* const nameId = !report.bWin        ? "mail_type_32_5"
                                : report.bFirstKill ? "mail_type_32_3"
                                                    : "mail_type_32_4";
-    title.name = SSStringForUI(texts->getText(nameId)).format(monsterName, view.level).AsStdString();
+    title.name = texts->getConfig(nameId).filled(monsterName, view.level).AsStdString();
     title.title = texts->getConfig(report.bWin ? "mail_type_32_1" : "mail_type_32_2");
     title.win = report.bWin ? 1 : 0;
     if (mail.time != 0)
@@ -53,10 +52,9 @@ MonsterBattleView readMonsterBattleView(const MonsterExBattleReport& report, con
 
     PlayerData& defender = view.defender;
     defender = sideFigures(report.defend_side);
-    defender.name =
-        monster != nullptr
-            ? SSStringForUI(texts->getText("mail_monster_name")).format(monsterName, view.level).AsStdString()
-            : title.name;
+    defender.name = monster != nullptr
+                        ? texts->getConfig("mail_monster_name").filled(monsterName, view.level).AsStdString()
+                        : title.name;
     defender.head = static_cast<int32_t>(monsterId);
     defender.kind = PlayerData::kMonster;
 

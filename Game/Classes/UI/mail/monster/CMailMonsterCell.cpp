@@ -191,9 +191,9 @@ void CMailMonsterCell::updateUI(E_MAIL_LIST_TYPE, unsigned row)
         setText(m_pTextMonstername, "mail_monster_name", texts.getText(monster->name), monster->lv);
         safeVisible(m_pImageHeroicon, true);
         setImageTexture(m_pImageHeroicon, SSString(monster->icon));
-        setStyledText(m_pTextMap, texts.getConfig("mail_monster_map"),
-                      SSStringForUI(texts.getText("map_coordinates"))
-                          .format(report.server_id, report.nMonsterPosX, report.nMonsterPosY));
+        setStyledText(
+            m_pTextMap, texts.getConfig("mail_monster_map"),
+            texts.getConfig("map_coordinates").filled(report.server_id, report.nMonsterPosX, report.nMonsterPosY));
         m_x = static_cast<float>(report.nMonsterPosX);
         m_y = static_cast<float>(report.nMonsterPosY);
         level = static_cast<unsigned>(std::max<int>(monster->lv, 0));

@@ -242,7 +242,7 @@ private:
 
     static SSString tableText(const char* id, const SSString& value)
     {
-        return SSStringForUI(TextConfigManager::singleton()->getText(id)).format(value);
+        return TextConfigManager::singleton()->getConfig(id).filled(value);
     }
 
     const Precision& m_precision;
@@ -332,7 +332,7 @@ void buildScoutReportPage(engine::ListView& page, CMail* mail, CMailUI* owner, E
     data.showType = show;
     data.time = info.time != 0 ? FormateDate(static_cast<int64_t>(info.time)) : std::string();
     if (!titleId.empty())
-        data.title = SSStringForUI(TextConfigManager::singleton()->getText(titleId)).format(line).AsStdString();
+        data.title = TextConfigManager::singleton()->getConfig(titleId).filled(line).AsStdString();
     data.owner = owner;
     data.targetName = line;
     head->refreshUI();

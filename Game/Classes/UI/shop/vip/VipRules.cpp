@@ -39,9 +39,10 @@ SSString vipBuffValue(const Buff_Effect_Data& buff)
     if (buff.Vtype != 0)
         return SSString("{1}%").format(SSString().fromVariant(static_cast<float>(buff.Value) / 100.0F));
     // Free building time is counted in minutes, and says so.
-    if (buff.Type == EffectType::FreeBuildSeconds)
-        return SSString(TextConfigManager::singleton()->getText("vip_status_minutes"))
-            .format(buff.Value / 60 + CGlobalConfig::singleton()->getBuildingFreeTimeWithoutEffect() / 60);
+    if (buff.Type == EffectType::FreeBuildSeconds) {
+        const auto minutes = buff.Value / 60 + CGlobalConfig::singleton()->getBuildingFreeTimeWithoutEffect() / 60;
+        return TextConfigManager::singleton()->getConfig("vip_status_minutes").formFor(minutes).format(minutes);
+    }
     return SSString::of(buff.Value);
 }
 
