@@ -3,6 +3,7 @@
 #include "UI/league/LeagueInfoUI.h"
 #include "UI/league/LeagueManageUI.h"
 #include "UI/league/LeagueMsgCell.h"
+#include "UI/league/quest/LeagueQuestText.h"
 #include "UI/role/RankShow.h"
 #include "base/core/DataStream.h"
 #include "config/text/TextInfo.h"
@@ -23,6 +24,17 @@ std::string logLine(int kind, const std::string& payload)
 }
 
 } // namespace
+
+TEST_F(LeagueRules, AQuestThatCountsOneTakesItsTextsFormForOne)
+{
+    // The description is filled in plain digits, yet in the form for one: "Help league members 1 times" before.
+    LeagueQuestConfigManager::Quest quest;
+    quest.QuestName = "league_quest_1";
+    quest.targets = {{.value = 1}, {.value = 3}, {.value = 1200}};
+    EXPECT_EQ(GetLeagueQuestDescription(&quest, 1), "Help league members once");
+    EXPECT_EQ(GetLeagueQuestDescription(&quest, 2), "Help league members 3 times");
+    EXPECT_EQ(GetLeagueQuestDescription(&quest, 3), "Help league members 1200 times");
+}
 
 TEST_F(LeagueRules, ANewLeaguesNameIsTrimmedAndWeighedInBytes)
 {
