@@ -153,6 +153,31 @@ TEST_F(MapObjects, ACastleRedrawsItsMarksFromEachRecord)
     shot("map-castle");
 }
 
+TEST_F(MapObjects, ACastleUpdatedAgainAndAgainShowsOneFlagAndNoneOnceItsRecordDropsIt)
+{
+    auto* model = make<MapCastleModel>(CModelConfig::singleton()->getCastleInfo(3));
+    model->initController(drawer);
+    SCastleSynInfoBase castle;
+    castle.ownerId = kStranger;
+    castle.level = 3;
+    const auto flags = [&] {
+        int count = 0;
+        for (engine::Node* child : model->getModelLayer()->getChildren()) {
+            if (auto* effect = dynamic_cast<IEffect*>(child))
+                count += effect->rowId() == 1092 ? 1 : 0;
+        }
+        return count;
+    };
+    ASSERT_NE(model->getModelLayer(), nullptr);
+    castle.state = 4;
+    for (int update = 0; update < 50; ++update)
+        model->setData(castle, drawer);
+    EXPECT_EQ(flags(), 1);
+    castle.state = 1;
+    model->setData(castle, drawer);
+    EXPECT_EQ(flags(), 0);
+}
+
 TEST_F(MapObjects, ASeatKeepsOneShieldAndCountsItsBuildUpDown)
 {
     const SceneModelInfo* seatInfo = CModelConfig::singleton()->getDominionInfo(1);

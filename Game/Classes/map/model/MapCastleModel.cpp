@@ -124,8 +124,13 @@ void MapCastleModel::setData(const SCastleSynInfoBase& record, NodeTreeOrderDraw
         }
     }
 
-    if ((record.state & kFlagBit) && m_modelLayer)
-        IEffect::createFromID(kFlagEffect, m_modelLayer);
+    // The record comes again with every change of the castle: the flag it shows is one, and goes with the bit.
+    if (m_modelLayer) {
+        if (record.state & kFlagBit)
+            IEffect::replaceOnParent(kFlagEffect, *m_modelLayer);
+        else
+            IEffect::clearOnParent(kFlagEffect, *m_modelLayer);
+    }
 
     setNumber(m_textLevel, record.level);
 }

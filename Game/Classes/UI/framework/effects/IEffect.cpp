@@ -63,6 +63,12 @@ IEffect* IEffect::createFromID(int effectId, Node* parent, const char* animation
 
 IEffect* IEffect::replaceOnParent(int effectId, Node& parent, const char* animation)
 {
+    clearOnParent(effectId, parent);
+    return createFromID(effectId, &parent, animation);
+}
+
+void IEffect::clearOnParent(int effectId, Node& parent)
+{
     std::vector<Ref<IEffect>> shown;
     for (const Ref<Node>& child : parent.getChildren()) {
         if (auto* effect = dynamic_cast<IEffect*>(child.get()); effect && effect->m_rowId == effectId)
@@ -70,7 +76,6 @@ IEffect* IEffect::replaceOnParent(int effectId, Node& parent, const char* animat
     }
     for (const Ref<IEffect>& effect : shown)
         effect->removeFromParent();
-    return createFromID(effectId, &parent, animation);
 }
 
 IEffect* IEffect::build(const EffectConfig& row, Node* parent, const char* animation, DoneCallback onDone)

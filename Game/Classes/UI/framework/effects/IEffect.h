@@ -22,6 +22,10 @@ public:
     /// piece of news of one kind starts again (a piece forged, an area opened), so that news without end still shows
     /// one, looping or not.
     static IEffect* replaceOnParent(int effectId, engine::Node& parent, const char* animation = nullptr);
+    /// Takes the row's effects off `parent`: for a state's effect that the news no longer holds.
+    static void clearOnParent(int effectId, engine::Node& parent);
+    /// The row the effect was made from, 0 for one loaded by its caller.
+    int rowId() const { return m_rowId; }
     /// An empty effect, for a caller that loads a file into it. The row is not used.
     static IEffect* create(const EffectConfig* row = nullptr);
 
