@@ -1,6 +1,7 @@
 #include "Engine/io/FileSystem.h"
 
 #include "Engine/core/Log.h"
+#include "Engine/core/SaidOnce.h"
 #include "Engine/io/ZipArchive.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
-#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,12 +26,6 @@ std::string asDirectory(const std::string& path)
     const std::string full = fs::absolute(path, ignored);
     return full.ends_with('/') ? full : full + '/';
 }
-
-/// What the log has said once for the run, under the lock that guards it.
-struct SaidOnce {
-    std::mutex mutex;
-    std::set<std::string, std::less<>> said;
-};
 
 /// The files named as not saved. Never destroyed: a store's writer thread may still report a refused write while the
 /// process ends.
@@ -51,9 +45,7 @@ SaidOnce& refusedPaths()
 /// Says once per path and run what could not be saved, and why.
 void reportUnsaved(const std::string& path, const char* what, const char* why)
 {
-    SaidOnce& files = unsavedFiles();
-    const std::lock_guard lock(files.mutex);
-    if (files.said.insert(path).second)
+    if (unsavedFiles().first(path))
         log("could not %s %s: %s", what, path.c_str(), why);
 }
 
@@ -108,10 +100,9 @@ thread_local const FileSystem::NamedBy* namingFile = nullptr;
 /// Says once per path, loader, file that named it and run that a path was refused because it leads out of the content.
 void reportOutOfContent(std::string_view path, std::string_view askedBy, const std::string* namedBy)
 {
-    SaidOnce& paths = refusedPaths();
-    const std::lock_guard lock(paths.mutex);
-    std::string key = std::string(path) + '\0' + std::string(askedBy) + '\0' + (namedBy != nullptr ? *namedBy : "");
-    if (!paths.said.insert(std::move(key)).second)
+    const std::string key =
+        std::string(path) + '\0' + std::string(askedBy) + '\0' + (namedBy != nullptr ? *namedBy : "");
+    if (!refusedPaths().first(key))
         return;
     std::string who;
     if (!askedBy.empty())
@@ -182,6 +173,12 @@ bool FileSystem::mountZip(const std::string& zipPath)
     const std::lock_guard lock(stateMutex);
     m_archives.insert(m_archives.begin(), std::move(archive));
     return true;
+}
+
+void FileSystem::unmountZips()
+{
+    const std::lock_guard lock(stateMutex);
+    m_archives.clear();
 }
 
 void FileSystem::setWritableDir(std::string directory)
@@ -303,14 +300,6 @@ bool FileSystem::remove(const std::string& fullPath)
 void FileSystem::reportUnsaved(const std::string& fullPath, const char* why)
 {
     engine::reportUnsaved(fullPath, "save", why);
-}
-
-void FileSystem::forgetWhatWasSaid()
-{
-    for (SaidOnce* once : {&unsavedFiles(), &refusedPaths()}) {
-        const std::lock_guard lock(once->mutex);
-        once->said.clear();
-    }
 }
 
 namespace {

@@ -52,6 +52,9 @@ public:
 
     /// Puts a zip file's entries in front of all other assets. False if it cannot be opened.
     bool mountZip(const std::string& zipPath);
+    /// Takes every mounted archive away again. The game never calls it; tests that run one after another in one
+    /// process do between tests, so that each meets the assets that a new run meets.
+    void unmountZips();
 
     /// Creates the directory if need be.
     void setWritableDir(std::string directory);
@@ -72,12 +75,9 @@ public:
     /// Creates the directories above it. A file or folder that cannot be saved is named in the log, once a run.
     static bool write(const std::string& fullPath, std::string_view bytes);
     static bool remove(const std::string& fullPath);
-    /// Names in the log, once per path and run, a file that could not be saved and why: for stores that write their
-    /// files themselves.
+    /// Names in the log, once per path and run, a file that could not be saved and why (see SaidOnce): for stores that
+    /// write their files themselves.
     static void reportUnsaved(const std::string& fullPath, const char* why);
-    /// The refused paths and the unsaved files named so far are named again when next met, as in a new run. The game
-    /// never calls it; tests that run one after another in one process do between tests.
-    static void forgetWhatWasSaid();
     /// Moves a damaged file out of the way, to the first free name of the form "x.damaged", "x.damaged-2", ...,
     /// never over a file kept so before. Its companions, such as a database's "-wal", go beside it under the same
     /// name with the same suffix. Returns that name, or an empty one, with errno saying why and `unmoved` naming the

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace engine {
 
@@ -38,6 +39,10 @@ public:
     /// The reader must outlive the loader's use.
     void registerReader(const std::string& name, NodeReader& reader);
     NodeReader* findReader(const std::string& name) const;
+    /// Every reader by its name, for handing back later to setReaders(), which replaces them all.
+    using Readers = std::unordered_map<std::string, NodeReader*>;
+    const Readers& readers() const { return m_readers; }
+    void setReaders(Readers readers) { m_readers = std::move(readers); }
 
     /// Forgets the parsed files and the theme, for when the files have changed.
     void clearCache();
@@ -54,7 +59,7 @@ private:
     std::shared_ptr<const LayoutRecord> load(const std::string& path);
     Node* build(const LayoutRecord& record, Node* parent, const LayoutObservers& observers);
 
-    std::unordered_map<std::string, NodeReader*> m_readers;
+    Readers m_readers;
     std::unordered_map<std::string, CacheEntry> m_cache;
     std::unique_ptr<layout::Compiler> m_compiler;
 };

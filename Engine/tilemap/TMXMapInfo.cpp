@@ -1,6 +1,7 @@
 #include "Engine/tilemap/TMXMapInfo.h"
 
 #include "Engine/core/Log.h"
+#include "Engine/core/SaidOnce.h"
 #include "Engine/io/FileSystem.h"
 #include "Engine/io/XmlReader.h"
 
@@ -12,8 +13,6 @@
 #include <bit>
 #include <charconv>
 #include <cstring>
-#include <mutex>
-#include <set>
 
 namespace engine {
 
@@ -305,10 +304,8 @@ Ref<TMXMapInfo> TMXMapInfo::create(const std::string& file)
     Ref<TMXMapInfo> map = createWithXML(*text, slash == std::string::npos ? "" : file.substr(0, slash));
     if (!map) {
         // Asked for again as the view moves: said once a file.
-        static std::mutex mutex;
-        static std::set<std::string> named;
-        const std::lock_guard lock(mutex);
-        if (named.insert(file).second)
+        static SaidOnce named;
+        if (named.first(file))
             log("the map file %s cannot be read", file.c_str());
     }
     return map;

@@ -1,11 +1,11 @@
 #include "Sandbox/server/StateBag.h"
 
 #include "Engine/core/Log.h"
+#include "Engine/core/SaidOnce.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cxxabi.h>
-#include <set>
 #include <typeinfo>
 
 namespace sandbox {
@@ -60,8 +60,8 @@ bool StateBag::save()
         if (!body) {
             // It stays as last saved, until it is handed out again; saying so once is enough.
             slot.handedOut = false;
-            static std::set<std::string_view> told;
-            if (told.insert(slot.name.name).second)
+            static engine::SaidOnce told;
+            if (told.first(slot.name.name))
                 engine::log("sandbox server: %.*s has grown too large to keep", static_cast<int>(slot.name.name.size()),
                             slot.name.name.data());
             continue;

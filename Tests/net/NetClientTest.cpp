@@ -47,11 +47,13 @@ protected:
         client.SetHost("localhost", ntohs(address.sin_port));
         MessageSubject::singleton()->RegListener(this);
     }
-    // The hub and its client outlive the test: they hear of it no more, and its connection goes with it.
+    // The hub and its client outlive the test: they hear of it no more, and its connection goes with it, with the
+    // frames that it left unsent or unpicked.
     ~NetClient() override
     {
         MessageSubject::singleton()->UnRegListener(this);
         client.DisConnect();
+        client.ClearMsg();
         if (m_peer >= 0)
             close(m_peer);
         close(m_listener);

@@ -6,8 +6,8 @@
 
 /// Ends the run's tables, managers and the other singletons that keep what they read for the run, after every test
 /// of the binary, so that each test meets them as a test run alone does: read from the sample content, or from what
-/// the test itself put, and holding nothing of an earlier test's login. An area's binary that links the game takes it
-/// on with one line:
+/// the test itself put, and holding nothing of an earlier test's login. Every binary that links the game has it from
+/// the game's test support; one that links only a layer below takes it on with one line:
 ///
 ///     const bool kFreshSingletons = forgetSingletonsAfterEachTest();
 inline bool forgetSingletonsAfterEachTest()

@@ -1,5 +1,6 @@
 #include "Tests/support/TestFiles.h"
 
+#include "Engine/core/SaidOnce.h"
 #include "Engine/io/FileSystem.h"
 #include "Sandbox/SampleContent.h"
 
@@ -68,9 +69,11 @@ void TestFiles::forgetTestsFiles()
     files.setAssetRoots(startRoots);
     files.setSearchPaths(startSearchPaths);
     files.setWritableDir(scratchDir + "/data");
-    // The next test's refused paths and unsaved files are named in the log as a new run names them, though an
-    // earlier test met the same ones.
-    engine::FileSystem::forgetWhatWasSaid();
+    // An archive that the test mounted, such as a downloaded expansion file, went with its files.
+    files.unmountZips();
+    // What the next test meets is named in the log as a new run names it, though an earlier test met the same: a
+    // refused path, an unsaved file, a message that nothing handles.
+    engine::SaidOnce::forgetAll();
     if (assetsPut)
         filesChanged();
 }

@@ -76,7 +76,7 @@ void MessageSubject::dispatch(const char* frame)
 void MessageSubject::reportUnhandled(uint16_t id)
 {
     // A manager that is never created misses its pushes without a word; this is where that shows.
-    if (m_ignored.contains(id) || !m_reported.insert(id).second)
+    if (m_ignored.contains(id) || !m_reported.first(std::to_string(id)))
         return;
     engine::log("message %u has no handler; its frames are dropped", static_cast<unsigned>(id));
     engine::MissingResources::report("message", std::to_string(id));

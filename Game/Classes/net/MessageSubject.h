@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/core/SaidOnce.h"
 #include "base/CallbackList.h"
 #include "base/VectorRegister.h"
 #include "net/INetEvent.h"
@@ -110,7 +111,8 @@ private:
 
     std::map<uint32_t, CallbackList<const char*>> m_handlers;
     std::set<uint16_t> m_ignored;
-    std::set<uint16_t> m_reported;
+    /// The ids said to have no handler: once a run each.
+    engine::SaidOnce m_reported;
     const CMsg* m_currentMessage = nullptr;
     VectorRegister<MessageObserver> m_systemObservers;
     MessageMapManager m_messageMap;

@@ -397,12 +397,12 @@ void operate(Player& player, const CMSG_MAILBOX_MAIL_OPERATION& request)
     }
 }
 
-/// How many times each player has asked for each slow detail.
-std::map<std::pair<int64_t, std::string>, int>& slowAsks()
-{
-    static std::map<std::pair<int64_t, std::string>, int> asks;
-    return asks;
-}
+/// How many times the player has asked for each slow detail since the server began.
+struct SlowDetailAsks {
+    static constexpr bool kKept = false;
+
+    std::map<std::string, int> asks;
+};
 
 void answerReport(Player& player, const CMSG_BATTLE_DETAIL_REPORT_REQUEST& request)
 {
@@ -420,7 +420,8 @@ void answerReport(Player& player, const CMSG_BATTLE_DETAIL_REPORT_REQUEST& reque
             reply.content = packReplay(stored->text);
     } else if (found == files.end()) {
         reply.result = static_cast<CMSG_BATTLE_DETAIL_REPORT::Result>(3);
-    } else if (request.name == "detail_5003" && ++slowAsks()[{player.accountId(), request.name}] <= kSlowDetailWaits) {
+    } else if (request.name == "detail_5003" &&
+               ++player.state<SlowDetailAsks>().asks[request.name] <= kSlowDetailWaits) {
         reply.result = CMSG_BATTLE_DETAIL_REPORT::Result::NotReady;
     } else if (request.fileType == BattleReportFileType::Detail) {
         // Details name the player's own side, and place it at his castle, as his mailbox does. They come inside the

@@ -5,9 +5,14 @@
 #include "Tests/support/TestFiles.h"
 #include "Tests/support/scene/SceneTest.h"
 
+#include <utility>
+
 /// Loads layouts that a test writes out itself.
 class LayoutFixture : public SceneTest {
 protected:
+    // A reader that a test puts in place of another builds nothing of the next test's layouts.
+    ~LayoutFixture() override { engine::LayoutLoader::instance().setReaders(std::move(m_readers)); }
+
     static constexpr const char* kPath = "ui/test.csb";
 
     static void put(const std::string& name, std::string_view xml)
@@ -36,4 +41,7 @@ protected:
     engine::Rect box(std::string_view name) const { return node(name).getWorldBoundingBox(); }
 
     engine::Ref<engine::Node> root;
+
+private:
+    engine::LayoutLoader::Readers m_readers = engine::LayoutLoader::instance().readers();
 };

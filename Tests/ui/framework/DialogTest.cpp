@@ -214,6 +214,7 @@ TEST_F(Dialogs, CloseAllSparesWhatAsksToStayAndASoftRestartDoesNot)
 
 TEST_F(Dialogs, AMissingLayoutOpensNothingAndAControlOfTheWrongTypeIsRecorded)
 {
+    BrokenDialog::path = "ui/nowhere.csb";
     BrokenDialog::showUI();
     EXPECT_FALSE(isOpen<BrokenDialog>());
     EXPECT_THAT(events, ElementsAre());

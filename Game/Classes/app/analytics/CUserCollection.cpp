@@ -4,9 +4,12 @@
 #include "Engine/platform/HttpClient.h"
 #include "app/settings/CGlobalControl.h"
 #include "app/settings/CSystemEnvironment.h"
+#include "base/RunSingletons.h"
 #include "base/SSString.h"
 #include "base/crypto/MD5.h"
 #include "config/settings/CUrlConfig.h"
+
+#include <utility>
 
 namespace {
 
@@ -26,7 +29,11 @@ std::string serviceAddress()
 
 CUserCollection* CUserCollection::singleton()
 {
-    static auto* instance = new CUserCollection();
+    static CUserCollection* instance = nullptr;
+    if (!instance) {
+        instance = new CUserCollection();
+        runSingletons::add([] { delete std::exchange(instance, nullptr); });
+    }
     return instance;
 }
 

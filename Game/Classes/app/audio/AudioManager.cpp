@@ -2,6 +2,7 @@
 
 #include "Engine/audio/AudioEngine.h"
 #include "Engine/core/Clock.h"
+#include "base/RunSingletons.h"
 #include "base/SSString.h"
 #include "base/Tinyxml_loader.h"
 
@@ -47,8 +48,10 @@ AudioManager* AudioManager::m_pThis = nullptr;
 
 AudioManager* AudioManager::singleton()
 {
-    if (!m_pThis)
+    if (!m_pThis) {
         m_pThis = new AudioManager();
+        runSingletons::add(&destroyInstance);
+    }
     return m_pThis;
 }
 

@@ -1,13 +1,19 @@
 #include "app/settings/CGlobalControl.h"
 
+#include "base/RunSingletons.h"
 #include "base/SSString.h"
 
 #include <ctime>
+#include <utility>
 
 CGlobalControl* CGlobalControl::singleton()
 {
-    static CGlobalControl control;
-    return &control;
+    static CGlobalControl* control = nullptr;
+    if (!control) {
+        control = new CGlobalControl();
+        runSingletons::add([] { delete std::exchange(control, nullptr); });
+    }
+    return control;
 }
 
 int64_t CGlobalControl::getMaintainEndTimeInt() const

@@ -6,6 +6,9 @@
 #include "app/logic/CGameLogic.h"
 #include "app/logic/LoginProgress.h"
 #include "base/DelayCaller.h"
+#include "base/RunSingletons.h"
+
+#include <utility>
 
 namespace {
 
@@ -51,7 +54,11 @@ void showPercent(float percent)
 
 CDownLoadResource* CDownLoadResource::singleton()
 {
-    static auto* instance = new CDownLoadResource();
+    static CDownLoadResource* instance = nullptr;
+    if (!instance) {
+        instance = new CDownLoadResource();
+        runSingletons::add([] { delete std::exchange(instance, nullptr); });
+    }
     return instance;
 }
 

@@ -184,6 +184,7 @@ void IEffect::keepUpTo(int effectId, size_t most)
 void IEffect::clearIdle()
 {
     idleEffects().clear();
+    idleLimits().clear();
 }
 
 IEffect* IEffect::create(const EffectConfig*)

@@ -61,6 +61,7 @@ public:
     /// Lets a row keep up to `most` idle effects, where a screen shows more than `kMostIdlePerEffect` of it at once
     /// (a number over each unit of a battle's side). The caller bounds `most`; a smaller one leaves the row as it is.
     static void keepUpTo(int effectId, size_t most);
+    /// Lets go of every waiting effect, and each row keeps `kMostIdlePerEffect` again.
     static void clearIdle();
 
 protected:

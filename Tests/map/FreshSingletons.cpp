@@ -1,7 +1,0 @@
-#include "Tests/support/FreshSingletons.h"
-
-namespace {
-
-[[maybe_unused]] const bool kFreshSingletons = forgetSingletonsAfterEachTest();
-
-} // namespace
