@@ -49,6 +49,21 @@ bool run(sqlite3* connection, const char* sql, Bind bind, Row row)
     return result == SQLITE_DONE;
 }
 
+/// The same with a statement that is kept prepared, left reset and unbound for the next.
+template <class Bind, class Row>
+bool runKept(sqlite3_stmt* statement, Bind bind, Row row)
+{
+    if (!statement)
+        return false;
+    bind(statement);
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW)
+        row(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return result == SQLITE_DONE;
+}
+
 constexpr const char* kLogSuffixes[] = {"-wal", "-shm"};
 
 /// Whether each of the store's log files is there.
@@ -301,8 +316,8 @@ std::optional<StateStore::Row> StateStore::load(int64_t owner, std::string_view 
     std::optional<Row> found;
     if (!m_connection)
         return found;
-    run(
-        m_connection, "select version, body from states where owner = ?1 and kind = ?2",
+    runKept(
+        kept("select version, body from states where owner = ?1 and kind = ?2"),
         [&](sqlite3_stmt* statement) {
             sqlite3_bind_int64(statement, 1, owner);
             sqlite3_bind_text(statement, 2, kind.data(), static_cast<int>(kind.size()), SQLITE_TRANSIENT);
@@ -320,8 +335,8 @@ bool StateStore::holdsAnyOf(int64_t owner)
     bool found = false;
     if (!m_connection)
         return found;
-    run(
-        m_connection, "select 1 from states where owner = ?1 limit 1",
+    runKept(
+        kept("select 1 from states where owner = ?1 limit 1"),
         [&](sqlite3_stmt* statement) { sqlite3_bind_int64(statement, 1, owner); },
         [&](sqlite3_stmt*) { found = true; });
     return found;
@@ -330,8 +345,8 @@ bool StateStore::holdsAnyOf(int64_t owner)
 bool StateStore::save(int64_t owner, std::string_view kind, int version, std::string_view body)
 {
     return m_connection &&
-           (run(
-                m_connection, "insert or replace into states (owner, kind, version, body) values (?1, ?2, ?3, ?4)",
+           (runKept(
+                kept("insert or replace into states (owner, kind, version, body) values (?1, ?2, ?3, ?4)"),
                 [&](sqlite3_stmt* statement) {
                     sqlite3_bind_int64(statement, 1, owner);
                     sqlite3_bind_text(statement, 2, kind.data(), static_cast<int>(kind.size()), SQLITE_TRANSIENT);
@@ -438,8 +453,22 @@ bool StateStore::failed()
     return false;
 }
 
+sqlite3_stmt* StateStore::kept(const char* sql)
+{
+    sqlite3_stmt*& statement = m_kept[sql];
+    if (!statement &&
+        sqlite3_prepare_v3(m_connection, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        statement = nullptr;
+    }
+    return statement;
+}
+
 void StateStore::close()
 {
+    for (const auto& [sql, statement] : m_kept)
+        sqlite3_finalize(statement);
+    m_kept.clear();
     sqlite3_close(m_connection);
     m_connection = nullptr;
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace sandbox {
 
@@ -85,9 +86,13 @@ private:
     bool stepFromTypeNames(const std::string& path);
     /// Notes the connection's last error as the failure, and is false.
     bool failed();
+    /// The statement of `sql`, a literal, prepared once while the file is open: a save writes a row for every
+    /// changed state, and preparing each again took most of its time. Null when it cannot be prepared.
+    sqlite3_stmt* kept(const char* sql);
     void close();
 
     sqlite3* m_connection = nullptr;
+    std::map<const char*, sqlite3_stmt*> m_kept;
     std::string m_failure;
     std::string m_copyBeforeStep;
 };
