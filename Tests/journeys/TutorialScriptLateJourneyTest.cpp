@@ -179,6 +179,22 @@ TEST_F(TutorialScriptLate, TheQuestTipThatItsGuidePointsAtStaysOutWhenThePlayerT
     endPlay(16);
 }
 
+TEST_F(TutorialScriptLate, GoOnTheQuestTipThatItsGuidePointsAtEndsTheGuideAndGoesToTheQuest)
+{
+    // The hand stands over the tip's Go: a tap there went to the quest and left the guide waiting on the tip, its
+    // mask over the town hall's menu that Go opened.
+    claimTheRewardThatBeginsTheHallsQuest();
+    if (HasFatalFailure())
+        return;
+    beginPlay(16);
+    ASSERT_NE(awaitFocus("m_pLayerTask_Tips"), nullptr);
+    settle();
+    const engine::Vec2 go = middleOf(control<engine::Node>("m_pBtnAccess"));
+    ASSERT_TRUE(mask()->getFocusRect().contains(go)) << "Go lies outside the guide's hole";
+    tapScreen(go);
+    endPlay(16);
+}
+
 TEST_F(TutorialScriptLate, TheSecondStageIsMarchedOnWithAHeroChosenFirst)
 {
     enterBefore(18);

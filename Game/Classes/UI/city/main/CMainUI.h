@@ -216,6 +216,8 @@ public:
     void slidePanelsIn();
     void onClickAllButtonQueue();
     void onTaskTipLayerClicked();
+    /// The tip's Go and Claim, which are taps on the tip.
+    void onTaskTipButtonClicked();
     void clickMainTip();
 
     // Changes that the screen may be told of, and has nothing to show for

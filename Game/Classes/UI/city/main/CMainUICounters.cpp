@@ -510,6 +510,20 @@ void CMainUI::onTaskDataChanged()
         IEffect::createFromID(QUEST_EFFECT_ID, m_pNodeEffect_quest);
 }
 
+void CMainUI::onTaskTipButtonClicked()
+{
+    // The buttons lie on the tip and do what a tap on it does, through the tip's own click: a guide that points at
+    // the tip listens there, and its hand stands over Go, which took the tap and left the guide waiting.
+    if (auto* tip = dynamic_cast<engine::Widget*>(m_pLayerTask_Tips)) {
+        // The click may replace itself (the guide puts the tip's own back): called through a copy.
+        if (const engine::Widget::ClickCallback click = tip->getClickCallback()) {
+            click(tip);
+            return;
+        }
+    }
+    onTaskTipLayerClicked();
+}
+
 void CMainUI::onTaskTipLayerClicked()
 {
     const int64_t now = SSTimer::getTimeCountMS();
