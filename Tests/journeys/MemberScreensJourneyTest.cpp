@@ -122,7 +122,10 @@ TEST_F(MemberJourney, AnOfficerLetsApplicantsInGivesARankAnOfficeAndExpels)
     awaitReplies();
     ASSERT_EQ(server.count<CMSG_HANDLE_APPLY_ENTER_LEAGUE_EX>(), 1U);
     const auto& handled = server.last<CMSG_HANDLE_APPLY_ENTER_LEAGUE_EX>();
-    EXPECT_EQ(handled.serial, 1U);
+    // The serials number on over the game's run: 1 is the first of a run, and an earlier test of the same process
+    // may have sent some.
+    const uint32_t firstSerial = handled.serial;
+    EXPECT_GE(firstSerial, 1U);
     EXPECT_EQ(handled.accept, 1);
     EXPECT_EQ(handled.playerIds, (std::vector<uint64_t>{kDara, kHale})) << "in the order shown, by power";
     EXPECT_EQ(leagues().getMember(kDara)->rank, kLeagueRank1);
@@ -140,7 +143,7 @@ TEST_F(MemberJourney, AnOfficerLetsApplicantsInGivesARankAnOfficeAndExpels)
     tap(checkBoxOf("Ivo"));
     tap("m_pBtnRequests");
     awaitReplies();
-    EXPECT_EQ(server.last<CMSG_HANDLE_APPLY_ENTER_LEAGUE_EX>().serial, 2U);
+    EXPECT_EQ(server.last<CMSG_HANDLE_APPLY_ENTER_LEAGUE_EX>().serial, firstSerial + 1);
     EXPECT_EQ(server.last<CMSG_HANDLE_APPLY_ENTER_LEAGUE_EX>().accept, 0);
     EXPECT_EQ(leagues().getMember(5'100), nullptr);
     EXPECT_EQ(rowOf("Ivo"), nullptr);

@@ -28,6 +28,7 @@
 #include "base/SSString.h"
 #include "config/city/CClientBuildingOpearteConfig.h"
 #include "data/mail/CMailStoreWriter.h"
+#include "map/server/CServerMapUI.h"
 #include "net/CNetClient.h"
 #include "net/messages/map.h"
 #include "net/messages/march.h"
@@ -80,8 +81,11 @@ void Journey::TearDown()
     // sample tutorial script rather than one that this test played.
     CGameLogic::singleton()->endSession();
     CTutorialManager::singleton()->useScript(nullptr);
-    // The switches of this test's server list are not the next one's.
+    // The switches of this test's server list are not the next one's, nor the kingdoms' map's line switches, which
+    // the game keeps for the whole run.
     *CGlobalControl::singleton() = CGlobalControl();
+    m_bShowMy = false;
+    m_bShowEnemy = false;
     UiTest::TearDown();
     // The game ends here, as the process would: the tests after this one, also those that launch no game, meet it
     // not started, with no connection to test and no server time, rather than in play without a server.

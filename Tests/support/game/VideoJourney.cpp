@@ -1,5 +1,6 @@
 #include "Tests/support/game/VideoJourney.h"
 
+#include "config/settings/CClientGlobalConfig.h"
 #include "playback/events/PlaybackEvents.h"
 #include "playback/stage/VideoBattleManager.h"
 
@@ -18,6 +19,9 @@ void VideoJourney::TearDown()
 {
     video()->exitPlay();
     video()->onUnregisterTutorialEvent(this, playback::kShowResult);
+    // The speed that the player chose lasts the game's whole run: the next test's videos begin at the first one, as
+    // in a new run.
+    video()->setAnimSpeed(CClientGlobalConfig::singleton()->getFirstAnimSpeed().Speed);
     Journey::TearDown();
 }
 
