@@ -45,6 +45,21 @@ struct TutorialScriptLate : TutorialPlay {
             beforeTheQuest();
         awaitReplies();
     }
+
+    /// Brings the quests' guide to the quest tip and taps, where the guide's hole holds it, the tip's control named
+    /// `inTheHole`.
+    void tapInTheQuestTipsHole(const char* inTheHole)
+    {
+        claimTheRewardThatBeginsTheHallsQuest();
+        if (HasFatalFailure())
+            return;
+        beginPlay(16);
+        ASSERT_NE(awaitFocus("m_pLayerTask_Tips"), nullptr);
+        settle();
+        const engine::Vec2 point = middleOf(control<engine::Node>(inTheHole));
+        ASSERT_TRUE(mask()->getFocusRect().contains(point)) << inTheHole << " lies outside the guide's hole";
+        tapScreen(point);
+    }
 };
 
 /// An hour into a war season of the sample league war cycle, which begins 2024-01-01 with two days of war a week.
@@ -163,15 +178,9 @@ TEST_F(TutorialScriptLate, TheQuestTipThatItsGuidePointsAtStaysOutWhenThePlayerT
 {
     // The tip's arrow lies in the guide's hole: a tap on it slid the tip away, the hole went with it off the
     // screen's left edge, and the mask left the player nothing to tap but the skip button.
-    claimTheRewardThatBeginsTheHallsQuest();
+    tapInTheQuestTipsHole("m_pImageTask_Tips_Left");
     if (HasFatalFailure())
         return;
-    beginPlay(16);
-    ASSERT_NE(awaitFocus("m_pLayerTask_Tips"), nullptr);
-    settle();
-    const engine::Vec2 arrow = middleOf(control<engine::Node>("m_pImageTask_Tips_Left"));
-    ASSERT_TRUE(mask()->getFocusRect().contains(arrow)) << "the arrow lies outside the guide's hole";
-    tapScreen(arrow);
     advance(1s);
     EXPECT_TRUE(standsInside(onScreen(*findControl("m_pLayerTask_Tips")), {{0, 0}, director().getWinSize()}))
         << "the tip slid away under the guide's hole";
@@ -183,15 +192,9 @@ TEST_F(TutorialScriptLate, GoOnTheQuestTipThatItsGuidePointsAtEndsTheGuideAndGoe
 {
     // The hand stands over the tip's Go: a tap there went to the quest and left the guide waiting on the tip, its
     // mask over the town hall's menu that Go opened.
-    claimTheRewardThatBeginsTheHallsQuest();
+    tapInTheQuestTipsHole("m_pBtnAccess");
     if (HasFatalFailure())
         return;
-    beginPlay(16);
-    ASSERT_NE(awaitFocus("m_pLayerTask_Tips"), nullptr);
-    settle();
-    const engine::Vec2 go = middleOf(control<engine::Node>("m_pBtnAccess"));
-    ASSERT_TRUE(mask()->getFocusRect().contains(go)) << "Go lies outside the guide's hole";
-    tapScreen(go);
     endPlay(16);
 }
 

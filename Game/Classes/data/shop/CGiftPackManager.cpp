@@ -405,17 +405,7 @@ bool CGiftPackManager::popById(uint32_t categoryId)
     if (!pack)
         return false;
 
-    CGiftBuySuccessData offer;
-    offer.type = GiftBuySuccessType::Offer;
-    offer.info.categoryId = categoryId;
-    offer.info.packId = pack->packId;
-    offer.info.gold = pack->gold;
-    offer.info.giftGold = pack->giftGold;
-    offer.info.giftRatio = pack->giftRatio;
-    offer.info.rewards = pack->rewards;
-    offer.info.productId = pack->productId;
-    offer.info.leagueRewards = pack->leagueRewards;
-    return show(offer);
+    return show({.type = GiftBuySuccessType::Offer, .info = CMSG_CHARGE_INFO::offerOf(categoryId, *pack)});
 }
 
 void CGiftPackManager::onCastlePop(const CMSG_GIFTPACK_POP& message)

@@ -100,6 +100,27 @@ struct CMSG_CHARGE_INFO : Message<CMSG_CHARGE_INFO, 57> {
     /// Not sent.
     std::vector<GiftPackLeagueReward> leagueRewards;
 
+    /// The gold the pack gives, with its gift: what the card shows, never a price.
+    void takeGoldOf(const GiftPackConfig& pack)
+    {
+        gold = pack.gold;
+        giftGold = pack.giftGold;
+        giftRatio = pack.giftRatio;
+    }
+
+    /// The record of an offer that pops up for `pack` of the category: what a purchase of it would deliver.
+    static CMSG_CHARGE_INFO offerOf(uint32_t category, const GiftPackConfig& pack)
+    {
+        CMSG_CHARGE_INFO offer;
+        offer.categoryId = category;
+        offer.packId = pack.packId;
+        offer.takeGoldOf(pack);
+        offer.rewards = pack.rewards;
+        offer.productId = pack.productId;
+        offer.leagueRewards = pack.leagueRewards;
+        return offer;
+    }
+
     void fields(auto& io)
     {
         io(categoryId, gold, giftGold, giftRatio, productId, listOf<uint16_t>(rewards));
