@@ -167,12 +167,18 @@ TEST(WishingPoolTable, WishNumbersAreHeldToTheRowsThatExist)
     EXPECT_EQ(table.getResourceByWishTimesAndType(1, 1, 3), 0);
     EXPECT_EQ(table.getConfigWishingPoolGold(9)->need_gold, 9U);
     EXPECT_FALSE(table.getConfigWishingPoolGold(0));
+    // The price of the next paid wish, by the paid wishes made.
+    EXPECT_EQ(table.getNextGoldWish(0)->need_gold, 5U);
+    EXPECT_EQ(table.getNextGoldWish(1)->need_gold, 9U);
+    EXPECT_EQ(table.getNextGoldWish(INT64_MAX)->need_gold, 9U);
+    EXPECT_FALSE(table.getNextGoldWish(-1));
     EXPECT_EQ(table.getConfigWishingPoolIconResource(3)->icon, "food");
 
     putTable("wishing_pool", head + R"(<List num="3"/>)" + tail);
     const CWishingPoolConfig cutShort;
     EXPECT_EQ(cutShort.getConfigWishingPoolBase(2)->free_times, 3U);
     EXPECT_EQ(cutShort.getMaxGoldBuyTimes(), 0U);
+    EXPECT_FALSE(cutShort.getNextGoldWish(0));
 }
 
 } // namespace

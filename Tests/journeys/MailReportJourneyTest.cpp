@@ -6,6 +6,7 @@
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/BattleRecords.h"
 #include "Sandbox/server/features/League.h"
+#include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/Mail.h"
 #include "Sandbox/server/features/WorldMap.h"
 #include "Tests/support/game/MailJourney.h"
@@ -20,6 +21,7 @@
 #include "UI/pve/CBanditLoseUI.h"
 #include "UI/pve/CPveFightResult.h"
 #include "app/logic/CGameLogic.h"
+#include "config/campaign/CMonsterConfig.h"
 #include "data/dominion/CWorldTrendManager.h"
 #include "data/hero/HeroDataManager.h"
 #include "data/mail/CMailManager.h"
@@ -34,6 +36,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <set>
 #include <unistd.h>
 
 namespace {
@@ -303,6 +306,19 @@ TEST_F(MailReportJourney, TheReplayButtonOfAMonsterBattlePlaysItsVideo)
     ASSERT_TRUE(runUntil([] { return DancerManagerChannel::singleton()->isSceneFlag(); }));
     EXPECT_EQ(server.last<CMSG_BATTLE_DETAIL_REPORT_REQUEST>().name, "replay_5004");
     EXPECT_EQ(server.last<CMSG_BATTLE_DETAIL_REPORT_REQUEST>().fileType, BattleReportFileType::Video);
+    // Above each side of the field stands who fought: the player by his own name, as in a hunt of his own, and the
+    // monster by its kind's.
+    std::set<std::string> sides;
+    ASSERT_TRUE(runUntil([&] {
+        sides = {textOf("m_pTextInteraction_1"), textOf("m_pTextInteraction_2")};
+        return isShown("m_pTextInteraction_1") && isShown("m_pTextInteraction_2");
+    }));
+    const std::string tag =
+        sandbox::isInSampleLeague(player()) ? server.state<sandbox::SampleLeague>().info.shortName : std::string();
+    const std::string hunter = (tag.empty() ? "" : "(" + tag + ")") + player().state<sandbox::Lord>().name;
+    EXPECT_EQ(sides, (std::set<std::string>{hunter, text(CMonsterConfig::singleton()->getMonsterConfigInfo(3)->name)}));
+    advance(1s);
+    shot("monster-battle-video-sides");
     EXPECT_TRUE(playedToTheEnd(1)) << "the video hangs";
 }
 

@@ -38,9 +38,10 @@ namespace {
 constexpr uint64_t kExpeditionRecordId = 1;
 
 /// The sample details that the file service hands a lord other than the sample one, named on his own side as his
-/// mailbox names him. The service knows a file by its name alone, and the game keeps each download under its name,
-/// so each lord's copy has a name of his own. Written on the server's thread when he asks for the detail, which the
-/// game does before it downloads it; read on the file service's.
+/// mailbox names him, and the sample hunts' replays, each led by the lord who asks. The service knows a file by its
+/// name alone, and the game keeps each download under its name, so each lord's copy has a name of his own. Written
+/// on the server's thread when he asks for the file, which the game does before it downloads it; read on the file
+/// service's.
 struct OwnDetailCopies {
     static constexpr bool kKept = false;
 
@@ -183,8 +184,8 @@ const char* const kDuelRecord =
     R"("army":{"camp_type":17,"level":1,"oid":2,"id":2,"amount":40},"vecHeroEffect":[]}],"roles":[],"towers":[]}})";
 
 /// A hunt of the sample lord's heroes on a monster of the map, as the server resolves one: both heroes with their
-/// troops, or the first one with a handful of soldiers.
-std::string huntRecord(uint32_t monsterId, bool strong)
+/// troops, or the first one with a handful of soldiers. It names no lord: each player is handed his own copy.
+battle::BattleRecord huntRecord(uint32_t monsterId, bool strong)
 {
     battle::BattleRecord record;
     record.version = 1;
@@ -214,6 +215,29 @@ std::string huntRecord(uint32_t monsterId, bool strong)
     }
     if (!record.defenders.heroArmies.empty())
         record.battleRound = battle::BattleRecordPlayer::makeBattle(record)->getMaxRound();
+    return record;
+}
+
+/// The replays of the sample mailbox's hunts, by the name its mails give, as the server resolved them.
+const std::map<std::string, battle::BattleRecord>& sampleHunts()
+{
+    static const std::map<std::string, battle::BattleRecord> hunts = {
+        {"replay_5004", huntRecord(3, true)},
+        {"replay_5005", huntRecord(5, false)},
+    };
+    return hunts;
+}
+
+/// A sample hunt as the player made it: his heroes and his name on the attacking side, as in a hunt of his own.
+/// Who leads the heroes changes nothing of the fight, so its length stays the sample's.
+std::string ownHunt(Player& player, battle::BattleRecord record)
+{
+    const auto owner = static_cast<uint64_t>(player.accountId());
+    record.attackers.roles = {{owner, player.state<Lord>().name, ownTag(player), {}, {}}};
+    for (battle::BattleRecord::HeroArmy& unit : record.attackers.heroArmies) {
+        unit.hero.ownerId = owner;
+        unit.army.ownerId = owner;
+    }
     return recordText(record);
 }
 
@@ -423,6 +447,11 @@ void answerReport(Player& player, const CMSG_BATTLE_DETAIL_REPORT_REQUEST& reque
     } else if (request.name == "detail_5003" &&
                ++player.state<SlowDetailAsks>().asks[request.name] <= kSlowDetailWaits) {
         reply.result = CMSG_BATTLE_DETAIL_REPORT::Result::NotReady;
+    } else if (const auto hunt = sampleHunts().find(request.name);
+               hunt != sampleHunts().end() && request.fileType != BattleReportFileType::Detail) {
+        // The hunt comes from the file service, under a name of the player's own, as every detail that names him.
+        reply.result = CMSG_BATTLE_DETAIL_REPORT::Result::Download;
+        reply.name = ownCopyName(player, request.name, found->second, ownHunt(player, hunt->second));
     } else if (request.fileType == BattleReportFileType::Detail) {
         // Details name the player's own side, and place it at his castle, as his mailbox does. They come inside the
         // answer when they fit its frame, and large ones from the file service, under a name of the player's own when
@@ -542,9 +571,9 @@ const std::map<std::string, std::string>& replayFiles()
     static const std::map<std::string, std::string> files = [] {
         std::map<std::string, std::string> all = {
             {"replay_5001", kDuelRecord},
-            {"replay_5004", huntRecord(3, true)},
-            {"replay_5005", huntRecord(5, false)},
         };
+        for (const auto& [name, record] : sampleHunts())
+            all.emplace(name, recordText(record));
         for (const auto& [name, text] : sampleDetails())
             all.emplace(name, atCastle(text, CastleTile()));
         return all;

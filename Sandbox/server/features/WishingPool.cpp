@@ -42,8 +42,7 @@ void wish(Player& player, const CMSG_WISHING& request)
             return refuse(player, "no free wish left");
         }
     } else {
-        const WishingPoolGold* const price =
-            CWishingPoolConfig::singleton()->getConfigWishingPoolGold(static_cast<unsigned>(pool.goldWishes[slot] + 1));
+        const WishingPoolGold* const price = CWishingPoolConfig::singleton()->getNextGoldWish(pool.goldWishes[slot]);
         if (!price || !pay(player, AttributeNumber::Gold, price->need_gold)) {
             player.send(result);
             return refuse(player, "too little gold, or no price for another wish");

@@ -77,6 +77,15 @@ const WishingPoolGold* CWishingPoolConfig::getConfigWishingPoolGold(unsigned pai
     return findRow(m_gold, std::min(paidWish, getMaxGoldBuyTimes()));
 }
 
+const WishingPoolGold* CWishingPoolConfig::getNextGoldWish(int64_t paidWishesMade) const
+{
+    if (paidWishesMade < 0)
+        return nullptr;
+    const int64_t rows = getMaxGoldBuyTimes();
+    const int64_t next = paidWishesMade < rows ? paidWishesMade + 1 : rows;
+    return getConfigWishingPoolGold(static_cast<unsigned>(next));
+}
+
 int CWishingPoolConfig::getResourceByWishTimesAndType(unsigned level, unsigned wish, unsigned type) const
 {
     const auto& wishes = findRowOrEmpty(m_resources, level).amounts;

@@ -2,6 +2,7 @@
 
 #include "config/Table.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -37,6 +38,9 @@ public:
     const WishingPoolResource* getConfigWishingPoolRes(unsigned level) const { return findRow(m_resources, level); }
     /// Paid wishes beyond the last row cost what that row says.
     const WishingPoolGold* getConfigWishingPoolGold(unsigned paidWish) const;
+    /// The price of the paid wish that follows `paidWishesMade` of them: the one rule for what the wish button shows,
+    /// what the game asks and what the server charges. Null for a count below 0 or a table without prices.
+    const WishingPoolGold* getNextGoldWish(int64_t paidWishesMade) const;
     unsigned getMaxGoldBuyTimes() const { return static_cast<unsigned>(m_gold.size()); }
     /// Wish 0 counts as the first, and one beyond the last as the last.
     int getResourceByWishTimesAndType(unsigned level, unsigned wish, unsigned type) const;

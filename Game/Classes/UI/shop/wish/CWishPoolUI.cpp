@@ -85,8 +85,7 @@ void confirmed(int resource)
 
 const WishingPoolGold* nextGoldRow(int resource)
 {
-    return CWishingPoolConfig::singleton()->getConfigWishingPoolGold(
-        static_cast<unsigned>(int64_t{pool().getGoldWishTimes(resource)} + 1));
+    return CWishingPoolConfig::singleton()->getNextGoldWish(pool().getGoldWishTimes(resource));
 }
 
 SSString grouped(int64_t number)
@@ -211,10 +210,12 @@ void CWishPoolUI::wish(size_t section)
         return;
     const int64_t cost = row->need_gold;
     if (mustConfirm(resource) && !pool().isHaveFreeTimesWish()) {
-        // A player short of the price is told so and offered gold; one who has it is asked once, with no price.
-        spendGoldUnasked({.gold = cost, .tapOutsideCloses = false, .shortTextId = "msg_nogold_txt"}, [resource] {
+        // A player short of the price is told so and offered gold; one who has it is asked once, the box naming
+        // the price that the wish button shows and the server charges.
+        spendGoldUnasked({.gold = cost, .tapOutsideCloses = false, .shortTextId = "msg_nogold_txt"}, [resource, cost] {
             askToSpendGold({.textId = "build_ui_vow_gold_note",
                             .buttonId = "item_pop_btn_01",
+                            .gold = cost,
                             .askWhenFree = true,
                             .tapOutsideCloses = false},
                            [resource] {
