@@ -698,6 +698,7 @@ void CTutorialUI::updateTouchNodePosition()
         const Vec2 place = rect.origin + m_effectOffset;
         effect->setPosition(effect->getParent()->convertToNodeSpace(convertToWorldSpace(place)));
         layOut(effect);
+        keepFrameClearOfCaption(*effect);
         keepPointerOnScreen(*effect);
     }
     keepGuideOffThePointer();
@@ -768,6 +769,27 @@ std::optional<Rect> CTutorialUI::pointerBox(const Node& pointer) const
         }
     }
     return hand;
+}
+
+void CTutorialUI::keepFrameClearOfCaption(Node& effect)
+{
+    Node* frame = effect.findDescendant(kFrameName);
+    Node* holder = frame ? frame->getParent() : nullptr;
+    if (!holder || !m_pFocusWidget)
+        return;
+    bool shown = false;
+    const Rect laidOut = getRect(frame, shown);
+    const Rect wanted = frameClearOfCaption(*this, *m_pFocusWidget, m_focusRect, laidOut);
+    if (wanted == laidOut)
+        return;
+    const Vec2 low = holder->convertToNodeSpace(convertToWorldSpace(wanted.origin));
+    const Vec2 high = holder->convertToNodeSpace(convertToWorldSpace({wanted.maxX(), wanted.maxY()}));
+    const Size size(std::abs(high.x - low.x), std::abs(high.y - low.y));
+    const Vec2 anchor = frame->getAnchorPoint();
+    frame->setContentSize(size);
+    frame->setPosition(
+        Vec2(std::min(low.x, high.x) + anchor.x * size.width, std::min(low.y, high.y) + anchor.y * size.height));
+    layOut(frame);
 }
 
 void CTutorialUI::keepPointerOnScreen(Node& effect)

@@ -173,6 +173,8 @@ private:
     void removeSpotlight();
     /// Turns the effect's pointing hand to the side of the control where it stays on screen.
     void keepPointerOnScreen(engine::Node& effect);
+    /// Grows the effect's frame round the focused control over the control's caption wherever its edge would cut it.
+    void keepFrameClearOfCaption(engine::Node& effect);
     /// Adds the boxes of what looks like the focused control: what the other rows of its list hold in its place (the
     /// other heroes, the other leagues), and the controls of its kind and size in that list or beside it (the other
     /// cells of a grid). A hand on one of them seems to point at that one.

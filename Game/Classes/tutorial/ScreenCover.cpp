@@ -127,6 +127,18 @@ std::optional<Rect> wayOf(const CoverWalk& walk, const Node& node, const Rect& b
     return reach;
 }
 
+/// Whether an animation floats `node` along a way (a building's idle marks, which rise and fade): it is no caption,
+/// and crosses whatever stands on its way.
+bool floats(const Node& node)
+{
+    const layout::PlacementComponent* placement = layout::PlacementComponent::of(node);
+    if (!placement)
+        return false;
+    const auto& across = placement->state(layout::kHorizontal);
+    const auto& up = placement->state(layout::kVertical);
+    return across.reachLow != across.reachHigh || up.reachLow != up.reachHigh;
+}
+
 /// The box of a rich text's lines in the mask's space, as its pieces stand; none when it shows no words. Its own box
 /// may be far larger than its lines, as when it wraps within a label's room.
 std::optional<Rect> richWordsBox(const CoverWalk& walk, const RichText& text, const Mat4& textToWorld)
@@ -446,6 +458,81 @@ Rect withCaption(const Node& mask, Node& control, const Rect& box)
         control.forEachDescendant(take);
     }
     return pointed;
+}
+
+Rect frameClearOfCaption(const Node& mask, Node& control, const Rect& box, const Rect& frame)
+{
+    // The caption's pieces: the letters that lie partly on the control, its own or those beside it in its parent, and
+    // the plate that each of them is written on.
+    std::vector<Rect> pieces;
+    // The other words of that piece, a neighbour's name or a line over a row of buttons.
+    std::vector<Rect> others;
+    const Sizes sizes;
+    Covered unused;
+    const CoverWalk walk{mask, mask.getNodeToWorldTransform(), nullptr, sizes, unused};
+    const auto take = [&](Node& part) {
+        for (const Node* walkUp = &part; walkUp && walkUp != control.getParent(); walkUp = walkUp->getParent())
+            if (!walkUp->isVisible())
+                return;
+        auto* text = dynamic_cast<Text*>(&part);
+        if (!text || text->getString().empty() || floats(part))
+            return;
+        const Rect letters = wordsBox(walk, text->getRenderer(), part, part.getNodeToWorldTransform());
+        // On the control: a line just over or under it may be the name of the control beside it, as a side
+        // button's over the next one's top.
+        if (overlapArea(letters, box) <= 0) {
+            others.push_back(letters);
+            return;
+        }
+        pieces.push_back(letters);
+        if (const Node* ground = part.getParent();
+            ground && ground != &control && ground != control.getParent() && dynamic_cast<const ImageView*>(ground))
+            pieces.push_back(boxIn(mask, *ground));
+    };
+    if (Node* parent = control.getParent())
+        parent->forEachDescendant(take);
+    else
+        control.forEachDescendant(take);
+    // The frame keeps the room that its layout gives it round the control, round the caption as well wherever its
+    // edge would otherwise run across a piece of it.
+    const float left = box.minX() - frame.minX();
+    const float below = box.minY() - frame.minY();
+    const float right = frame.maxX() - box.maxX();
+    const float above = frame.maxY() - box.maxY();
+    Rect framed = box;
+    Rect drawn = frame;
+    for (size_t round = 0; round <= pieces.size(); ++round) {
+        bool grown = false;
+        for (const Rect& piece : pieces)
+            if (overlapArea(piece, drawn) > 0 && !liesWithin(piece, drawn) && !liesWithin(piece, framed)) {
+                framed = framed.united(piece);
+                grown = true;
+            }
+        if (!grown)
+            break;
+        drawn = Rect(framed.origin - Vec2(left, below),
+                     Size(framed.size.width + left + right, framed.size.height + below + above));
+    }
+    // Nor does its room round the control run across another's words beside it: on that side it stops short of them,
+    // at the control's edge at most.
+    constexpr float kShort = 1;
+    float low = drawn.minX();
+    float bottom = drawn.minY();
+    float high = drawn.maxX();
+    float top = drawn.maxY();
+    for (const Rect& words : others) {
+        if (overlapArea(words, drawn) <= 0 || liesWithin(words, drawn))
+            continue;
+        if (words.minY() >= framed.maxY())
+            top = std::max(framed.maxY(), std::min(top, words.minY() - kShort));
+        else if (words.maxY() <= framed.minY())
+            bottom = std::min(framed.minY(), std::max(bottom, words.maxY() + kShort));
+        else if (words.minX() >= framed.maxX())
+            high = std::max(framed.maxX(), std::min(high, words.minX() - kShort));
+        else if (words.maxX() <= framed.minX())
+            low = std::min(framed.minX(), std::max(low, words.maxX() + kShort));
+    }
+    return Rect(Vec2(low, bottom), Size(high - low, top - bottom));
 }
 
 void addMarksOf(const Node& mask, const Node& control, std::vector<Rect>& into)

@@ -241,6 +241,15 @@ engine::Rect boxIn(const engine::Node& space, const engine::Node& node);
 /// what the hand points at.
 engine::Rect withCaption(const engine::Node& mask, engine::Node& control, const engine::Rect& box);
 
+/// The node of an effect layout that frames the control it points at.
+constexpr const char* kFrameName = "frame";
+
+/// Where a frame drawn round `control`, whose box in the mask's space is `box`, stands so that its edge cuts none of
+/// the control's caption: `frame` as its layout lays it out, grown by the same room round the caption's letters and
+/// plate wherever its edge would run across them (a ring button's name on a plate across its foot).
+engine::Rect frameClearOfCaption(const engine::Node& mask, engine::Node& control, const engine::Rect& box,
+                                 const engine::Rect& frame);
+
 /// Adds the boxes, in the mask's space, of what marks `control` as the one to tap: the pictures that stand beside it in
 /// the small piece that holds it, its own parts left out (the arrow over the stage to play on the campaign's map, its
 /// stars). A scroll view may move them, one as large as the screen too: the hand and the skip button keep off them

@@ -1,5 +1,6 @@
 #include "Tests/support/game/TutorialPlay.h"
 
+#include "Engine/layout/Placement.h"
 #include "Engine/layout/Timeline.h"
 #include "Engine/render/Label.h"
 #include "Engine/render/SkeletalModel.h"
@@ -1084,6 +1085,39 @@ void TutorialPlay::expectBubbleClear(std::string_view where)
     }
 }
 
+void TutorialPlay::expectFrameClear(std::string_view where)
+{
+    const engine::Widget* focus = mask() ? mask()->getFocusWidget() : nullptr;
+    const engine::Node* effect = mask() ? mask()->getEffectLayout() : nullptr;
+    const engine::Node* frame = effect ? effect->findDescendant("frame") : nullptr;
+    if (!focus || !frame || !effectivelyVisible(*frame) || !focus->getParent())
+        return;
+    const engine::Rect drawn = onScreen(*frame);
+    const auto cuts = [&](const engine::Rect& part) { return !standApart(drawn, part) && !standsInside(part, drawn); };
+    focus->getParent()->forEachDescendant([&](engine::Node& node) {
+        const auto* text = dynamic_cast<const engine::Text*>(&node);
+        if (!text || text->getString().empty() || !effectivelyVisible(node))
+            return;
+        // A mark that an animation floats up and fades (a building's sleep) crosses whatever stands on its way.
+        if (const engine::layout::PlacementComponent* placement = engine::layout::PlacementComponent::of(node);
+            placement && (placement->state(engine::layout::kHorizontal).reachLow !=
+                              placement->state(engine::layout::kHorizontal).reachHigh ||
+                          placement->state(engine::layout::kVertical).reachLow !=
+                              placement->state(engine::layout::kVertical).reachHigh))
+            return;
+        const engine::Rect letters = lettersOf(*text);
+        const std::string around = "round " + describe(mask()->getFocusRect()) + " " + std::string(where);
+        EXPECT_FALSE(cuts(letters)) << "the frame " << describe(drawn) << " cuts the words \"" << text->getString()
+                                    << "\" " << describe(letters) << " " << around;
+        if (const engine::Node* plate = node.getParent();
+            plate && plate != focus->getParent() && dynamic_cast<const engine::ImageView*>(plate)) {
+            EXPECT_FALSE(cuts(onScreen(*plate)))
+                << "the frame " << describe(drawn) << " runs over the plate " << describe(onScreen(*plate)) << " of \""
+                << text->getString() << "\" " << around;
+        }
+    });
+}
+
 void TutorialPlay::expectGuideClear(std::string_view where)
 {
     // A hand that lies beside its control lies on no button, as it would seem to point at it, and on no letter: in a
@@ -1094,6 +1128,7 @@ void TutorialPlay::expectGuideClear(std::string_view where)
         expectHandHidesNothing(where, atTheFoot ? kFewLetters : kHairline);
     }
     expectBubbleClear(where);
+    expectFrameClear(where);
     if (const engine::Widget* skip = mask() ? mask()->getNextButton() : nullptr; skip && effectivelyVisible(*skip))
         expectSkipButtonClear(where);
 }

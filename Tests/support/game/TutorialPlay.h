@@ -115,6 +115,9 @@ public:
     /// The guide's bubble lies on the screen off the hole and the hand, and hides each text and control of the screens
     /// below wholly or not at all: its edge cuts through none.
     void expectBubbleClear(std::string_view where);
+    /// The shown frame round the guided control cuts none of the words in the piece that holds the control, nor the
+    /// plate that a caption is written on: each lies wholly inside it or wholly outside.
+    void expectFrameClear(std::string_view where);
     /// The hand, the bubble and, when shown, the skip button, each as above.
     void expectGuideClear(std::string_view where);
     /// Steps until the tutorial is told done on the server.
