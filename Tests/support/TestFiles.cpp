@@ -23,6 +23,13 @@ std::vector<std::function<void()>>& keepers()
     return forgets;
 }
 
+/// What writes the test's files on threads of its own.
+std::vector<std::function<void()>>& writers()
+{
+    static std::vector<std::function<void()>> waits;
+    return waits;
+}
+
 void filesChanged()
 {
     for (const auto& forget : keepers())
@@ -60,6 +67,8 @@ TestFiles::~TestFiles()
 
 void TestFiles::forgetTestsFiles()
 {
+    for (const auto& wait : writers())
+        wait();
     const bool assetsPut = anyAssetPut();
     std::error_code ignored;
     for (const std::string& folder : {assetDir(), scratchDir + "/data"})
@@ -76,6 +85,11 @@ void TestFiles::forgetTestsFiles()
     engine::SaidOnce::forgetAll();
     if (assetsPut)
         filesChanged();
+}
+
+void TestFiles::waitBeforeTheFilesGo(std::function<void()> wait)
+{
+    writers().push_back(std::move(wait));
 }
 
 void TestFiles::forgetWithTheFiles(std::function<void()> forget)

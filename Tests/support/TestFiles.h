@@ -27,6 +27,11 @@ public:
     /// files anew, as a test run alone does.
     static void forgetTestsFiles();
 
+    /// Has `wait` run before the files of each test go, first of all: for what writes the test's files on a thread of
+    /// its own, such as the mail store's writer, whose write of a test's end would otherwise meet its files going, and
+    /// put what is left of them before the next test.
+    static void waitBeforeTheFilesGo(std::function<void()> wait);
+
     /// Has `forget` run whenever a test puts an asset and after the assets that a test put have gone: for what reads
     /// its files once and keeps them, so that each test reads the files that it meets.
     static void forgetWithTheFiles(std::function<void()> forget);

@@ -44,7 +44,7 @@ struct MailStore : testing::Test {
         return info;
     }
 
-    CMailDBUtil& store = *CMailDBUtil::singleton();
+    CMailDBUtil store;
 };
 
 TEST_F(MailStore, TextsComeBackByteForByte)

@@ -10,15 +10,14 @@
 
 /// The player's mails on the device, one table per player in one SQLite file. The game uses it through
 /// `CMailStoreWriter`, which opens it before each use and closes it after. Until a table is named every operation does
-/// nothing.
+/// nothing. One object is used by one thread at a time: a store of its own can be made anywhere, while the game's
+/// one instance is reached through its writer alone, which hands it to one use at a time.
 class CMailDBUtil {
 public:
     using Records = std::unordered_map<uint64_t, std::unique_ptr<MailInfo>>;
 
     /// At most this many stale mails leave the store in one delete.
     static constexpr size_t kMostDeletedAtOnce = 51;
-
-    static CMailDBUtil* singleton();
 
     /// A file of the writable directory.
     void openDB(const char* name);
@@ -50,6 +49,12 @@ public:
     static std::vector<MailAccessory> unpackAccessories(std::string_view block);
 
 private:
+    friend class CMailStoreWriter;
+
+    /// The game's store, which its writer's thread opens, uses and closes: whoever used it beside the writer would
+    /// close the connection under a write of the writer, and free it a second time.
+    static CMailDBUtil* singleton();
+
     bool isReady() const { return isVolid() && !m_tableName.empty(); }
     void update(const std::string& where, const char* column, const std::string& value, bool numeric);
 
