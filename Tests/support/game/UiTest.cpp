@@ -101,6 +101,17 @@ std::string pathOf(const Node* node)
     return path.empty() ? "an unnamed node" : path;
 }
 
+/// How far the clock stands into the current second of the game's clock.
+int64_t microsIntoTheGamesSecond()
+{
+    // The milliseconds wrap every 49.7 days of a run, which a process of many long tests passes; the seconds do not.
+    // Their difference, taken in the milliseconds' own width, is what has passed of the second however often they
+    // wrapped. The base of the game's clock lies on a whole millisecond.
+    const uint32_t intoSecondMillis =
+        SSTimer::getTimeCountMS() - static_cast<uint32_t>(SSTimer::getTimeCountSEC()) * 1000U;
+    return int64_t{intoSecondMillis} * 1000 + engine::Clock::monotonicMicros() % 1000;
+}
+
 } // namespace
 
 void UiTest::beginOnAWholeSecond()
@@ -109,8 +120,7 @@ void UiTest::beginOnAWholeSecond()
         return;
     constexpr int64_t kMicrosPerSecond = 1'000'000;
     const int64_t date = engine::Clock::calendarSeconds();
-    const int64_t clockStart = (engine::Clock::monotonicMillis() - int64_t{SSTimer::getTimeCountMS()}) * 1000;
-    if (const int64_t intoSecond = (engine::Clock::monotonicMicros() - clockStart) % kMicrosPerSecond; intoSecond > 0)
+    if (const int64_t intoSecond = microsIntoTheGamesSecond(); intoSecond > 0)
         engine::Clock::advanceMicros(kMicrosPerSecond - intoSecond);
     // The date stays the one that the test begins on.
     engine::Clock::setCalendarSeconds(date);

@@ -83,11 +83,12 @@ protected:
     void TearDown() override;
     virtual void startGame();
 
-private:
     /// Moves the clock on to the start of a second of the game's clock, where the first test of a process begins: the
     /// countdowns of whole seconds, and what falls in one frame with what, are then the same in every test of a
     /// process as in a test run alone, whatever the tests before it took.
     static void beginOnAWholeSecond();
+
+private:
     [[noreturn]] static void throwNoSuchControl(std::string_view path);
     /// The point at which a finger reaches the node.
     engine::Vec2 reach(engine::Node* node);
