@@ -201,6 +201,7 @@ void CTutorialUI::bindController(const Finder& find, const BindByName& onClick, 
     Text* label = nullptr;
     if (find(label, "m_pTextNext"))
         TextConfigManager::singleton()->getConfig(layoutTextId(*label)).applyTo(label);
+    m_pNextWords = label;
     m_pNextButton = find.get("m_pBtnNext");
     if (m_pNextButton) {
         m_pNextButton->setLocalZOrder(1);
@@ -644,7 +645,10 @@ void CTutorialUI::keepNextButtonOffTheScreens()
         if (again.room.size == box.size) {
             const auto [place, hidden] =
                 bestNextButtonPlace(again.room, nextButtonHome(box), getContentSize(), scratch);
-            putNextButtonAt(place, hidden, again.room.crowding(place));
+            if (scratch.foundFree)
+                putNextButtonAt(place, hidden, again.room.crowding(place));
+            else
+                placeNextButton();
         }
         return;
     }
@@ -670,7 +674,11 @@ void CTutorialUI::keepNextButtonOffTheScreens()
         return;
     }
     const auto [place, hidden] = bestNextButtonPlace(room, nextButtonHome(box), getContentSize(), scratch);
-    putNextButtonAt(place, hidden, room.crowding(place));
+    // With no free room at the size it has now, it is placed afresh: at its own size, or shrunk to its words.
+    if (scratch.foundFree)
+        putNextButtonAt(place, hidden, room.crowding(place));
+    else
+        placeNextButton();
 }
 
 void CTutorialUI::updateTouchNodePosition()
@@ -949,6 +957,7 @@ void CTutorialUI::placeNextButton()
 {
     if (!m_pNextButton || !m_pNextButton->getParent())
         return;
+    setNextButtonCompact(false);
     const Rect now = nextButtonBox();
     const Vec2 home = nextButtonHome(now);
     NextButtonScratch& scratch = nextButtonScratch();
@@ -956,7 +965,42 @@ void CTutorialUI::placeNextButton()
     scratch.placeFromLook = false;
     const NextButtonRoom& room = measureRoom(*this, now.size, scratch);
     const auto [place, hidden] = bestNextButtonPlace(room, home, getContentSize(), scratch);
-    putNextButtonAt(place, hidden, room.crowding(place));
+    if (scratch.foundFree) {
+        putNextButtonAt(place, hidden, room.crowding(place));
+        return;
+    }
+    // No free room at its own size: shrunk round its words it may fit in a corner the screen leaves (beside a
+    // screen's title), where at its own size it would hide what the player reads.
+    const float crowding = room.crowding(place);
+    setNextButtonCompact(true);
+    const NextButtonRoom& small = measureRoom(*this, nextButtonBox().size, scratch);
+    const auto [smallPlace, smallHidden] = bestNextButtonPlace(small, home, getContentSize(), scratch);
+    if (scratch.foundFree) {
+        putNextButtonAt(smallPlace, smallHidden, small.crowding(smallPlace));
+        return;
+    }
+    setNextButtonCompact(false);
+    putNextButtonAt(place, hidden, crowding);
+}
+
+void CTutorialUI::setNextButtonCompact(bool compact)
+{
+    if (!m_pNextButton || !m_pNextWords || m_nextButtonFullSize.has_value() == compact)
+        return;
+    // The words in two lines, as wide as the longer, with the room round them that a compact button leaves.
+    constexpr float kWordsWidth = 72;
+    constexpr float kAround = 12;
+    if (compact) {
+        m_nextButtonFullSize = m_pNextButton->getContentSize();
+        m_pNextWords->setTextAreaSize(Size(kWordsWidth, 0));
+        const Size words = m_pNextWords->getTextSize();
+        m_pNextButton->setContentSize(
+            Size(std::min(m_nextButtonFullSize->width, words.width + 2 * kAround), words.height + kAround));
+    } else {
+        m_pNextWords->setTextAreaSize(Size(0, 0));
+        m_pNextButton->setContentSize(*std::exchange(m_nextButtonFullSize, std::nullopt));
+    }
+    layOut(m_pNextButton);
 }
 
 void CTutorialUI::putNextButtonAt(Vec2 centre, float hidden, float crowding)

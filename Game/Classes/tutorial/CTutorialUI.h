@@ -15,6 +15,7 @@
 
 namespace engine {
 class EventListener;
+class Text;
 class TouchListener;
 } // namespace engine
 
@@ -170,6 +171,9 @@ private:
     /// Moves the skip button's centre to `centre`, in the mask's space, where it hides `hidden` and has `crowding` of
     /// what it keeps off within the room over and under it.
     void putNextButtonAt(engine::Vec2 centre, float hidden, float crowding);
+    /// Shrinks the skip button round its words set in two lines, for a screen that leaves no free room for it at its
+    /// own size (the heroes' camp, whose rows fill the screen), or gives it its own size again.
+    void setNextButtonCompact(bool compact);
     void removeSpotlight();
     /// Turns the effect's pointing hand to the side of the control where it stays on screen.
     void keepPointerOnScreen(engine::Node& effect);
@@ -212,6 +216,9 @@ private:
     engine::Ref<engine::EventListener> m_pKeyListener;
     std::string m_timelineName;
     engine::Widget* m_pNextButton = nullptr;
+    engine::Text* m_pNextWords = nullptr;
+    /// The skip button's size as its layout gives it, once it has been shrunk to its words.
+    std::optional<engine::Size> m_nextButtonFullSize;
     /// The centre that the layout gives the skip button, in the mask's space: its first choice.
     std::optional<engine::Vec2> m_nextButtonHome;
     /// What the skip button hid where it was last put, and when that was last looked at.

@@ -213,7 +213,8 @@ void beginMeasure(const CTutorialUI& mask, Size size, RoomMeasure& measure)
                           .markWays = true,
                           .barsRead = true,
                           .rowFrames = true,
-                          .largestScrolledButton = size.width * size.height};
+                          .largestScrolledButton = size.width * size.height,
+                          .readLines = true};
     measure.look.begin(mask, CTutorialOverlay::_getDialog(), measure.sizes, room.covered, measure.part);
 }
 
@@ -298,6 +299,8 @@ std::pair<Vec2, float> bestNextButtonPlace(const NextButtonRoom& room, Vec2 home
             bestFree = hidden;
         }
     };
+    std::vector<Rect>& acrossStrips = scratch.strips;
+    acrossStrips.clear();
     const auto seekFreeRoom = [&](float clearance, bool keepToRows) {
         for (const float x : freeColumns) {
             std::vector<std::pair<float, float>>& taken = scratch.taken;
@@ -317,8 +320,14 @@ std::pair<Vec2, float> bestNextButtonPlace(const NextButtonRoom& room, Vec2 home
                     if (part.maxX() + kPanelEdge <= left || part.minX() - kPanelEdge >= right)
                         continue;
                     const bool withinSides = part.minX() + kPanelEdge <= left && part.maxX() - kPanelEdge >= right;
-                    if (withinSides && isLowStrip(part, size))
+                    // Across a strip too low to hold it the button lies whole, which is weighed on its own below,
+                    // or off it: over part of its height it would seem to lie on its edge.
+                    if (withinSides && isLowStrip(part, size)) {
+                        if (framed == &covered.panels)
+                            acrossStrips.push_back(part);
+                        taken.emplace_back(part.minY() - kPanelEdge, part.maxY() + kPanelEdge);
                         continue;
+                    }
                     if (withinSides && !isStrip(part, size)) {
                         taken.emplace_back(part.minY() - kPanelEdge, part.minY() + kPanelEdge);
                         taken.emplace_back(part.maxY() - kPanelEdge, part.maxY() + kPanelEdge);
@@ -326,6 +335,19 @@ std::pair<Vec2, float> bestNextButtonPlace(const NextButtonRoom& room, Vec2 home
                         taken.emplace_back(part.minY() - kPanelEdge, part.maxY() + kPanelEdge);
                     }
                 }
+            // Across the middle of each strip that the column crosses, where nothing else stands in the way.
+            for (const Rect& strip : acrossStrips) {
+                const Rect box(Vec2(left, strip.center().y - size.height / 2), size);
+                const bool clear =
+                    box.minY() >= margin && box.maxY() <= screen.height - margin &&
+                    std::ranges::none_of(taken, [&](const std::pair<float, float>& band) {
+                        return band.first < box.maxY() && band.second > box.minY() &&
+                               !(band.first == strip.minY() - kPanelEdge && band.second == strip.maxY() + kPanelEdge);
+                    });
+                if (clear)
+                    consider(box.center());
+            }
+            acrossStrips.clear();
             std::ranges::sort(taken);
             float low = margin;
             // The gap's foot is that of a part, not the screen's margin.
@@ -348,11 +370,6 @@ std::pair<Vec2, float> bestNextButtonPlace(const NextButtonRoom& room, Vec2 home
                     const float lowest = low + underIt + size.height / 2;
                     const float highest = from - overIt - size.height / 2;
                     consider(Vec2(x, std::clamp(home.y, lowest, highest)));
-                    // Across the middle of a strip in the gap, which a place nearer home may cut.
-                    for (const Rect& part : covered.panels)
-                        if (isLowStrip(part, size) && part.center().y >= lowest && part.center().y <= highest &&
-                            part.minX() + kPanelEdge <= left && part.maxX() - kPanelEdge >= right)
-                            consider(Vec2(x, part.center().y));
                 }
                 if (to > low) {
                     low = to;
@@ -370,6 +387,7 @@ std::pair<Vec2, float> bestNextButtonPlace(const NextButtonRoom& room, Vec2 home
           std::pair(kNextButtonClearance, false), std::pair(kNextButtonTightClearance, false)})
         if (!best)
             seekFreeRoom(clearance, keepToRows);
+    scratch.foundFree = best.has_value();
     // No free room: what hides least, nearest home first, in fine steps up each column.
     if (!best) {
         float bestCost = -1;

@@ -88,11 +88,15 @@ struct CTutorialUI::NextButtonScratch {
     std::vector<std::pair<float, float>> taken;
     /// The columns that the free room is sought in.
     std::vector<float> columns;
+    /// The strips too low to hold the button that a column crosses, which it may lie across whole.
+    std::vector<engine::Rect> strips;
     /// Weighs the places down one column, when no room is free.
     ColumnSweep column;
     /// The last look again, spread over frames, found the button hiding more than where it was put: it moves in
     /// the next frame.
     bool placeFromLook = false;
+    /// The last placing found a place that hides no text, control, hole or guide: free room.
+    bool foundFree = false;
 };
 
 /// Begins a measure of what the skip button of the given size would hide: its look at the screens.

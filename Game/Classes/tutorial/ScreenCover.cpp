@@ -227,6 +227,50 @@ bool isWordsGround(const Node& picture)
     return children.size() == 1 && shows(*children.front());
 }
 
+/// The span, in the mask's space, between the words that `holder` lays out in one line, its children's and their
+/// children's, where it holds two or more that stand level with each other (a figure's name and its value, far apart):
+/// the player reads them as one. None for a holder taller than two of its lines.
+std::optional<Rect> lineOf(const CoverWalk& walk, const Node& holder)
+{
+    std::array<Rect, 8> words;
+    size_t count = 0;
+    const auto take = [&](const Node& node) {
+        if (count == words.size() || !(kindsOf(node) & kTextKind) || !node.isVisible())
+            return;
+        auto& text = const_cast<Text&>(static_cast<const Text&>(node));
+        if (!text.getString().empty())
+            words[count++] = wordsBox(walk, text.getRenderer(), node, node.getNodeToWorldTransform());
+    };
+    for (const Ref<Node>& child : holder.getChildren()) {
+        if (!child->isVisible())
+            continue;
+        take(*child);
+        for (const Ref<Node>& grandchild : child->getChildren())
+            take(*grandchild);
+    }
+    if (count < 2)
+        return std::nullopt;
+    float tallest = 0;
+    for (size_t index = 0; index < count; ++index)
+        tallest = std::max(tallest, words[index].size.height);
+    const Rect own = boxIn(walk.maskToWorld, holder.getNodeToWorldTransform(), holder.getContentSize());
+    if (own.size.height > 2 * tallest)
+        return std::nullopt;
+    std::sort(words.begin(), words.begin() + count,
+              [](const Rect& one, const Rect& other) { return one.minX() < other.minX(); });
+    std::optional<Rect> line;
+    for (size_t index = 1; index < count; ++index) {
+        const Rect& left = words[index - 1];
+        const Rect& right = words[index];
+        const float level = std::min(left.maxY(), right.maxY()) - std::max(left.minY(), right.minY());
+        if (level < std::min(left.size.height, right.size.height) / 2 || right.minX() <= left.maxX())
+            continue;
+        const Rect span = left.united(right);
+        line = line ? line->united(span) : span;
+    }
+    return line;
+}
+
 /// Collects the boxes of `node` itself, placed in the world by `toWorld`, that the skip button keeps off; its box when
 /// it is a list's framed row.
 std::optional<Rect> collectOwn(const CoverWalk& walk, Node& node, uint16_t kinds, const Mat4& toWorld,
@@ -259,6 +303,14 @@ std::optional<Rect> collectOwn(const CoverWalk& walk, Node& node, uint16_t kinds
                 into.texts.push_back(sizes.wordsOnly && text
                                          ? wordsBox(walk, static_cast<Text&>(node).getRenderer(), node, toWorld)
                                          : box);
+                // A line of words set to one side of its room (a caption over a table) reads on across that room: a
+                // button there seems to be its own.
+                if (const Rect letters = into.texts.back();
+                    sizes.readLines && text &&
+                    const_cast<Text*>(text)->getRenderer()->getHorizontalAlignment() != TextAlign::Center &&
+                    box.size.width > letters.size.width + 1)
+                    into.texts.push_back(
+                        Rect(Vec2(box.minX(), letters.minY()), Size(box.size.width, letters.size.height)));
                 // The rest of the way that an animation floats it along weighs as a picture: the button keeps off it
                 // where the screen leaves room.
                 if (sizes.markWays)
@@ -286,6 +338,9 @@ std::optional<Rect> collectOwn(const CoverWalk& walk, Node& node, uint16_t kinds
                 standsOnScreen(box, walk.mask.getContentSize())) {
                 into.rows.push_back(box);
                 row = box;
+                // A row that takes a tap (a hero's in the camp) is the player's to tap, whole.
+                if (touched && sizes.readLines)
+                    into.controls.push_back(box);
             }
             if ((words || touched || picture || hasFrame) && !scrolled)
                 into.fixed.push_back(words && sizes.wordsOnly ? into.texts.back() : box);
@@ -298,6 +353,9 @@ std::optional<Rect> collectOwn(const CoverWalk& walk, Node& node, uint16_t kinds
             into.panels.push_back(box);
         }
     }
+    if (sizes.readLines && !text && !rich)
+        if (const std::optional<Rect> line = lineOf(walk, node))
+            into.texts.push_back(*line);
     // A text field's words are read as a text's are, its hint while it is empty among them (a search's "Name or
     // short name"): the field itself is a control, often as wide as a bar.
     if (auto* field = kinds & kTextFieldKind ? static_cast<TextField*>(&node) : nullptr;

@@ -138,6 +138,9 @@ struct Sizes {
     float largestScrolledButton = 0;
     /// The hand's marks are gathered (`Covered::marks`).
     bool handMarks = false;
+    /// What the player reads along a line is read: a caption's room on to its far side, the span between a figure's
+    /// name and its value, and a list's row that takes taps, whole.
+    bool readLines = false;
 };
 
 /// Walks a node and all that lies under it, collecting the boxes that the skip button keeps off, each node before

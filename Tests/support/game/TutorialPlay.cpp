@@ -551,6 +551,47 @@ std::string describe(const engine::Rect& box)
 
 namespace {
 
+/// The span on screen between the words that `holder` lays out in one line, its children's and their children's, where
+/// it holds two or more that stand level with each other (a figure's name and its value, far apart): the player reads
+/// them as one. None for a holder taller than two of its lines.
+std::optional<engine::Rect> lineOf(const engine::Node& holder)
+{
+    if (dynamic_cast<const engine::Text*>(&holder))
+        return std::nullopt;
+    std::vector<engine::Rect> words;
+    const auto take = [&](const engine::Node& node) {
+        const auto* text = dynamic_cast<const engine::Text*>(&node);
+        if (text && !text->getString().empty() && node.isVisible())
+            words.push_back(lettersOf(*text));
+    };
+    for (const auto& child : holder.getChildren()) {
+        if (!child->isVisible())
+            continue;
+        take(*child);
+        for (const auto& grandchild : child->getChildren())
+            take(*grandchild);
+    }
+    if (words.size() < 2)
+        return std::nullopt;
+    float tallest = 0;
+    for (const engine::Rect& box : words)
+        tallest = std::max(tallest, box.size.height);
+    if (UiTest::onScreen(holder).size.height > 2 * tallest)
+        return std::nullopt;
+    std::ranges::sort(words, {}, [](const engine::Rect& box) { return box.minX(); });
+    std::optional<engine::Rect> line;
+    for (size_t index = 1; index < words.size(); ++index) {
+        const engine::Rect& left = words[index - 1];
+        const engine::Rect& right = words[index];
+        const float level = std::min(left.maxY(), right.maxY()) - std::max(left.minY(), right.minY());
+        if (level < std::min(left.size.height, right.size.height) / 2 || right.minX() <= left.maxX())
+            continue;
+        const engine::Rect span = left.united(right);
+        line = line ? line->united(span) : span;
+    }
+    return line;
+}
+
 /// The pointing hand while it is shown, or null.
 const engine::Node* shownHand();
 
@@ -694,10 +735,27 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
             else if (framedRow) {
                 rows.push_back({namedPath(node) + "'s row", part, false, index});
                 ownRow = part;
+                // A row that takes a tap (a hero's in the camp) is the player's to tap, whole: over any part of it
+                // the button hides where he would tap it.
+                if (touched)
+                    read.push_back({namedPath(node) + "'s row, which takes taps,", part, true, index, scrolled});
             } else if ((words || (touched && (!scrolled || size <= buttonArea))) && size < area / 3) {
                 read.push_back({node.getName(), words ? lettersOf(*text) : part, touched, index, scrolled});
                 if (touched && row)
                     inRows.emplace_back(*row, read.back());
+                // A line of words set to one side of its room (a caption over a table) reads on across that room:
+                // a button there seems to be its own.
+                if (words) {
+                    const engine::Rect letters = lettersOf(*text);
+                    if (const_cast<engine::Text*>(text)->getRenderer()->getHorizontalAlignment() !=
+                            engine::TextAlign::Center &&
+                        part.size.width > letters.size.width + 1)
+                        read.push_back({node.getName() + "'s line",
+                                        {{part.minX(), letters.minY()}, {part.size.width, letters.size.height}},
+                                        false,
+                                        index,
+                                        scrolled});
+                }
             }
             // A title's ribbon is read with the title: over its end the button seems to be part of the heading.
             else if (!touched && !scrolled && size < area / 3 && isWordsGround(node))
@@ -712,6 +770,9 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
         }
         if (const std::optional<engine::Rect> title = titleOf(node))
             read.push_back({node.getName() + "'s title", *title, false, index, scrolled});
+        // A line that holds words at both its ends (a figure's name and its value) is read from end to end.
+        if (const std::optional<engine::Rect> line = lineOf(node))
+            read.push_back({namedPath(node) + "'s line of words", *line, false, index, scrolled});
         // The city's ground and a list's cells move: their edges are not a panel's.
         const bool scroller = dynamic_cast<const engine::Scroller*>(&node) != nullptr;
         const engine::Rect under = scroller ? onScreen(node) : list;

@@ -135,7 +135,7 @@ void TutorialPlay::sendTheHunt()
     shot("tutorial-10-field-menu");
     tapGuided("button");
     shot("tutorial-10-gathering-dispatch");
-    // The skip button stands in the figures' panel, clear of its edges and of the words in it.
+    // The skip button stands clear of the figures' lines, which the player reads from a figure's name to its value.
     expectGuideClear("on the march-out");
     tapGuided("m_pLayerHero");
     tapGuided("m_pButtonGo");
