@@ -7,7 +7,7 @@ namespace {
 /// What the mail manager does at each login: a thousand stored mails, each with a report body and attachments.
 void LoadThousandMails(benchmark::State& state)
 {
-    CMailDBUtil& store = *CMailDBUtil::singleton();
+    CMailDBUtil store;
     store.openDB("mail.db");
     store.createTable("record1");
     std::vector<MailInfo> mails(1'000);
