@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 namespace {
 
 /// Fails a test that met a missing layout, control, picture or text id. A test that provokes one on purpose
@@ -24,6 +26,13 @@ class TestFilesCleanUp : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv)
 {
+    // The software GL driver starts a pool of drawing threads and a writer for its shader cache in every process that
+    // opens a context, and they wind down as the process ends. The sanitizers' leak check stops every thread at that
+    // moment, and now and then met one half gone and failed a test that had passed ("Tracer caught signal 11").
+    // The tests' scenes draw as fast on the calling thread, and a cache is worth nothing to a process that lives a
+    // second. What the environment already says is kept.
+    setenv("LP_NUM_THREADS", "0", 0);
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new MissingResourceCheck);
     testing::UnitTest::GetInstance()->listeners().Append(new TestFilesCleanUp);
