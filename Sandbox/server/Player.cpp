@@ -1,6 +1,7 @@
 #include "Sandbox/server/Player.h"
 
 #include "Sandbox/server/Connection.h"
+#include "Sandbox/server/Server.h"
 
 #include <utility>
 
@@ -10,6 +11,17 @@ void Player::sendFrame(const Frame& frame)
 {
     if (!m_connection || m_quiet)
         return;
+    if (m_answering || m_awaitingCommit) {
+        m_answers.push_back(frame);
+        return;
+    }
+    sendNow(frame);
+}
+
+void Player::sendNow(const Frame& frame)
+{
+    if (!m_connection)
+        return;
     if (frame.size() >= kFrameHeaderSize && m_heldIds.contains(frameId(frame))) {
         m_heldBack.push_back(frame);
         return;
@@ -17,6 +29,31 @@ void Player::sendFrame(const Frame& frame)
     if (frame.size() >= kFrameHeaderSize)
         m_lastSent[frameId(frame)] = frame;
     m_connection->sendFrame(frame);
+}
+
+void Player::movesMoney()
+{
+    m_awaitingCommit = true;
+    m_server.commitSoon(*this);
+}
+
+void Player::releaseAnswers()
+{
+    if (m_answering || m_awaitingCommit)
+        return;
+    for (const Frame& frame : std::exchange(m_answers, {}))
+        sendNow(frame);
+}
+
+void Player::committed()
+{
+    m_awaitingCommit = false;
+    releaseAnswers();
+}
+
+void Player::noteHandedOut()
+{
+    m_server.saveLater(*this);
 }
 
 void Player::sendHeldBack()

@@ -53,8 +53,23 @@ public:
     /// The latest frame of each id that went to this player.
     const std::map<uint16_t, Frame>& lastSent() const { return m_lastSent; }
 
+    /// Says that what is being done moves money or what was paid for (gold spent or given, a purchase delivered):
+    /// what goes to the player from now on, the answer among it, is held until the server has committed the change
+    /// to its store, so that no answer tells of what a crash would lose. A commit that fails holds it until one works.
+    void movesMoney();
+    /// Whether frames wait for a commit.
+    bool awaitsCommit() const { return m_awaitingCommit; }
+
 private:
     friend class Connection;
+    friend class Server;
+
+    void noteHandedOut() override;
+    /// Sends what was held while a request was answered, unless it waits for a commit.
+    void releaseAnswers();
+    /// The commit that frames waited for is done.
+    void committed();
+    void sendNow(const Frame& frame);
 
     Server& m_server;
     int64_t m_accountId;
@@ -63,6 +78,15 @@ private:
     std::map<uint16_t, Frame> m_lastSent;
     std::set<uint16_t> m_heldIds;
     std::vector<Frame> m_heldBack;
+    /// Set while the server answers one of the player's requests: what is sent meanwhile waits in m_answers, until
+    /// the answer is known not to wait for a commit.
+    bool m_answering = false;
+    bool m_awaitingCommit = false;
+    std::vector<Frame> m_answers;
+    /// Whether the server is to save the player's states at its next save.
+    bool m_toSave = false;
+    /// Whether the store could not say if the account was new, so that its starts wait until it can.
+    bool m_startsUndecided = false;
 };
 
 } // namespace sandbox

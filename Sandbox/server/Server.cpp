@@ -88,22 +88,63 @@ bool Server::keepStateIn(const std::string& path)
     return true;
 }
 
+void Server::saveLater(Player& player)
+{
+    if (!std::exchange(player.m_toSave, true))
+        m_toSave.push_back(&player);
+}
+
+void Server::commitSoon(Player& player)
+{
+    if (std::ranges::find(m_awaitingCommit, &player) == m_awaitingCommit.end())
+        m_awaitingCommit.push_back(&player);
+}
+
+bool Server::commitNow()
+{
+    return saveState();
+}
+
+void Server::decideStarts()
+{
+    for (Player* player : m_toSave) {
+        if (!player->m_startsUndecided)
+            continue;
+        const std::optional<bool> known = m_store.holdsAnyOf(player->accountId());
+        if (!known)
+            continue;
+        player->m_startsUndecided = false;
+        if (!*known) {
+            for (const PlayerHandler& start : m_newPlayerStarts)
+                start(*player);
+        }
+    }
+}
+
 bool Server::saveState()
 {
-    if (!m_store.isOpen())
+    if (!m_store.isOpen()) {
+        for (Player* player : std::exchange(m_awaitingCommit, {}))
+            player->committed();
         return true;
-    bool written = m_store.begin() && save();
-    for (auto& [id, player] : m_players) {
-        if (!written)
-            break;
-        written = player.save();
     }
+    decideStarts();
+    // Walked by index: a read that works again may hand out states of players not yet listed.
+    bool written = m_store.begin() && save();
+    for (size_t index = 0; written && index < m_toSave.size(); ++index)
+        written = m_toSave[index]->save();
     const bool committed = written && m_store.commit();
     if (!committed)
         m_store.rollback();
     settleSave(committed);
-    for (auto& [id, player] : m_players)
-        player.settleSave(committed);
+    std::erase_if(m_toSave, [&](Player* player) {
+        player->m_toSave = player->settleSave(committed) || player->m_startsUndecided;
+        return !player->m_toSave;
+    });
+    if (committed) {
+        for (Player* player : std::exchange(m_awaitingCommit, {}))
+            player->committed();
+    }
 
     if (!committed && !m_unsavedSince) {
         m_unsavedSince = now();
@@ -138,8 +179,8 @@ bool Server::saveBeforeStopping(const char* fate)
             lost.append(" ").append(name);
     };
     tell("shared", *this);
-    for (auto& [id, player] : m_players)
-        tell("account " + std::to_string(id), player);
+    for (Player* player : m_toSave)
+        tell("account " + std::to_string(player->accountId()), *player);
     if (owners == 0) {
         engine::log("sandbox server: the last save failed too (%s), with nothing left unsaved",
                     m_store.failure().c_str());
@@ -166,6 +207,8 @@ void Server::restart()
     // What the file does not hold yet would be lost with the states: they stay, to be saved once saves work again.
     if (!saved)
         return;
+    m_toSave.clear();
+    m_awaitingCommit.clear();
     m_players.clear();
     forgetKeptStates();
 }
@@ -173,6 +216,11 @@ void Server::restart()
 int64_t Server::now()
 {
     return engine::Clock::calendarSeconds();
+}
+
+int64_t Server::secondsSince(int64_t since)
+{
+    return std::max<int64_t>(now() - since, 0);
 }
 
 void Server::poll()
@@ -196,6 +244,9 @@ void Server::poll()
         m_turnedOut.clear();
         // Again after the turn, so that those that left make room for those that come meanwhile.
         acceptConnections();
+        // Money that time moved is committed before the player hears of it, as a request's is.
+        if (!m_awaitingCommit.empty())
+            commitNow();
         saveIfDue();
     });
 }
@@ -384,7 +435,18 @@ void Server::handle(Connection& connection, const Frame& frame)
     const uint16_t id = frameId(frame);
     if (const auto found = m_handlers.find(id); found != m_handlers.end()) {
         const auto handler = found->second;
+        // What the request's answer says goes out once what it changed is committed, when it moved money; at once
+        // otherwise.
+        Player* answering = connection.player();
+        if (answering)
+            answering->m_answering = true;
         handler(connection, frame);
+        if (!m_awaitingCommit.empty())
+            commitNow();
+        if (answering) {
+            answering->m_answering = false;
+            answering->releaseAnswers();
+        }
     } else if (m_unanswered.insert(id).second) {
         engine::log("sandbox server: no answer to request %u", id);
     }
@@ -393,23 +455,45 @@ void Server::handle(Connection& connection, const Frame& frame)
 Player& Server::player(int64_t accountId)
 {
     const auto [found, made] = m_players.try_emplace(accountId, *this, accountId);
+    Player& player = found->second;
     if (!made)
-        return found->second;
-    const bool known = m_store.isOpen() && m_store.holdsAnyOf(accountId);
+        return player;
+    const std::optional<bool> known = m_store.isOpen() ? m_store.holdsAnyOf(accountId) : false;
     if (m_store.isOpen())
-        found->second.keepIn(&m_store, accountId);
+        player.keepIn(&m_store, accountId);
     if (!known) {
+        // A store that cannot be read is never taken for one that holds nothing of the account: its starts wait
+        // until a read can tell.
+        engine::log("sandbox server: cannot read whether account %lld is kept in the store (%s); it is not started "
+                    "as a new one until a read works",
+                    static_cast<long long>(accountId), m_store.failure().c_str());
+        player.m_startsUndecided = true;
+        saveLater(player);
+    } else if (!*known) {
         for (const PlayerHandler& start : m_newPlayerStarts)
-            start(found->second);
+            start(player);
     }
-    return found->second;
+    return player;
+}
+
+Server::Account Server::account(int64_t accountId)
+{
+    // Owner 0 of the store holds the shared states, and is no account.
+    if (!isAccountId(accountId))
+        return Account::Unknown;
+    if (const auto found = m_players.find(accountId); found != m_players.end())
+        return found->second.m_startsUndecided ? Account::Unread : Account::Known;
+    if (!m_store.isOpen())
+        return Account::Unknown;
+    const std::optional<bool> known = m_store.holdsAnyOf(accountId);
+    if (!known)
+        return Account::Unread;
+    return *known ? Account::Known : Account::Unknown;
 }
 
 bool Server::hasAccount(int64_t accountId)
 {
-    // Owner 0 of the store holds the shared states, and is no account.
-    return isAccountId(accountId) &&
-           (m_players.contains(accountId) || (m_store.isOpen() && m_store.holdsAnyOf(accountId)));
+    return account(accountId) == Account::Known;
 }
 
 Player* Server::knownPlayer(int64_t accountId)

@@ -71,6 +71,10 @@ public:
     /// state as unsaved, to be written again at the next one; the log says once when saving starts to fail, with
     /// why, and once when it works again, with how long the states went unsaved.
     bool saveState();
+    /// Saves now, within the request that moved money, so that its answer follows the commit (Player::movesMoney);
+    /// true once committed. The store's notice of a purchase answers by it, so that the store tells again of one
+    /// that is not yet kept.
+    bool commitNow();
     /// Closes every connection and forgets every kept state, as if the process had ended, then goes on from the file.
     /// When its last save fails, it says what the file lacks and keeps every state as it was, to be saved once saves
     /// work again, rather than lose them.
@@ -83,13 +87,20 @@ public:
 
     /// The server's calendar time in seconds.
     static int64_t now();
+    /// The seconds from `since` to now(), never below zero: every figure that grows with time goes through it, so
+    /// that a clock set back adds nothing, nor takes anything away.
+    static int64_t secondsSince(int64_t since);
 
     /// Created on first use, for the server's own accounts and the login that passes. A number that a client
     /// sends goes through knownPlayer instead.
     Player& player(int64_t accountId);
     /// Whether the account has been made, now or before a restart: player() then makes no new one. Never for a
-    /// number outside the game's range.
+    /// number outside the game's range, nor when the store cannot be read.
     bool hasAccount(int64_t accountId);
+    /// The same, told apart from a read of the store that failed: a login is then refused, never taken for a new
+    /// account's.
+    enum class Account { Known, Unknown, Unread };
+    Account account(int64_t accountId);
     /// The account if the server has ever made it, in this run or one kept in the store; else null, as for a
     /// number outside the game's range. Never makes one.
     Player* knownPlayer(int64_t accountId);
@@ -203,7 +214,15 @@ public:
     bool listenAgain();
 
 private:
+    friend class Player;
     using FrameHandler = std::function<void(Connection&, const Frame&)>;
+
+    /// The player's states were handed out: the next save looks at them.
+    void saveLater(Player& player);
+    /// The player's frames wait for a commit, which the request that moved money makes before it is answered.
+    void commitSoon(Player& player);
+    /// Runs the new-account starts of players of whom the store could not say whether they were new.
+    void decideStarts();
 
     void setHandler(uint16_t id, FrameHandler handler);
     bool bindPort(uint16_t port);
@@ -230,6 +249,11 @@ private:
     std::optional<int64_t> m_unsavedSince;
     StateStore m_store;
     std::map<int64_t, Player> m_players;
+    /// The players whose states were handed out since the last save that settled them: a save looks at no other,
+    /// so that it costs what changed rather than every account in memory.
+    std::vector<Player*> m_toSave;
+    /// The players whose frames wait for a commit.
+    std::vector<Player*> m_awaitingCommit;
     std::vector<std::unique_ptr<Connection>> m_connections;
     /// Connections that made room for newcomers during this poll, closed.
     std::vector<std::unique_ptr<Connection>> m_turnedOut;

@@ -3,6 +3,7 @@
 #include "Engine/core/Log.h"
 #include "Engine/core/SaidOnce.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cxxabi.h>
@@ -53,8 +54,9 @@ bool StateBag::save()
 {
     if (!m_store)
         return true;
+    readAgain();
     for (auto& [type, slot] : m_states) {
-        if (!slot.encode || !slot.handedOut)
+        if (!slot.encode || !slot.handedOut || slot.unread)
             continue;
         auto body = slot.encode(slot.object.get());
         if (!body) {
@@ -80,26 +82,55 @@ bool StateBag::save()
     return true;
 }
 
-void StateBag::settleSave(bool committed)
+bool StateBag::settleSave(bool committed)
 {
+    bool left = false;
     for (auto& [type, slot] : m_states) {
-        if (!slot.writing)
-            continue;
-        if (committed) {
-            slot.saved = std::move(*slot.writing);
-            slot.unreadable.reset();
-            slot.handedOut = false;
+        if (slot.writing) {
+            if (committed) {
+                slot.saved = std::move(*slot.writing);
+                slot.unreadable.reset();
+                slot.handedOut = false;
+            }
+            // Otherwise it stays handed out, and is written again at the next save.
+            slot.writing.reset();
         }
-        // Otherwise it stays handed out, and is written again at the next save.
-        slot.writing.reset();
+        left = left || slot.unread || (slot.encode && slot.handedOut);
     }
+    m_handedOut = left;
+    return left;
+}
+
+bool StateBag::hasUnread() const
+{
+    return std::ranges::any_of(m_states, [](const auto& entry) { return entry.second.unread; });
+}
+
+bool StateBag::readAgain()
+{
+    if (!m_toldUnread)
+        return true;
+    for (auto& [type, slot] : m_states) {
+        if (slot.unread)
+            load(slot);
+    }
+    if (hasUnread())
+        return false;
+    m_toldUnread = false;
+    engine::log("sandbox server: read the %s states again; they are kept as before", ownerName().c_str());
+    return true;
+}
+
+std::string StateBag::ownerName() const
+{
+    return m_owner == StateStore::kShared ? "shared" : "account " + std::to_string(m_owner) + "'s";
 }
 
 std::vector<std::string_view> StateBag::unsaved()
 {
     std::vector<std::string_view> names;
     for (auto& [type, slot] : m_states) {
-        if (!slot.encode || !slot.handedOut)
+        if (!slot.encode || !slot.handedOut || slot.unread)
             continue;
         const auto body = slot.encode(slot.object.get());
         if (body && (*body != slot.saved || slot.unreadable))
@@ -125,19 +156,29 @@ void StateBag::load(Slot& slot)
 {
     if (!m_store || !slot.decode)
         return;
-    auto row = m_store->load(m_owner, slot.name.name);
-    if (!row)
-        return;
-    const BodyRead read = slot.decode(row->body, row->version, slot.object.get());
-    if (read == BodyRead::Read) {
-        // A body of an older version is written again at today's at the next save.
-        slot.saved = row->version == slot.name.version ? std::move(row->body) : std::string();
+    StateStore::Row row;
+    const StateStore::Lookup found = m_store->load(m_owner, slot.name.name, row);
+    slot.unread = found == StateStore::Lookup::Failed;
+    if (slot.unread) {
+        // Taking a failed read for "nothing kept" would save the sample over what the store holds.
+        if (!std::exchange(m_toldUnread, true))
+            engine::log("sandbox server: cannot read the %s %.*s from the store (%s); its states are held unread and "
+                        "unsaved until a read works",
+                        ownerName().c_str(), static_cast<int>(slot.name.name.size()), slot.name.name.data(),
+                        m_store->failure().c_str());
         return;
     }
-    const std::string owner = m_owner == StateStore::kShared ? "shared" : "account " + std::to_string(m_owner) + "'s";
+    if (found == StateStore::Lookup::Missing)
+        return;
+    const BodyRead read = slot.decode(row.body, row.version, slot.object.get());
+    if (read == BodyRead::Read) {
+        // A body of an older version is written again at today's at the next save.
+        slot.saved = row.version == slot.name.version ? std::move(row.body) : std::string();
+        return;
+    }
     engine::log("sandbox server: the %s %.*s kept in the store (version %d; this server's is %d) %s; it is set aside "
                 "in the store, and starts again from the sample",
-                owner.c_str(), static_cast<int>(slot.name.name.size()), slot.name.name.data(), row->version,
+                ownerName().c_str(), static_cast<int>(slot.name.name.size()), slot.name.name.data(), row.version,
                 slot.name.version, whyUnread(read));
     slot.unreadable = std::move(row);
     slot.unreadWhy = whyUnread(read);

@@ -64,6 +64,10 @@ public:
                       "false");
         Slot& slot = m_states[typeid(State)];
         slot.handedOut = true;
+        if (!m_handedOut) {
+            m_handedOut = true;
+            noteHandedOut();
+        }
         if (!slot.object) {
             auto object = std::make_shared<State>();
             if constexpr (KeptState<State>) {
@@ -86,13 +90,25 @@ public:
         return *static_cast<State*>(slot.object.get());
     }
 
+    StateBag() = default;
+    virtual ~StateBag() = default;
+    StateBag(const StateBag&) = delete;
+    StateBag& operator=(const StateBag&) = delete;
+
     /// Writes each kept state, handed out since the last save, whose fields have changed since they were last read or
     /// written. False when a row could not be written: the transaction is then to be rolled back. Either way no
-    /// state counts as saved until settleSave(true).
+    /// state counts as saved until settleSave(true). A state whose read failed is read again first, and is never
+    /// written while it stays unread, so that the sample is never saved over what the store holds.
     bool save();
     /// Says whether the transaction that save() wrote into was committed. Only then do its states count as saved;
-    /// otherwise they are written again at the next save.
-    void settleSave(bool committed);
+    /// otherwise they are written again at the next save. True while anything is left for a later save: a state
+    /// not saved, or one not read.
+    bool settleSave(bool committed);
+    /// Whether a state of the bag could not be read from the store: it holds its sample values, unsaved, until a
+    /// read works.
+    bool hasUnread() const;
+    /// Tries the reads that failed again: true once every state is read.
+    bool readAgain();
     /// The names of the kept states whose fields differ from what the store holds for them.
     std::vector<std::string_view> unsaved();
 
@@ -100,6 +116,10 @@ public:
     void keepIn(StateStore* store, int64_t owner);
     /// Drops every kept state, as a new process would start; the others are what the features installed.
     void forgetKeptStates();
+
+protected:
+    /// Called when a state is first handed out after the last save that settled them all.
+    virtual void noteHandedOut() {}
 
 private:
     struct Slot {
@@ -116,6 +136,8 @@ private:
         const char* unreadWhy = "";
         /// Whether state<T>() has handed the state out since the last save, so that it may have changed.
         bool handedOut = true;
+        /// Whether the read of its row failed: its values are the sample's, and are not saved.
+        bool unread = false;
     };
 
     static bool registerKind(const KeptKind& kind);
@@ -170,9 +192,15 @@ private:
         static inline const bool kind = registerKind({State::kKeptName, &rewrite, &sample});
     };
 
+    std::string ownerName() const;
+
     StateStore* m_store = nullptr;
     int64_t m_owner = StateStore::kShared;
     std::map<std::type_index, Slot> m_states;
+    /// Whether a state was handed out since the last save settled them all.
+    bool m_handedOut = false;
+    /// Whether the log has told of a read that failed, and not yet that reads work again.
+    bool m_toldUnread = false;
 };
 
 } // namespace sandbox

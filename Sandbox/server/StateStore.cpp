@@ -64,6 +64,53 @@ bool runKept(sqlite3_stmt* statement, Bind bind, Row row)
     return result == SQLITE_DONE;
 }
 
+/// SQLite's words for why the connection's last call failed. An I/O error says which kind, from SQLite's extended
+/// code, and the system's cause, so that a failing disk is said as one and never as damage.
+std::string failureOf(sqlite3* connection)
+{
+    std::string cause = sqlite3_errmsg(connection);
+    const int result = sqlite3_extended_errcode(connection);
+    if ((result & 0xff) != SQLITE_IOERR)
+        return cause;
+    switch (result) {
+    case SQLITE_IOERR_READ:
+    case SQLITE_IOERR_SHORT_READ:
+        cause += " in a read";
+        break;
+    case SQLITE_IOERR_WRITE:
+        cause += " in a write";
+        break;
+    case SQLITE_IOERR_FSYNC:
+    case SQLITE_IOERR_DIR_FSYNC:
+        cause += " in a sync";
+        break;
+    case SQLITE_IOERR_TRUNCATE:
+        cause += " in a truncation";
+        break;
+    case SQLITE_IOERR_LOCK:
+    case SQLITE_IOERR_RDLOCK:
+    case SQLITE_IOERR_UNLOCK:
+    case SQLITE_IOERR_CHECKRESERVEDLOCK:
+        cause += " in a lock";
+        break;
+    case SQLITE_IOERR_SHMOPEN:
+    case SQLITE_IOERR_SHMSIZE:
+    case SQLITE_IOERR_SHMMAP:
+    case SQLITE_IOERR_SHMLOCK:
+        cause += " in its shared memory";
+        break;
+    case SQLITE_IOERR_NOMEM:
+        cause += " as memory ran out";
+        break;
+    default:
+        cause += " (SQLite's extended code " + std::to_string(result) + ")";
+        break;
+    }
+    if (const int error = sqlite3_system_errno(connection); error != 0)
+        cause += std::string(" (") + std::strerror(error) + ")";
+    return cause;
+}
+
 constexpr const char* kLogSuffixes[] = {"-wal", "-shm"};
 
 /// Whether each of the store's log files is there.
@@ -210,8 +257,10 @@ bool StateStore::upgradeLayout(const std::string& path)
         m_failure = refused + "it holds a states table with other columns; the file is left as it was";
         return false;
     }
-    // The write-ahead log keeps what was committed when the process is killed; a normal sync is enough for that.
-    if (!execute("pragma journal_mode = wal") || !execute("pragma synchronous = normal"))
+    // Each commit is synced to the disk before it counts: a sync that fails then fails the commit, which is kept and
+    // tried again like any failed save, where a normal sync would leave it to a checkpoint that no one hears fail,
+    // and a failing disk, a power cut or a crash of the system would lose everything since.
+    if (!execute("pragma journal_mode = wal") || !execute("pragma synchronous = full"))
         return refuse(sqlite3_extended_errcode(m_connection));
     if (columns.empty()) {
         if (begin() && execute(kCreateStates) && execute(kCreateSetAside) &&
@@ -311,34 +360,42 @@ bool StateStore::stepFromTypeNames(const std::string& path)
     return true;
 }
 
-std::optional<StateStore::Row> StateStore::load(int64_t owner, std::string_view kind)
+StateStore::Lookup StateStore::load(int64_t owner, std::string_view kind, Row& row)
 {
-    std::optional<Row> found;
-    if (!m_connection)
-        return found;
-    runKept(
+    bool found = false;
+    if (!m_connection) {
+        m_failure = "the store is not open";
+        return Lookup::Failed;
+    }
+    const bool read = runKept(
         kept("select version, body from states where owner = ?1 and kind = ?2"),
         [&](sqlite3_stmt* statement) {
             sqlite3_bind_int64(statement, 1, owner);
             sqlite3_bind_text(statement, 2, kind.data(), static_cast<int>(kind.size()), SQLITE_TRANSIENT);
         },
-        [&](sqlite3_stmt* row) {
-            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, 1));
-            found.emplace(Row{sqlite3_column_int(row, 0),
-                              std::string(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(row, 1)))});
+        [&](sqlite3_stmt* statement) {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, 1));
+            row = Row{sqlite3_column_int(statement, 0),
+                      std::string(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(statement, 1)))};
+            found = true;
         });
-    return found;
+    if (!read)
+        return failed(), Lookup::Failed;
+    return found ? Lookup::Found : Lookup::Missing;
 }
 
-bool StateStore::holdsAnyOf(int64_t owner)
+std::optional<bool> StateStore::holdsAnyOf(int64_t owner)
 {
     bool found = false;
-    if (!m_connection)
-        return found;
-    runKept(
-        kept("select 1 from states where owner = ?1 limit 1"),
-        [&](sqlite3_stmt* statement) { sqlite3_bind_int64(statement, 1, owner); },
-        [&](sqlite3_stmt*) { found = true; });
+    if (!m_connection) {
+        m_failure = "the store is not open";
+        return std::nullopt;
+    }
+    if (!runKept(
+            kept("select 1 from states where owner = ?1 limit 1"),
+            [&](sqlite3_stmt* statement) { sqlite3_bind_int64(statement, 1, owner); },
+            [&](sqlite3_stmt*) { found = true; }))
+        return failed(), std::nullopt;
     return found;
 }
 
@@ -376,38 +433,48 @@ bool StateStore::setAside(int64_t owner, std::string_view kind, const Row& row, 
             failed());
 }
 
-std::map<std::pair<int64_t, std::string>, StateStore::Row> StateStore::rows()
+std::optional<std::map<std::pair<int64_t, std::string>, StateStore::Row>> StateStore::rows()
 {
     std::map<std::pair<int64_t, std::string>, Row> rows;
-    if (!m_connection)
-        return rows;
-    run(
-        m_connection, "select owner, kind, version, body from states", [](sqlite3_stmt*) {},
-        [&](sqlite3_stmt* row) {
-            const auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
-            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, 3));
-            rows[{sqlite3_column_int64(row, 0), kind ? kind : ""}] =
-                Row{sqlite3_column_int(row, 2),
-                    std::string(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(row, 3)))};
-        });
+    if (!m_connection) {
+        m_failure = "the store is not open";
+        return std::nullopt;
+    }
+    if (!run(
+            m_connection, "select owner, kind, version, body from states", [](sqlite3_stmt*) {},
+            [&](sqlite3_stmt* row) {
+                const auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
+                const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, 3));
+                rows[{sqlite3_column_int64(row, 0), kind ? kind : ""}] =
+                    Row{sqlite3_column_int(row, 2),
+                        std::string(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(row, 3)))};
+            }))
+        return failed(), std::nullopt;
     return rows;
 }
 
-std::map<std::pair<int64_t, std::string>, std::string> StateStore::everything()
+std::optional<std::map<std::pair<int64_t, std::string>, std::string>> StateStore::everything()
 {
+    auto read = rows();
+    if (!read)
+        return std::nullopt;
     std::map<std::pair<int64_t, std::string>, std::string> bodies;
-    for (auto& [key, row] : rows())
+    for (auto& [key, row] : *read)
         bodies.emplace(key, std::move(row.body));
     return bodies;
 }
 
-int StateStore::setAsideCount()
+std::optional<int> StateStore::setAsideCount()
 {
     int count = 0;
-    if (m_connection)
-        run(
+    if (!m_connection) {
+        m_failure = "the store is not open";
+        return std::nullopt;
+    }
+    if (!run(
             m_connection, "select count(*) from set_aside", [](sqlite3_stmt*) {},
-            [&](sqlite3_stmt* row) { count = sqlite3_column_int(row, 0); });
+            [&](sqlite3_stmt* row) { count = sqlite3_column_int(row, 0); }))
+        return failed(), std::nullopt;
     return count;
 }
 
@@ -449,7 +516,7 @@ bool StateStore::execute(const char* sql)
 
 bool StateStore::failed()
 {
-    m_failure = sqlite3_errmsg(m_connection);
+    m_failure = failureOf(m_connection);
     return false;
 }
 

@@ -42,22 +42,26 @@ public:
     bool open(const std::string& path, const char* vfs = nullptr);
     bool isOpen() const { return m_connection != nullptr; }
     /// Why the last open failed, in one line that names the cause and the file; empty after one that worked. After
-    /// a failed begin(), commit() or write, SQLite's word for why.
+    /// a failed begin(), commit(), write or read, why, in SQLite's words with the kind of I/O error and the system's
+    /// cause where there is one.
     const std::string& failure() const { return m_failure; }
 
-    /// None when nothing of that kind was kept for the owner.
-    std::optional<Row> load(int64_t owner, std::string_view kind);
-    /// Whether anything at all was kept for the owner.
-    bool holdsAnyOf(int64_t owner);
+    /// What a read found. A read that fails (a lock held past the busy wait, an I/O error) is never taken for one
+    /// that found nothing: failure() then says why.
+    enum class Lookup { Found, Missing, Failed };
+    /// Fills `row` when something of that kind was kept for the owner.
+    Lookup load(int64_t owner, std::string_view kind, Row& row);
+    /// Whether anything at all was kept for the owner; none when the read failed.
+    std::optional<bool> holdsAnyOf(int64_t owner);
     bool save(int64_t owner, std::string_view kind, int version, std::string_view body);
     /// Keeps a body that could not be read in `set_aside`, with why, for whoever can read it.
     bool setAside(int64_t owner, std::string_view kind, const Row& row, std::string_view why);
-    /// Every row, by owner and kind: what a restart would read back.
-    std::map<std::pair<int64_t, std::string>, Row> rows();
+    /// Every row, by owner and kind: what a restart would read back. None when the read failed.
+    std::optional<std::map<std::pair<int64_t, std::string>, Row>> rows();
     /// The same, the bodies alone.
-    std::map<std::pair<int64_t, std::string>, std::string> everything();
-    /// How many bodies were set aside, of every owner and kind.
-    int setAsideCount();
+    std::optional<std::map<std::pair<int64_t, std::string>, std::string>> everything();
+    /// How many bodies were set aside, of every owner and kind; none when the read failed.
+    std::optional<int> setAsideCount();
 
     /// Saves between begin() and commit() go to the file together, and only when commit() is true. After a failure
     /// of either, rollback() ends the transaction, and failure() says why.

@@ -100,7 +100,7 @@ const Store kStores[] = {
          sandbox::StateStore store;
          std::set<int64_t> owners;
          if (store.open(writable("server.sqlite")))
-             for (const auto& [key, row] : store.rows())
+             for (const auto& [key, row] : store.rows().value_or(decltype(store.rows())::value_type{}))
                  owners.insert(key.first);
          return owners;
      }},

@@ -139,7 +139,7 @@ TEST_F(KeptStores, TheStoresOfTheLastLayoutAndOfTodayOpenWithEveryPlayersProgres
         StateStore store;
         ASSERT_TRUE(store.open(path));
         EXPECT_EQ(store.setAsideCount(), 0);
-        const auto after = store.rows();
+        const auto after = store.rows().value();
         std::set<int64_t> players;
         for (const Row& row : before) {
             const std::string name = ofTypeNames ? std::string(keptNameOfType(row.kind)) : row.kind;
@@ -210,7 +210,7 @@ TEST_F(KeptStores, DISABLED_WriteTheStoreOfToday)
         StateStore store;
         ASSERT_TRUE(store.open(path));
         std::set<std::string> held;
-        for (const auto& [key, row] : store.rows())
+        for (const auto& [key, row] : store.rows().value())
             held.insert(key.second);
         ASSERT_TRUE(store.begin());
         for (const auto& [name, kind] : keptKinds()) {
@@ -266,7 +266,9 @@ TEST_F(KeptStores, AnOlderBodyIsReadByItsStepAndOneThatCannotBeReadIsSetAside)
         }
         StateStore store;
         ASSERT_TRUE(store.open(storePath.string()));
-        EXPECT_EQ(store.load(StateStore::kShared, Ledger::kKeptName.name)->version, 2) << "saved at today's version";
+        StateStore::Row row;
+        ASSERT_EQ(store.load(StateStore::kShared, Ledger::kKeptName.name, row), StateStore::Lookup::Found);
+        EXPECT_EQ(row.version, 2) << "saved at today's version";
     }
 }
 

@@ -120,7 +120,7 @@ std::map<std::pair<int64_t, std::string>, std::string> SandboxWire::keptRows()
     StateStore reader;
     std::map<std::pair<int64_t, std::string>, std::string> rows;
     if (reader.open(storePath.string()))
-        rows = reader.everything();
+        rows = reader.everything().value_or(rows);
     return rows;
 }
 

@@ -33,7 +33,7 @@ struct StoreOpening : testing::Test {
         for (int64_t owner = 1; owner <= 50; ++owner)
             store.save(owner, "city", 1, std::string(200, static_cast<char>('a' + owner % 26)));
         store.commit();
-        rows = store.everything();
+        rows = store.everything().value();
         engine::setLogSink([this](std::string_view line) { lines.emplace_back(line); });
     }
     void TearDown() override
@@ -120,7 +120,7 @@ TEST_F(StoreOpening, EachDamagedStartMovesTheStoreAndItsLogsToANameOfItsOwn)
         put(path + "-wal", damage + " (its log)");
         StateStore store;
         ASSERT_TRUE(store.open(path)) << store.failure();
-        EXPECT_TRUE(store.everything().empty()) << "a new store is begun";
+        EXPECT_TRUE(store.everything().value().empty()) << "a new store is begun";
         EXPECT_TRUE(store.save(7, "city", 1, "new"));
     }
     EXPECT_EQ(FaultyDisk::bytesOf(path + ".damaged"),
@@ -165,7 +165,7 @@ TEST_F(StoreOpening, AStoreThatFailsSQLitesCheckIsMovedAside)
 
     StateStore store;
     ASSERT_TRUE(store.open(path)) << store.failure();
-    EXPECT_TRUE(store.everything().empty());
+    EXPECT_TRUE(store.everything().value().empty());
     EXPECT_EQ(FaultyDisk::bytesOf(path + ".damaged"), bytes);
     ASSERT_EQ(lines.size(), 1U);
     EXPECT_THAT(lines[0], testing::AnyOf(HasSubstr("failed SQLite's check"), HasSubstr("was damaged")));

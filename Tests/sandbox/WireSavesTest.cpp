@@ -1,7 +1,11 @@
 #include "Engine/core/Clock.h"
 #include "Engine/core/Log.h"
+#include "Sandbox/server/features/GiftPacks.h"
+#include "Sandbox/server/features/Lord.h"
 #include "Tests/sandbox/SandboxWire.h"
 #include "Tests/support/game/FaultyDisk.h"
+#include "net/messages/league.h"
+#include "net/messages/player.h"
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
@@ -86,7 +90,12 @@ TEST_F(WireSaves, APlayerWhoPlaysWhileSavesFailIsInTheStoreSecondsAfterTheyWorkA
     const struct {
         FaultyDisk::Fault fault;
         const char* cause;
-    } faults[] = {{FaultyDisk::kFullDisk, "database or disk is full"}, {FaultyDisk::kWriteError, "disk I/O error"}};
+    } faults[] = {
+        {FaultyDisk::kFullDisk, "database or disk is full"},
+        {FaultyDisk::kWriteError, "disk I/O error in a write"},
+        // Each commit is synced before it counts: a disk that takes writes and fails to sync them keeps nothing.
+        {FaultyDisk::kSyncError, "disk I/O error in a sync"},
+    };
     int64_t account = 1001;
     for (const auto& [fault, cause] : faults) {
         SCOPED_TRACE(cause);
@@ -99,7 +108,8 @@ TEST_F(WireSaves, APlayerWhoPlaysWhileSavesFailIsInTheStoreSecondsAfterTheyWorkA
             run(20);
         }
         EXPECT_EQ(rowsOnDiskOf(account), 0) << "a state counted as saved in a transaction that failed";
-        EXPECT_EQ(linesWith("cannot save the players' states (" + std::string(cause) + ")"), 1);
+        EXPECT_EQ(linesWith("cannot save the players' states (" + std::string(cause) + ")"), 1)
+            << testing::PrintToString(lines);
 
         FaultyDisk::heal();
         run(3);
@@ -114,8 +124,8 @@ TEST_F(WireSaves, APlayerWhoPlaysWhileSavesFailIsInTheStoreSecondsAfterTheyWorkA
         ++account;
     }
     server.restart();
-    EXPECT_EQ(server.player(1001).state<Counted>().value, 3);
-    EXPECT_EQ(server.player(1002).state<Counted>().value, 3);
+    for (int64_t played = 1001; played < account; ++played)
+        EXPECT_EQ(server.player(played).state<Counted>().value, 3) << played;
 }
 
 TEST_F(WireSaves, ARestartTriesOnceMoreAndHoldsWhatItCouldNotKeep)
@@ -190,6 +200,106 @@ TEST_F(WireSaves, ASaveEncodesOnlyTheStatesHandedOutSinceTheLastOne)
     expectProgressSurvivesARestart();
     EXPECT_EQ(server.player(1007).state<Counted>().value, 77);
     EXPECT_EQ(server.player(1008).state<Counted>().value, 1008);
+}
+
+TEST_F(WireSaves, AReadThatFailsIsNeverTakenForNothingKept)
+{
+    useFaultyDisk();
+    logIn(1001);
+    server.player(1001).state<Counted>().value = 5;
+    server.restart();
+
+    // The store's lock is held elsewhere past the busy wait as the state is read: it is held unread, not the sample.
+    FaultyDisk::fail(FaultyDisk::kLockedElsewhere);
+    EXPECT_EQ(server.player(1001).state<Counted>().value, 0) << "the sample's value while the read fails";
+    EXPECT_TRUE(server.player(1001).hasUnread());
+    EXPECT_EQ(linesWith("cannot read the account 1001's test counted from the store"), 1)
+        << testing::PrintToString(lines);
+    server.saveState();
+    EXPECT_EQ(linesWith("cannot read the account 1001's"), 1) << "told once until a read works";
+
+    FaultyDisk::heal();
+    ASSERT_TRUE(server.saveState());
+    EXPECT_EQ(server.player(1001).state<Counted>().value, 5) << "the kept value, read once reads work";
+    EXPECT_EQ(linesWith("read the account 1001's states again"), 1);
+    server.player(1001).state<Counted>().value += 1;
+    server.restart();
+    EXPECT_EQ(server.player(1001).state<Counted>().value, 6) << "the sample was saved over the kept value";
+}
+
+TEST_F(WireSaves, ALoginWhoseStatesCannotBeReadIsRefusedAndItsKeyKept)
+{
+    useFaultyDisk();
+    logIn(1001);
+    server.restart();
+    for (const unsigned fault : {FaultyDisk::kLockedElsewhere, FaultyDisk::kReadError}) {
+        SCOPED_TRACE(fault);
+        lines.clear();
+        FaultyDisk::fail(fault);
+        // Neither its own key nor another may pass: one would be taken for a new account's and bound over his own.
+        EXPECT_FALSE(connect()->logIn(1001, keyOf(1001)));
+        EXPECT_FALSE(connect()->logIn(1001, "another key"));
+        EXPECT_GE(linesWith("refused a login as 1001, as the store cannot be read"), 1)
+            << testing::PrintToString(lines);
+        FaultyDisk::heal();
+        server.restart();
+    }
+    EXPECT_FALSE(connect()->logIn(1001, "another key"));
+    EXPECT_TRUE(connect()->logIn(1001, keyOf(1001))) << "his own key, kept";
+}
+
+TEST_F(WireSaves, AnAnswerThatSpendsGoldComesOnlyOnceTheSpendingIsCommitted)
+{
+    useFaultyDisk();
+    auto client = logIn(1002);
+    setAttribute(server.player(1002), AttributeNumber::Gold, 100'000);
+    ASSERT_TRUE(server.saveState());
+    client->drain();
+    client->forget();
+    FaultyDisk::fail(FaultyDisk::kWriteError);
+    CMSG_CREATE_LEAGUE create;
+    create.name = "Hearth Guard";
+    client->send(create);
+    EXPECT_FALSE(client->await<CMSG_NOTIFY_OWNER_LEAGUE_INFO>(20)) << "answered before its commit";
+    EXPECT_TRUE(client->takenOf<CMSG_SYN_ATTRIBUTE_CHANGE>().empty()) << "the gold spent was told before its commit";
+    EXPECT_EQ(linesWith("cannot save the players' states (disk I/O error in a write)"), 1)
+        << testing::PrintToString(lines);
+
+    FaultyDisk::heal();
+    run(1);
+    EXPECT_TRUE(client->await<CMSG_NOTIFY_OWNER_LEAGUE_INFO>()) << "the answer once its commit is done";
+    const int64_t left = attribute(server.player(1002), AttributeNumber::Gold);
+    EXPECT_LT(left, 100'000);
+    server.restart();
+    EXPECT_EQ(attribute(server.player(1002), AttributeNumber::Gold), left);
+}
+
+TEST_F(WireSaves, APurchaseWhoseCommitFailsIsAnsweredSoAndKeptWhenTheStoreTellsAgain)
+{
+    useFaultyDisk();
+    constexpr const char* kSecret = "4f1c0a9e7b2d4c6e8a0b1c2d3e4f5a6b";
+    setStoreSecret(server, kSecret);
+    logIn(1001);
+    ASSERT_TRUE(server.saveState());
+    const int64_t before = attribute(server.player(1001), AttributeNumber::Gold);
+    const std::string notice = std::string("account=1001&product=1004&purchase=order-7&secret=") + kSecret;
+    for (const unsigned fault : {FaultyDisk::kWriteError, FaultyDisk::kSyncError}) {
+        SCOPED_TRACE(fault);
+        FaultyDisk::fail(fault);
+        const auto reply = webPost("/store/paid", notice);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->status, 503) << "a delivery that is not on the disk was answered as done"
+                                      << testing::PrintToString(lines);
+        FaultyDisk::heal();
+    }
+    const auto told = webPost("/store/paid", notice);
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->status, 200);
+    EXPECT_EQ(told->body, "{\"result\":0}");
+    const int64_t paid = attribute(server.player(1001), AttributeNumber::Gold);
+    EXPECT_GT(paid, before);
+    server.restart();
+    EXPECT_EQ(attribute(server.player(1001), AttributeNumber::Gold), paid) << "delivered once, and kept";
 }
 
 } // namespace

@@ -197,21 +197,40 @@ HttpReply payFromStore(Server& server, const StoreNotice& notice, const HttpRequ
         product.find_first_not_of("0123456789") != std::string::npos || account.size() > 18 || product.size() > 9 ||
         !isPurchaseNumber(purchase))
         return {"", kBadRequest};
-    Player* player = server.knownPlayer(std::stoll(account));
+    // The store hears that a purchase is delivered only once the delivery is on the disk; any other answer, and it
+    // tells again.
+    constexpr int kUnavailable = 503;
+    const HttpReply notKept{"{\"result\":1}", kUnavailable};
+    const int64_t accountId = std::stoll(account);
+    if (server.account(accountId) == Server::Account::Unread) {
+        engine::log("sandbox server: a store notice for account %lld, whose states cannot be read (%s); the store is "
+                    "asked to tell again",
+                    static_cast<long long>(accountId), server.stateFailure().c_str());
+        return notKept;
+    }
+    Player* player = server.knownPlayer(accountId);
     if (!player) {
         engine::log("sandbox server: a store notice for an account that does not exist; refused");
         return {"", kNotFound};
     }
     std::map<std::string, int64_t>& delivered = deliveredPurchases(*player);
-    if (delivered.contains(purchase)) {
-        // Answered as a success, so that the store stops telling of it.
+    const bool toldBefore = delivered.contains(purchase);
+    if (toldBefore) {
         refuse(*player, "a purchase that the store told of before");
-        return {"{\"result\":0}"};
-    }
-    const bool done = deliverPurchase(*player, static_cast<uint32_t>(std::stoul(product)));
-    if (done)
+    } else if (deliverPurchase(*player, static_cast<uint32_t>(std::stoul(product)))) {
         delivered[purchase] = Server::now();
-    return {done ? "{\"result\":0}" : "{\"result\":1}"};
+    } else {
+        return {"{\"result\":1}"};
+    }
+    // Told before, it may still wait for a commit that failed: answered as a success, so that the store stops
+    // telling of it, only once it is kept.
+    if (!server.commitNow()) {
+        engine::log("sandbox server: a purchase of account %lld is delivered but not yet kept (%s); the store is asked "
+                    "to tell again",
+                    static_cast<long long>(accountId), server.stateFailure().c_str());
+        return notKept;
+    }
+    return {"{\"result\":0}"};
 }
 
 void install(Server& server)
@@ -253,6 +272,7 @@ bool deliverPurchase(Player& player, uint32_t productId)
                 refuse(player, "the limited pack is sold out");
                 return false;
             }
+            player.movesMoney();
             ++player.state<Purchases>().byProduct[productId];
 
             CMSG_CHARGE_INFO charge;

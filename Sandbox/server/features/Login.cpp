@@ -161,6 +161,14 @@ int64_t answerTime(Server& server, int64_t accountId, bool right)
     return wrong.answerAtMillis;
 }
 
+/// A login of an account whose states the store cannot read now is refused, and said, never taken for a new one's.
+void refuseUnread(Server& server, int64_t accountId)
+{
+    engine::log("sandbox server: refused a login as %lld, as the store cannot be read (%s); it may log in once a "
+                "read works",
+                static_cast<long long>(accountId), server.stateFailure().c_str());
+}
+
 /// The account that the key opens, made by this login when the server has never seen it; null when the key is
 /// another than the one the account is bound to, with the reason counted among the connection's refusals. The key
 /// itself is never logged.
@@ -178,6 +186,12 @@ Player* admit(Server& server, Connection& connection, int64_t accountId, const s
         return player;
     }
     const AccessKey& bound = player->state<AccessKey>();
+    // A key that could not be read is no key kept: the account's own would be refused from then on, and any other
+    // taken.
+    if (player->hasUnread()) {
+        refuseUnread(server, accountId);
+        return nullptr;
+    }
     if (bound.digest.empty()) {
         // Kept from before keys were bound: whoever knows the account's number could otherwise take it.
         if (!player->state<MadeThisRun>().made && !sameSecret(accessKey, ownerKeyOf(server, accountId))) {
@@ -212,8 +226,13 @@ void logIn(Server& server, Connection& connection, const CMSG_LOGIN& request)
     if (reply.result == CMSG_LOGIN_RETURN::Result::Accepted && !owners &&
         !server.hasPlaceForLogin(connection, request.accountId))
         reply.result = CMSG_LOGIN_RETURN::Result::Failed;
+    const Server::Account known = server.account(request.accountId);
+    if (reply.result == CMSG_LOGIN_RETURN::Result::Accepted && known == Server::Account::Unread) {
+        refuseUnread(server, request.accountId);
+        reply.result = CMSG_LOGIN_RETURN::Result::Failed;
+    }
     const bool makesAccount =
-        isAccountId(request.accountId) && !request.accessKey.empty() && !server.hasAccount(request.accountId);
+        isAccountId(request.accountId) && !request.accessKey.empty() && known == Server::Account::Unknown;
     if (reply.result == CMSG_LOGIN_RETURN::Result::Accepted && makesAccount && !owners &&
         !server.mayMakeAccount(connection))
         reply.result = CMSG_LOGIN_RETURN::Result::Failed;

@@ -407,6 +407,9 @@ void setAttribute(Player& player, AttributeNumber number, int64_t value)
         setIdleTroops(player, static_cast<int>(number), static_cast<int>(std::clamp<int64_t>(value, 0, INT32_MAX)));
         return;
     }
+    // Gold is what the player pays for: the change is committed before he hears of it.
+    if (number == AttributeNumber::Gold || number == AttributeNumber::GoldCharged)
+        player.movesMoney();
     player.state<Lord>().attributes[number] = value;
     CMSG_SYN_ATTRIBUTE_CHANGE change;
     change.attribute = number;
