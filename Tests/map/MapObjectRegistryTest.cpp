@@ -86,6 +86,25 @@ TEST_F(MapRegistry, MarchesGoNewestFirstAndOneThatDrawsNothingDoesNotCount)
     EXPECT_TRUE(registry.idle());
 }
 
+// A server may send more marches a frame than the map draws: the queue keeps the newest, and replacing or dropping
+// one does not walk the others.
+TEST_F(MapRegistry, MarchesBeyondTheQueuesRoomLetTheOldestGo)
+{
+    constexpr uint64_t kSent = 20'000;
+    for (uint64_t id = 1; id <= kSent; ++id)
+        registry.queueMarch(march(id * 2));
+    EXPECT_EQ(registry.queuedMarches(), MapObjectRegistry::kMostQueuedMarches);
+    registry.queueMarch(march(kSent * 2 - 2)); // queued already: no room is made
+    registry.dropQueuedMarch(kSent * 2);
+    registry.dropQueuedMarch(2); // long gone
+    EXPECT_EQ(registry.queuedMarches(), MapObjectRegistry::kMostQueuedMarches - 1);
+    process(2);
+    EXPECT_EQ(drawn, (std::vector<uint64_t>{kSent * 2 - 2, kSent * 2 - 4}));
+    process(MapObjectRegistry::kAllQueued, true);
+    EXPECT_EQ(drawn.back(), (kSent - MapObjectRegistry::kMostQueuedMarches + 1) * 2) << "the oldest kept";
+    EXPECT_TRUE(registry.idle());
+}
+
 TEST_F(MapRegistry, AnObjectTakenOutLeavesTheTilesAnotherHasTakenAndTakesItsQueuedUpdate)
 {
     queue(1, 10, 10);

@@ -92,3 +92,14 @@ std::string validUtf8(std::string_view text)
     }
     return valid;
 }
+
+void cutUtf8(std::string& text, size_t most)
+{
+    if (text.size() <= most)
+        return;
+    size_t end = most;
+    // A byte of the form 10xxxxxx goes on a character begun before it.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    text.resize(end);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -36,3 +37,7 @@ constexpr unsigned utf8CharSize(char leadByte)
 /// piece that starts no character, as far as it looked like one, becomes one U+FFFD, as a JSON writer or a
 /// browser replaces it; valid text comes back as it was.
 std::string validUtf8(std::string_view text);
+
+/// Cuts the text to at most `most` bytes, at the first byte of a character, so that a character is never left
+/// halved.
+void cutUtf8(std::string& text, size_t most);

@@ -3,6 +3,7 @@
 #include "Tests/support/game/UiTest.h"
 #include "app/settings/CSystemEnvironment.h"
 #include "base/JsonDocument.h"
+#include "config/settings/CGlobalConfig.h"
 #include "data/chat/ChatDBUtil.h"
 #include "data/chat/ChatManagerParts.h"
 #include "data/league/LeagueDataManager.h"
@@ -101,6 +102,30 @@ TEST_F(Chat, TheWorldListKeepsItsLimit)
     batch(many);
     EXPECT_EQ(chat.getHistoryByChannel(ChatChannel::World).size(), 50U);
     EXPECT_EQ(chat.getHistoryByChannel(ChatChannel::World).back().un64Id, 11U);
+}
+
+// Each new sender begins a conversation: no more are kept than the contacts a player keeps, the newest kept.
+TEST_F(Chat, ConversationsWithNewSendersKeepTheContactsCount)
+{
+    const size_t most = static_cast<size_t>(CGlobalConfig::singleton()->Chat.contactMaxCount);
+    ASSERT_GT(most, 1U);
+    for (uint64_t batchAt = 0; batchAt < 20; ++batchAt) {
+        std::vector<ChatHistory> senders;
+        for (uint64_t i = 100; i >= 1; --i) {
+            const uint64_t id = batchAt * 100 + i;
+            ChatHistory personal = message(ChatChannel::Personal, id, 1'000'000 + id);
+            personal.tSendTime = static_cast<int64_t>(1'700'000'000 + id);
+            senders.push_back(personal);
+        }
+        batch(senders);
+    }
+    EXPECT_EQ(chat.getHistoryByPlayerId(1'000'001), nullptr) << "the first sender's conversation went";
+    ASSERT_NE(chat.getHistoryByPlayerId(1'002'000), nullptr) << "the newest stays";
+    EXPECT_LE(chat.getHistoryByChannel(ChatChannel::Personal).size(), most);
+    size_t kept = 0;
+    for (uint64_t id = 1; id <= 2'000; ++id)
+        kept += chat.getHistoryByPlayerId(1'000'000 + id) != nullptr ? 1 : 0;
+    EXPECT_EQ(kept, most);
 }
 
 TEST_F(Chat, EachSendWaitsForItsOwnConfirmation)

@@ -156,6 +156,26 @@ TEST_F(Equipment, TheFullListReplacesWhatWasHeldAndKeepsOnlyPiecesThatTheTablesH
     EXPECT_EQ(equipment.getAllEquipInfo().size(), 1U);
 }
 
+// A piece keeps as many extra attributes as a piece may have, whatever the frame held.
+TEST_F(Equipment, APieceKeepsNoMoreExtraAttributesThanAPieceMayHave)
+{
+    CMSG_UPDATE_ONE_EQUIP one;
+    one.piece = {
+        .keyID = 9, .level = 1, .configID = 100001, .heroID = 0, .extraAttributes = {}, .rerolledAttributes = {}};
+    for (int i = 0; i < 7'000; ++i) {
+        one.piece.extraAttributes.push_back(i % 2 == 0 ? 5001 : 5003);
+        one.piece.rerolledAttributes.push_back(5002);
+    }
+    receive(one.toFrame());
+    const clientEquipData* const kept = equipment.getPlayerEquipInfoByKeyID(9);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->data.extraAttributes.size(), CEquipDataManager::kMostExtraAttributes);
+    EXPECT_EQ(kept->data.rerolledAttributes.size(), CEquipDataManager::kMostExtraAttributes);
+    EXPECT_EQ(kept->data.extraAttributes.front(), 5001U);
+    EXPECT_EQ(equipment.getEquipBagInfoByKeyID(9)->data.extraAttributes.size(),
+              CEquipDataManager::kMostExtraAttributes);
+}
+
 TEST_F(Equipment, ATakenOffPieceStaysInItsWearersSlotUntilTheHeroIsSent)
 {
     receiveAll(piece(1, 100001, 1001), 1);

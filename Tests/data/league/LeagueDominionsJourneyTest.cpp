@@ -217,3 +217,18 @@ TEST_F(LeagueDominions, TheQueuesStandingOutAreNoMoreThanAPlayerCanHaveOut)
     EXPECT_EQ(kept.dominions[0].queueId, 40);
     EXPECT_TRUE(kept.stations.empty());
 }
+
+TEST_F(LeagueDominions, OnlyTerritoriesOfTheTablesJoinTheLeaguesOwn)
+{
+    const int before = league.getDominionCount();
+    CMSG_SYNC_OWNER_DOMINION_ID owned;
+    owned.operation = CMSG_SYNC_OWNER_DOMINION_ID::Operation::List;
+    owned.dominionIds = {sandbox::kSampleDominionId, 3'000'000'001, 0xFFFFFFFF};
+    for (uint32_t id = 3'000'000'002; id < 3'000'016'000; ++id)
+        owned.dominionIds.push_back(id);
+    push(owned);
+    EXPECT_TRUE(league.getDominionIds().contains(sandbox::kSampleDominionId));
+    EXPECT_LE(league.getDominionCount(), std::max(before, 1)) << "ids that the tables do not hold are dropped";
+    for (const uint32_t id : league.getDominionIds())
+        EXPECT_NE(CDominionConfig::singleton()->getConfig(static_cast<int>(id)), nullptr) << id;
+}

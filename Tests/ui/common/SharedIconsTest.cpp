@@ -260,6 +260,21 @@ TEST_F(SharedIcons, AListLongerThanTheScreenShowsTheRowsThatFit)
     EXPECT_LE(static_cast<float>(rows) * RewardCell::create()->getContentSize().height, screen);
 }
 
+// A server may send rewards every frame: the rows in flight never outnumber what a screen holds, the newest kept.
+TEST_F(SharedIcons, RewardsSentEveryFrameKeepNoMoreRowsThanAScreenHolds)
+{
+    const float screen = UIManager::singleton()->getEffectLayer()->getContentSize().height;
+    const auto most = static_cast<size_t>(screen / RewardCell::create()->getContentSize().height);
+    for (int frame = 0; frame < 120; ++frame) {
+        RewardEffect::showReward(std::vector<RewardInfo>(
+            frame % 2 == 0 ? 3 : 40, {.kind = RewardInfo::Kind::Item, .id = kSmallFood, .amount = frame + 1}));
+        advance(0.016s);
+        ASSERT_LE(findAll("m_pTextBag").size(), most) << "frame " << frame;
+    }
+    advance(0.6s);
+    EXPECT_TRUE(shows("+120"));
+}
+
 TEST_F(SharedIcons, TheCountDialogOffersWhatIsOwnedAndHandsOnTheCountOnce)
 {
     std::vector<std::pair<int, int>> used;

@@ -220,6 +220,9 @@ private:
     bool addOwnLanguageMessage(const ChatHistory& message);
     bool addGroupMessage(const ChatHistory& message, bool store);
     void syncPrivateChat(const ChatHistory& message, bool store);
+    /// Drops the conversations whose last message is the oldest until no more are kept than the contacts allowed;
+    /// never the one with `peer`, just begun.
+    void keepTheNewestConversations(uint64_t peer);
     void noteLatestMessage(ContactInfo& contact, const ChatHistory& message);
 
     void decChatHistory();

@@ -17,6 +17,7 @@
 
 #include "Engine/core/Clock.h"
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -207,6 +208,30 @@ void ChatManager::syncPrivateChat(const ChatHistory& message, bool store)
     }
     addContactInfo(message, store, false);
     m_personalUnreadDirty = true;
+    if (isNew)
+        keepTheNewestConversations(peer);
+}
+
+void ChatManager::keepTheNewestConversations(uint64_t peer)
+{
+    // No more conversations than the contacts a player keeps: the one whose last message is the oldest goes, as a
+    // new sender makes one too many, and not only at the next login's upkeep.
+    const size_t most = static_cast<size_t>(std::max(chatSettings().contactMaxCount, 0));
+    while (m_privateChats.size() > std::max<size_t>(most, 1)) {
+        const auto oldest = std::ranges::min_element(m_privateChats, [peer](const auto& one, const auto& other) {
+            // The conversation just begun stays; an empty one goes first.
+            const auto age = [peer](const auto& conversation) {
+                if (conversation.first == peer)
+                    return std::numeric_limits<int64_t>::max();
+                return conversation.second.empty() ? std::numeric_limits<int64_t>::min()
+                                                   : conversation.second.front().tSendTime;
+            };
+            return age(one) < age(other);
+        });
+        if (oldest->first == peer)
+            break;
+        removePrivate(oldest->first);
+    }
 }
 
 void ChatManager::noteLatestMessage(ContactInfo& contact, const ChatHistory& message)

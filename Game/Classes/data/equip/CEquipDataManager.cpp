@@ -174,7 +174,7 @@ const clientEquipData* CEquipDataManager::file(const EquipData& piece)
             return id > static_cast<uint32_t>(std::numeric_limits<int>::max()) ||
                    !tables.getEquipExtraBuffConfig(static_cast<int>(id));
         });
-        keepTheFirst(*extras, kMostServerRecords);
+        keepTheFirst(*extras, kMostExtraAttributes);
     }
 
     const bool isWorn = piece.heroID != 0;

@@ -20,6 +20,9 @@ struct clientEquipData {
 class CEquipDataManager : public Manager<CEquipDataManager>, public IGameReloaded {
 public:
     using Pieces = std::map<int, clientEquipData>;
+    /// The extra attributes, and the re-rolled ones, that a piece keeps: more than the tables give any piece (the
+    /// sample's give two at most), so that a piece costs the same whatever list the server sends with it.
+    static constexpr size_t kMostExtraAttributes = 16;
 
     const Pieces& getAllEquipInfo() const { return m_all; }
     const Pieces& getAllEquipBagInfo() const { return m_warehouse; }

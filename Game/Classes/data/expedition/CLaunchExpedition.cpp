@@ -13,6 +13,7 @@
 #include "config/enums/BuildingType.h"
 #include "config/text/TextConfigManager.h"
 #include "data/city/CBuildingDataManager.h"
+#include "net/KeptTexts.h"
 #include "net/MessageSubject.h"
 
 #include <algorithm>
@@ -262,8 +263,10 @@ void CLaunchExpedition::onRevengeInfo(const CMSG_REVENGE_INFO& message)
 
 void CLaunchExpedition::onAddRevengeInfo(const CMSG_ADD_REVENGE_INFO& message)
 {
-    if (m_revenges.size() < kMostServerRecords)
+    if (m_revenges.size() < kMostServerRecords) {
         m_revenges.push_back(message.entry);
+        cutTexts(m_revenges.back());
+    }
     dispathEvent(E_EXPEDITION_EVENT_REVENGE_LIST);
 }
 
@@ -272,8 +275,10 @@ void CLaunchExpedition::onUpdateRevenge(const CMSG_UPDATE_REVENGE_INFO& message)
     const auto found = std::find_if(m_revenges.begin(), m_revenges.end(), [&message](const MSG_REVENGE_INFO& entry) {
         return entry.mail_id == message.entry.mail_id;
     });
-    if (found != m_revenges.end())
+    if (found != m_revenges.end()) {
         *found = message.entry;
+        cutTexts(*found);
+    }
     dispathEvent(E_EXPEDITION_EVENT_REVENGE_LIST);
 }
 

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -259,7 +260,12 @@ void LeagueDataManager::onSyncOwnerDominion(const CMSG_SYNC_OWNER_DOMINION_ID& m
     switch (message.operation) {
     case Operation::List:
     case Operation::Gained:
-        m_dominionIds.insert(message.dominionIds.begin(), message.dominionIds.end());
+        // A territory that the tables do not hold is none the league can own: the set holds no more than the table.
+        for (const uint32_t id : message.dominionIds) {
+            if (id <= static_cast<uint32_t>(std::numeric_limits<int>::max()) &&
+                CDominionConfig::singleton()->getConfig(static_cast<int>(id)))
+                m_dominionIds.insert(id);
+        }
         break;
     case Operation::Lost:
         for (const uint32_t id : message.dominionIds) {

@@ -13,6 +13,7 @@
 #include "data/dominion/CDominionMemberManager.h"
 #include "data/item/ItemManager.h"
 #include "data/player/PlayerUser.h"
+#include "net/KeptTexts.h"
 #include "net/MessageSubject.h"
 
 #include <algorithm>
@@ -75,7 +76,9 @@ void LeagueDataManager::storeMember(const SLeagueMemberSynInfo& member)
     // The player's own record is kept whatever the server has sent before it.
     if (!isMainPlayer(member.playerId) && !takesRecord(m_members, member.playerId))
         return;
-    m_members[member.playerId] = member;
+    SLeagueMemberSynInfo& kept = m_members[member.playerId];
+    kept = member;
+    cutTexts(kept);
     if (isMainPlayer(member.playerId)) {
         m_selfRank = member.rank;
         CDominionMemberManager::singleton()->synSelfPlace(static_cast<int>(member.dominionId),
@@ -174,8 +177,11 @@ void LeagueDataManager::onSyncLeagueNumberValue(const CMSG_SYNC_LEAGUE_NUMBER_VA
     onAttributeStored(message.type);
 }
 
-void LeagueDataManager::onSyncLeagueStringValue(const CMSG_SYNC_LEAGUE_STRING_VALUE& message)
+void LeagueDataManager::onSyncLeagueStringValue(const CMSG_SYNC_LEAGUE_STRING_VALUE& sent)
 {
+    // The league's screens lay out what is kept: a text of a whole frame would cost them a frame's time each.
+    CMSG_SYNC_LEAGUE_STRING_VALUE message = sent;
+    cutTexts(message);
     switch (message.type) {
     case ELeagueAttrType::LeaderName:
         m_league.leaderName = message.value;

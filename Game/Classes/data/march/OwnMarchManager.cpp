@@ -13,6 +13,7 @@
 #include "data/league/LeagueDataManager.h"
 #include "data/player/PlayerUser.h"
 #include "map/world/PackedTile.h"
+#include "net/KeptTexts.h"
 #include "net/MessageSubject.h"
 #include "net/messages/garrison.h"
 #include "net/messages/leagueBattle.h"
@@ -195,6 +196,7 @@ void OwnMarchManager::onNotifyOwnerMarch(const CMSG_NOTIFY_OWNER_MARCH& message)
     notice.covered = message.covered;
     notice.extraDistance = message.extraDistance;
     notice.text = message.text;
+    cutUtf8(notice.text, kMostKeptTextBytes);
     notice.serverId = static_cast<int32_t>(message.serverId);
     notice.receiveSecond = static_cast<uint32_t>(SSTimer::getTimeCountSEC());
 }

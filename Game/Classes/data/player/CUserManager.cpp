@@ -11,6 +11,7 @@
 #include "config/text/TextConfigManager.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/player/PlayerUser.h"
+#include "net/KeptTexts.h"
 #include "net/MessageSubject.h"
 
 void CUserManager::init()
@@ -145,10 +146,12 @@ void CUserManager::onOwnDetail(const CMSG_SYN_MYSELF_EXTRA_ATTRIBUTE& message)
 
 void CUserManager::onOtherDetail(const CMSG_SYN_OTHER_EXTRA_ATTRIBUTE& message)
 {
+    // The card lays out the names as they are kept: a name of a whole frame would cost it a frame's time.
     m_otherAttr = message.player;
+    cutTexts(m_otherAttr);
     // A card open for someone else starts again from its top.
     CRoleOther::closeUI();
-    CRoleOther::showUI(false, {.player = message.player});
+    CRoleOther::showUI(false, {.player = m_otherAttr});
 }
 
 void CUserManager::onExtraAttributeChange(const CMSG_SYN_EXTRA_ATTRIBUTE_CHANGE& message)

@@ -1,6 +1,7 @@
 #include "map/march/ModelMarchInfo.h"
 
 #include "base/SSTimer.h"
+#include "net/KeptTexts.h"
 #include "net/messages/march.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@ ModelMarchInfo ModelMarchInfo::fromSync(const SMarchSyncInfo& march, const std::
     info.extraDistance = march.extraDistance;
     info.arrivalSecond = SSTimer::getTimeCountSEC();
     info.targetOwner = march.label;
+    cutUtf8(info.targetOwner, kMostKeptTextBytes);
     info.groups.push_back({march.ownerId, armies, {}});
     for (const SMarchArmyInfoGroup& group : groups)
         info.groups.push_back({group.playerId, group.armies, {}});

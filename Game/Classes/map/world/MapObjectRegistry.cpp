@@ -203,13 +203,21 @@ void MapObjectRegistry::releaseTile(int x, int y, uint64_t id)
 void MapObjectRegistry::queueMarch(ModelMarchInfo march)
 {
     dropQueuedMarch(march.marchId);
-    m_marchUpdates.push_back({std::move(march)});
+    const uint64_t marchId = march.marchId;
+    m_queuedMarchById[marchId] = m_marchUpdates.insert(m_marchUpdates.end(), std::move(march));
+    while (m_marchUpdates.size() > kMostQueuedMarches) {
+        m_queuedMarchById.erase(m_marchUpdates.front().marchId);
+        m_marchUpdates.pop_front();
+    }
 }
 
 void MapObjectRegistry::dropQueuedMarch(uint64_t marchId)
 {
-    std::erase_if(m_marchUpdates,
-                  [marchId](const QueuedMarchSyncInfo& queued) { return queued.march.marchId == marchId; });
+    const auto queued = m_queuedMarchById.find(marchId);
+    if (queued == m_queuedMarchById.end())
+        return;
+    m_marchUpdates.erase(queued->second);
+    m_queuedMarchById.erase(queued);
 }
 
 void MapObjectRegistry::process(int count, bool all, engine::Vec2 centre, const ApplyUpdate& apply,
@@ -233,7 +241,8 @@ void MapObjectRegistry::process(int count, bool all, engine::Vec2 centre, const 
 
     // Marches, newest first; one that drew nothing does not count.
     for (int drawn = 0; !m_marchUpdates.empty();) {
-        ModelMarchInfo march = std::move(m_marchUpdates.back().march);
+        ModelMarchInfo march = std::move(m_marchUpdates.back());
+        m_queuedMarchById.erase(march.marchId);
         m_marchUpdates.pop_back();
         if (!draw(std::move(march)))
             continue;
@@ -324,6 +333,7 @@ void MapObjectRegistry::clearUpdates()
     m_syncQueue.clear();
     m_queuedById.clear();
     m_marchUpdates.clear();
+    m_queuedMarchById.clear();
     for (auto& [id, info] : m_objects)
         info.pending = nullptr;
 }

@@ -150,6 +150,10 @@ public:
     void setTileOwner(int x, int y, uint64_t id) { m_objectAtTile[tileKey(x, y)] = id; }
     void releaseTile(int x, int y, uint64_t id);
 
+    /// Marches waiting to be drawn: a server that sends more a frame than the map draws has the oldest give way,
+    /// as the newest record of the marches in view is the one to draw.
+    static constexpr size_t kMostQueuedMarches = 1'000;
+
     /// A march to draw, replacing one queued with the same id.
     void queueMarch(ModelMarchInfo march);
     void dropQueuedMarch(uint64_t marchId);
@@ -189,9 +193,9 @@ private:
     /// however long the queue is.
     std::unordered_map<uint64_t, SyncQueue::iterator> m_queuedById;
     std::vector<MapObject> m_removalQueue;
-    /// A march of the sync message waiting to be drawn.
-    struct QueuedMarchSyncInfo {
-        ModelMarchInfo march;
-    };
-    std::vector<QueuedMarchSyncInfo> m_marchUpdates;
+    /// The marches of the sync message waiting to be drawn, oldest first, and where each stands by its id, so that
+    /// replacing or dropping one costs the same however many wait.
+    using MarchQueue = std::list<ModelMarchInfo>;
+    MarchQueue m_marchUpdates;
+    std::unordered_map<uint64_t, MarchQueue::iterator> m_queuedMarchById;
 };

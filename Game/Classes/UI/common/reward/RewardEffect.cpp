@@ -15,12 +15,29 @@
 #include <algorithm>
 #include <iterator>
 #include <span>
+#include <vector>
 
 namespace {
 
 constexpr double kStagger = 0.1;
 constexpr double kSlide = 0.2;
 constexpr double kStay = 1.5;
+/// What marks the fly-in's rows on the effect layer.
+constexpr int kRewardRowTag = 0x52574452;
+
+/// Takes the oldest rows still flying off the layer until `room` more fit beside those left: a server that sends
+/// rewards faster than they fly out costs no more rows than a screen holds.
+void makeRoom(engine::Widget& layer, size_t room, size_t most)
+{
+    std::vector<engine::Ref<engine::Node>> flying;
+    for (const engine::Ref<engine::Node>& child : layer.getChildren()) {
+        if (child->getTag() == kRewardRowTag)
+            flying.push_back(child);
+    }
+    const size_t keep = most > room ? most - room : 0;
+    for (size_t gone = 0; flying.size() - gone > keep; ++gone)
+        flying[gone]->removeFromParent();
+}
 
 } // namespace
 
@@ -102,12 +119,14 @@ void RewardEffect::showReward(const std::vector<RewardInfo>& sent)
     const auto n = static_cast<float>(shown);
     const float x = (screen.width - cell.width) * 0.5f;
     float y = screen.height + (screen.height - n * cell.height) * -0.5f;
+    makeRoom(*layer, shown, static_cast<size_t>(screen.height / cell.height));
     int slot = 0;
     for (const RewardInfo& reward : std::span(rewards).first(shown)) {
         RewardCell* row = RewardCell::create();
         if (!row->getRootNode())
             continue;
         row->setInfo(reward);
+        row->setTag(kRewardRowTag);
         row->setAnchorPoint({0, 0});
         layer->addChild(row);
         y -= cell.height;
