@@ -58,6 +58,10 @@ TEST_F(DominionNews, ShareCoolDownsRunOnTheirOwnClockAndSurviveASoftRestart)
     server.ignore<CMSG_SHARE_COOL_DOWN>();
     CGameLogic::singleton()->reloadGame();
     EXPECT_NEAR(news.getTalkLeftTime(ChatChannel::League), 30, 1);
+
+    // An end already past reads as the seconds since it.
+    advance(Seconds(CGlobalConfig::singleton()->ShareCd.share_union_cd + 10));
+    EXPECT_EQ(news.getDominionTalkLeftTime(ChatChannel::League), -10);
 }
 
 struct DominionBuildings : Journey {

@@ -33,10 +33,13 @@ void DominionInfomationManager::restart(ShareEnds& ends, ChatChannel channel)
 
 int DominionInfomationManager::secondsLeft(const ShareEnds& ends, ChatChannel channel)
 {
+    // A share's end already past reads as the seconds since it, below 0, as the chat's rules count them; only the
+    // difference is cut to an int's range.
+    const int64_t now = SSTimer::getTimeCountSEC();
     if (channel == ChatChannel::League)
-        return secondsUntil(ends.league);
+        return clampToInt(int64_t{ends.league} - now);
     if (channel == ChatChannel::World)
-        return secondsUntil(ends.world);
+        return clampToInt(int64_t{ends.world} - now);
     return 0;
 }
 

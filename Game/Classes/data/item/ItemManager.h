@@ -51,13 +51,15 @@ public:
     int getFreeDrawItemCountOne() const { return countFunctionItems(ItemFunctionType::DrawOneHero); }
     int getFreeDrawItemCountTen() const { return countFunctionItems(ItemFunctionType::DrawTenHeroes); }
 
-    /// Called after every item message, even an empty one. Replaces the owner's earlier callback.
+    /// The callback hears every item list the server sends (and each batch of a reload), an empty one too; a use
+    /// result, which changes no count, calls none. Replaces the owner's earlier callback.
     void bindItemUseResultCallback(const CallbackOwner* owner, ItemCallback callback);
     void unBindCallback(const CallbackOwner* owner) { m_callbacks.unbind(owner); }
 
     /// Sets every count to 0.
     void OnGameReloaded() override;
-    /// The manager does not listen to the game logic: a quick reconnect would empty the bag.
+    /// Sets every count to 0, as `OnGameReloaded` does. The manager never adds itself to the game logic's listeners,
+    /// so a quick reconnect keeps the bag as it was: this runs only for code that registers the manager itself.
     void onQuickLogin() override { OnGameReloaded(); }
 
 private:
