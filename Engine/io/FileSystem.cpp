@@ -145,6 +145,7 @@ void FileSystem::setAssetRoots(std::vector<std::string> roots)
         root = asDirectory(root);
     const std::lock_guard lock(stateMutex);
     m_roots = std::move(roots);
+    resolveFolders();
 }
 
 std::vector<std::string> FileSystem::assetRoots() const
@@ -157,6 +158,7 @@ void FileSystem::setSearchPaths(std::vector<std::string> paths)
 {
     const std::lock_guard lock(stateMutex);
     m_searchPaths = std::move(paths);
+    resolveFolders();
 }
 
 std::vector<std::string> FileSystem::searchPaths() const
@@ -187,6 +189,7 @@ void FileSystem::setWritableDir(std::string directory)
     createDirectories(directory);
     const std::lock_guard lock(stateMutex);
     m_writableDir = std::move(directory);
+    resolveFolders();
 }
 
 std::string FileSystem::writableDir() const
@@ -203,31 +206,58 @@ std::string FileSystem::resolve(std::string_view path, std::string_view askedBy)
     // by the same names: none of them may climb out. An absolute path names a file of the content too: the player's
     // own files are read by the code that owns them, never by a name that a table, layout or script gives.
     const std::lock_guard lock(stateMutex);
-    if (path.starts_with('/') ? !liesInTheContent(path) : !staysBelowItsFolder(path)) {
+    const auto refuse = [&] {
         reportOutOfContent(path, askedBy, namingFile != nullptr ? &namingFile->m_file : nullptr);
-        return {};
-    }
+        return std::string();
+    };
+    if (path.starts_with('/') ? !liesInTheContent(path) : !staysBelowItsFolder(path))
+        return refuse();
+    std::string found;
     if (!path.starts_with('/')) {
         for (std::string candidate : m_searchPaths) {
             if (!candidate.empty() && !candidate.ends_with('/'))
                 candidate += '/';
-            if (std::string found = locate(candidate.append(path)); !found.empty())
-                return found;
+            if (found = locate(candidate.append(path)); !found.empty())
+                break;
         }
     }
-    return locate(std::string(path));
+    if (found.empty())
+        found = locate(std::string(path));
+    // A symbolic link inside a content folder may point anywhere: what counts is the file that it leads to.
+    if (found.starts_with('/') && !liesInTheContent(found))
+        return refuse();
+    return found;
 }
 
 bool FileSystem::liesInTheContent(std::string_view absolutePath) const
 {
-    const std::string path = fs::path(absolutePath).lexically_normal().string();
-    const auto within = [&path](const std::string& folder) {
-        if (!folder.starts_with('/'))
-            return false;
-        return path.starts_with((fs::path(folder) / "").lexically_normal().string());
+    std::error_code unresolved;
+    const std::string path = fs::weakly_canonical(fs::path(absolutePath), unresolved).string();
+    const auto within = [&path](const std::string& folder) { return path.starts_with(folder); };
+    return !unresolved && !path.empty() && !within(m_resolvedWritableDir) &&
+           std::ranges::any_of(m_resolvedContentFolders, within);
+}
+
+void FileSystem::resolveFolders()
+{
+    // Each as the disk resolves it, its links followed, so that the file that a path leads to is weighed against the
+    // folders as they really lie.
+    const auto resolved = [](const std::string& folder) {
+        std::error_code unresolved;
+        const fs::path path = fs::weakly_canonical(fs::path(folder), unresolved);
+        return unresolved ? std::string() : (path / "").lexically_normal().string();
     };
-    return !within(m_writableDir) &&
-           (std::ranges::any_of(m_roots, within) || std::ranges::any_of(m_searchPaths, within));
+    m_resolvedContentFolders.clear();
+    for (const auto* folders : {&m_roots, &m_searchPaths}) {
+        for (const std::string& folder : *folders) {
+            if (folder.starts_with('/'))
+                if (std::string path = resolved(folder); !path.empty())
+                    m_resolvedContentFolders.push_back(std::move(path));
+        }
+    }
+    m_resolvedWritableDir = resolved(m_writableDir);
+    if (m_resolvedWritableDir.empty())
+        m_resolvedWritableDir = m_writableDir;
 }
 
 std::string FileSystem::locate(const std::string& path) const

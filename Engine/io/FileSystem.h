@@ -17,9 +17,10 @@ class ZipArchive;
 /// mounted archives and then in the asset roots. An absolute path names the disk directly. Whatever its form, a path
 /// that is looked up stays inside the content folders (the asset roots and search paths): a relative one whose ".."
 /// climbs above its own start, an absolute one elsewhere, and one in the writable folder are refused, and the line
-/// that refuses it names the loader that asked and the content file that named it (see NamedBy). Names that content
-/// gives reach the disk through these look-ups alone. The game's own files in the writable folder, and a file that an
-/// operator names anywhere, are read by their full paths with readFile().
+/// that refuses it names the loader that asked and the content file that named it (see NamedBy). What counts is the
+/// file that a path leads to on the disk: a symbolic link in a content folder that points out of it is refused too.
+/// Names that content gives reach the disk through these look-ups alone. The game's own files in the writable folder,
+/// and a file that an operator names anywhere, are read by their full paths with readFile().
 class FileSystem {
 public:
     static FileSystem& instance();
@@ -92,14 +93,18 @@ private:
     ~FileSystem();
 
     std::string locate(const std::string& path) const;
-    /// Whether an absolute path lies inside an asset root or a search path, and outside the writable folder.
+    /// Whether the file that an absolute path leads to, once its links and ".." are resolved on the disk, lies inside
+    /// an asset root or a search path, and outside the writable folder.
     bool liesInTheContent(std::string_view absolutePath) const;
+    void resolveFolders();
     const ZipArchive* archiveWith(const std::string& name) const;
 
     std::vector<std::string> m_roots;
     std::vector<std::string> m_searchPaths;
     std::vector<std::unique_ptr<ZipArchive>> m_archives;
     std::string m_writableDir = "./";
+    std::vector<std::string> m_resolvedContentFolders;
+    std::string m_resolvedWritableDir = "./";
 };
 
 } // namespace engine

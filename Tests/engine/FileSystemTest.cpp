@@ -130,6 +130,39 @@ TEST(FileSystem, APathThatAContentFileNamesStaysInsideTheContentFoldersWhateverI
     }
 }
 
+TEST(FileSystem, ALinkInAContentFolderLeadsNowhereOutOfIt)
+{
+    auto& files = FileSystem::instance();
+    ASSERT_TRUE(FileSystem::write(files.writableDir() + "secret.txt", "secret"));
+    TestFiles::putAsset("resource/ui/a.txt", "inside");
+    const std::string inside = files.resolve("ui/a.txt");
+    const std::string folder = inside.substr(0, inside.size() - std::string("a.txt").size());
+    const std::string outside = files.writableDir() + "../outside";
+    ASSERT_TRUE(FileSystem::write(outside + "/machine.txt", "any file"));
+
+    // Links to a file of the machine, to the game's own file, to a folder beyond the content, and within it.
+    ASSERT_EQ(symlink((outside + "/machine.txt").c_str(), (folder + "machine.txt").c_str()), 0);
+    ASSERT_EQ(symlink((files.writableDir() + "secret.txt").c_str(), (folder + "secret.txt").c_str()), 0);
+    ASSERT_EQ(symlink(outside.c_str(), (folder + "beyond").c_str()), 0);
+    ASSERT_EQ(symlink(inside.c_str(), (folder + "again.txt").c_str()), 0);
+
+    std::vector<std::string> lines;
+    engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    for (const std::string name : {"machine.txt", "secret.txt", "beyond/machine.txt"}) {
+        for (const std::string& path : {"ui/" + name, folder + name}) {
+            EXPECT_EQ(files.resolve(path, "the texture cache"), "") << path;
+            EXPECT_FALSE(files.read(path, "the texture cache")) << path;
+        }
+    }
+    EXPECT_EQ(files.read("ui/again.txt"), "inside");
+    EXPECT_EQ(files.read(folder + "again.txt"), "inside");
+    engine::setLogSink({});
+    ASSERT_EQ(lines.size(), 6U) << "once a path";
+    EXPECT_EQ(lines.front(),
+              "refused the path ui/machine.txt, asked for by the texture cache: it leads out of the content folders");
+    EXPECT_EQ(FileSystem::readFile(files.writableDir() + "secret.txt"), "secret");
+}
+
 TEST(FileSystem, AProcessKilledWhileSavingLeavesTheOldFile)
 {
     const std::string path = FileSystem::instance().writableDir() + "saves/user.tmp";
