@@ -19,6 +19,17 @@ namespace {
 
 constexpr int kMaxDepth = 16;
 constexpr int kMaxRepeats = 1000;
+/// The elements that one layout may spell out, each visit of an element and each round of a repeat, once its repeats,
+/// templates, slots and includes are taken in: nested repeats multiply, and each is held to kMaxRepeats alone.
+constexpr size_t kMaxElements = 20000;
+
+size_t nodesIn(const Element& element)
+{
+    size_t nodes = 1;
+    for (const Element& child : element.children)
+        nodes += nodesIn(child);
+    return nodes;
+}
 
 /// Braces around anything but a parameter stay, as in a text's own "{1}".
 std::string substitute(std::string text, const Element& parameters)
@@ -58,16 +69,6 @@ Element withParameters(const Element& source, const Element& parameters)
     return element;
 }
 
-void fillSlot(const std::string& slot, const std::vector<Element>& content, std::vector<Element>& out)
-{
-    for (const Element& element : content) {
-        if (element.get("slot") == slot) {
-            out.push_back(element);
-            out.back().take("slot");
-        }
-    }
-}
-
 bool hasSlot(const Element& element, const std::string& name)
 {
     if (element.tag == "Slot")
@@ -90,12 +91,41 @@ Expander::Expander(std::function<bool(const std::string&)> isBuiltIn) : m_isBuil
 
 Element Expander::expandFile(const std::string& file)
 {
-    return expandFile(file, 0);
+    m_elementsSpelt = 0;
+    m_filesRead.clear();
+    Element root = expandFile(file, 0);
+    m_filesRead.clear();
+    return root;
+}
+
+void Expander::countSpelt(size_t nodes, const Element& where)
+{
+    m_elementsSpelt += nodes;
+    if (m_elementsSpelt > kMaxElements)
+        where.fail("the layout spells out more than " + std::to_string(kMaxElements) +
+                   " elements with its repeats, templates and includes");
+}
+
+void Expander::fillSlot(const Element& slot, const Elements& content, Elements& out)
+{
+    const std::string name = slot.get("name");
+    for (const Element& element : content) {
+        if (element.get("slot") == name) {
+            // The content was made once; each slot that it fills makes it again.
+            countSpelt(nodesIn(element), slot);
+            out.push_back(element);
+            out.back().take("slot");
+        }
+    }
 }
 
 Element Expander::expandFile(const std::string& file, int depth)
 {
-    const Element root = Element::read(file);
+    // A file included again, as within a repeat, is read once.
+    auto known = m_filesRead.find(file);
+    if (known == m_filesRead.end())
+        known = m_filesRead.emplace(file, Element::read(file)).first;
+    const Element& root = known->second;
     return expandSingle(root, Scope{{}, nullptr, &root, depth});
 }
 
@@ -120,6 +150,7 @@ Expander::Elements Expander::expandChildren(const Element& source, const Scope& 
 
 void Expander::expand(const Element& source, const Scope& scope, Elements& out)
 {
+    countSpelt(1, source);
     if (source.tag == "Template" || !isWanted(source, scope.parameters))
         return;
 
@@ -128,7 +159,7 @@ void Expander::expand(const Element& source, const Scope& scope, Elements& out)
         expandRepeat(element, source, scope, out);
     } else if (element.tag == "Slot") {
         if (scope.content)
-            fillSlot(element.get("name"), *scope.content, out);
+            fillSlot(element, *scope.content, out);
     } else {
         element.children = expandChildren(source, scope);
         if (element.tag == "Include")
@@ -153,6 +184,7 @@ void Expander::expandRepeat(Element& repeat, const Element& source, const Scope&
         repeat.fail("too many repeats");
     Scope inner = scope;
     for (int round = 0; round < rounds; ++round) {
+        countSpelt(1, repeat);
         inner.parameters.set(counter, std::to_string(int64_t{from ? from->integer() : 1} + round));
         if (!values.empty())
             inner.parameters.set("value", values[round % values.size()]);

@@ -184,6 +184,17 @@ TEST_F(LayoutTest, AMalformedFileGivesNullAndOneReportWithItsLine)
         {R"(<Animation name="a"><Track node="ghost" scale="1"/></Animation>)", "no node is named \"ghost\""},
         {R"(<Animation name="a"><Track scale="1:1 0:2"/></Animation>)", "bad scale"},
         {R"(<Template id="Loop"><Loop/></Template><Loop/>)", "contain themselves"},
+        // Each repeat within its own bound, the whole beyond a layout's: by nodes, by elements left out, by rounds,
+        // and by a slot that a repeat fills again and again.
+        {R"(<Repeat count="1000"><Repeat count="1000"><Repeat count="1000"><Node/></Repeat></Repeat></Repeat>)",
+         "spells out more than 20000"},
+        {R"(<Repeat count="1000"><Repeat count="30"><Node/></Repeat></Repeat>)", "spells out more than 20000"},
+        {R"(<Repeat count="30"><Repeat count="30"><Repeat count="30"><Node if="false"/></Repeat></Repeat></Repeat>)",
+         "spells out more than 20000"},
+        {R"(<Repeat count="1000"><Repeat count="30"/></Repeat>)", "spells out more than 20000"},
+        {R"(<Template id="Many"><Column><Repeat count="1000"><Slot/></Repeat></Column></Template>)"
+         R"(<Many><Repeat count="100"><Node/></Repeat></Many>)",
+         "spells out more than 20000"},
     };
     for (const auto& [xml, problem] : cases) {
         EXPECT_FALSE(load(std::string("<Panel>\n") + xml + "</Panel>")) << xml;
