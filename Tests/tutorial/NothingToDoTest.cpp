@@ -3,11 +3,13 @@
 #include "UI/city/main/MainHelpUI.h"
 #include "tutorial/CTutorialOverlay.h"
 #include "tutorial/CTutorialUI.h"
+#include "tutorial/NothingToDoWatch.h"
 
 #include <tinyxml.h>
 
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -37,10 +39,11 @@ struct NothingToDo : TutorialTest {
 
     /// Tutorial 60, which may be skipped as `skip` says, holds every touch and then runs `steps`; tutorial 61 follows
     /// it once it is done.
-    void play(const std::string& steps, const char* skip = "0")
+    void play(const std::string& steps, const char* skip = "0", const char* skiptime = "1000")
     {
-        const std::string script = std::string(R"(<Script skiptime="1000"><Tutorial id="60" cond="always" skip=")") +
-                                   skip + R"(">)" + R"(<Step func="SetTouchSwallow" swallow="1"/>)" + steps +
+        const std::string script = std::string(R"(<Script skiptime=")") + skiptime +
+                                   R"("><Tutorial id="60" cond="always" skip=")" + skip + R"(">)" +
+                                   R"(<Step func="SetTouchSwallow" swallow="1"/>)" + steps +
                                    R"(<Next func="LockTagged" tag="never"/></Tutorial>)" +
                                    R"(<Tutorial id="61" cond="TutorialDone" tutorial_id="60">)" +
                                    R"(<Step func="LockTagged" tag="the next"/></Tutorial></Script>)";
@@ -122,6 +125,76 @@ TEST_F(NothingToDo, AStepThatLeavesThePlayerSomethingToDoWaitsAsLongAsHeTakes)
         EXPECT_TRUE(runner.isInAnyTutorial());
         EXPECT_TRUE(lines.empty());
         // The next row starts from nothing done.
+        runner.OnGameReloaded();
+    }
+}
+
+// What the player sees decides, not what the tutorial holds: a hole over a control that is hidden, a skip button whose
+// delay never ends, clouds closed over screens that the mask lets touches through to. Each ends its tutorial in time,
+// and the screens below can be used again.
+TEST_F(NothingToDo, AStepWithNothingToTapOnTheScreenAsDrawnEndsItsTutorial)
+{
+    const struct {
+        const char* step;
+        const char* skip;
+        const char* skiptime;
+        bool hideClose;
+        const char* named;
+    } holds[] = {
+        {R"(<Next func="Click" ui="main_help" node="m_pBtnClose"/>)", "0", "1000", true, R"(("Click"))"},
+        {R"(<Next func="Halt"/>)", "1", "2147483647", false, R"(("Halt"))"},
+        {R"(<Next func="SetTouchSwallow" swallow="0"/><Next func="CloudBegin"/><Next func="Halt"/>)", "0", "1000",
+         false, R"(("Halt"))"},
+    };
+    for (const auto& [steps, skip, skiptime, hideClose, named] : holds) {
+        SCOPED_TRACE(steps);
+        engine::Widget& close = control<engine::Widget>("m_pBtnClose");
+        close.setVisible(!hideClose);
+        play(steps, skip, skiptime);
+        EXPECT_FALSE(closeIsReachable());
+        // A tap where the hidden control stands, or anywhere, changes nothing.
+        tapAt(onScreen(close).center());
+        advance(std::chrono::seconds(29));
+        step(3);
+        EXPECT_FALSE(runner.isTutorialDone(60)) << "the wait is not cut short";
+
+        advance(std::chrono::seconds(3));
+        step(3);
+        EXPECT_TRUE(runner.isTutorialDone(60));
+        ASSERT_EQ(lines.size(), 1U);
+        EXPECT_THAT(lines[0], HasSubstr(named));
+        EXPECT_THAT(lines[0], HasSubstr("left the player nothing to do for 30 s"));
+        close.setVisible(true);
+        advance(std::chrono::seconds(2));
+        EXPECT_TRUE(closeIsReachable()) << "no clouds or mask stay over the screen";
+        runner.OnGameReloaded();
+    }
+}
+
+// The skip delay is weighed whole: none below zero, and the largest the script can give is as long as it says. A
+// skip that the player's next tap brings is something to do, and the step waits.
+TEST_F(NothingToDo, TheSkipDelayIsWeighedWhole)
+{
+    EXPECT_TRUE(skipDelayPassed(5'000, 5'000, -1));
+    EXPECT_TRUE(skipDelayPassed(5'000, 5'000, std::numeric_limits<int>::min()));
+    EXPECT_FALSE(skipDelayPassed(5'000, 5'999, 1'000));
+    EXPECT_TRUE(skipDelayPassed(5'000, 6'000, 1'000));
+    EXPECT_FALSE(skipDelayPassed(0, 2'147'483'646, std::numeric_limits<int>::max()));
+    EXPECT_TRUE(skipDelayPassed(0, 2'147'483'647, std::numeric_limits<int>::max()));
+    // The clock's milliseconds wrap: a delay that began just before counts on across it.
+    EXPECT_TRUE(skipDelayPassed(0xFFFF'FF00U, 0x0000'0400U, 1'000));
+
+    for (const char* skiptime : {"-1", "0"}) {
+        SCOPED_TRACE(skiptime);
+        play(R"(<Next func="Halt"/>)", "1", skiptime);
+        ASSERT_NE(s_tutorialUI, nullptr);
+        tapAt(onScreen(*s_tutorialUI).center());
+        ASSERT_NE(s_tutorialUI->getNextButton(), nullptr);
+        EXPECT_TRUE(s_tutorialUI->getNextButton()->isVisible()) << "the first tap brings the skip";
+        advance(std::chrono::seconds(120));
+        step(3);
+        EXPECT_FALSE(runner.isTutorialDone(60));
+        EXPECT_TRUE(lines.empty());
         runner.OnGameReloaded();
     }
 }

@@ -36,6 +36,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -312,6 +313,11 @@ int CTutorialManager::Initialize()
     CGameLoad::singleton()->RegListener(this, kLoadListenerPriority);
     GameReloadManager::getInstance()->Register(this);
     CGameLogic::singleton()->RegListener(this);
+    m_nothingToDo.start({
+        .running = [this] { return !m_callStack.empty() && !m_inNormalFunctions; },
+        .stepsStarted = [this] { return m_stepsStarted; },
+        .ring = [this] { endForNothingToDo(); },
+    });
     return 1;
 }
 
@@ -522,30 +528,16 @@ void CTutorialManager::tellStepStarted(const TiXmlElement& step)
         m_stepWatcher(step.Attribute("func"));
 }
 
-void CTutorialManager::watchForNothingToDo()
+void CTutorialManager::endForNothingToDo()
 {
-    if (m_callStack.empty() || m_inNormalFunctions || !s_tutorialUI || !s_tutorialUI->leavesNothingToDo()) {
-        m_nothingToDoSince.reset();
-        return;
-    }
-    const uint32_t now = SSTimer::getTimeCountMS();
-    // A step that begins starts the count again: the tutorial goes on, and the screen is not held by one step.
-    if (!m_nothingToDoSince || m_nothingToDoFrom != m_stepsStarted) {
-        m_nothingToDoSince = now;
-        m_nothingToDoFrom = m_stepsStarted;
-        return;
-    }
-    if (now - *m_nothingToDoSince < kNothingToDoMs)
-        return;
-    m_nothingToDoSince.reset();
     std::string step = "its step";
     if (m_lastStep) {
         const char* name = m_lastStep->Attribute("func");
         step += " of line " + std::to_string(m_lastStep->Row()) + " (\"" + (name ? name : "") + "\")";
     }
     abandonTutorial(step + " left the player nothing to do for " + std::to_string(kNothingToDoMs / 1000) +
-                    " s: the mask took every touch, with no control in its hole, no words waiting for a tap and no "
-                    "skip");
+                    " s: no shown control took a tap in the guide's hole, no words waited for one, no skip was at "
+                    "hand and no screen below took touches");
 }
 
 void CTutorialManager::CheckAndLaunch()
@@ -795,6 +787,9 @@ void CTutorialManager::abandonTutorial(const std::string& why)
     // What the tutorial would have left behind comes as for one passed over: its buttons.
     execNormalFunctions();
     closeTutorialUI();
+    // The clouds that it closed over the screen would stay, covering every screen below.
+    if (std::exchange(m_ignoreSceneChange, false))
+        SceneChangeUI::closeUI();
     CheckAndLaunch();
 }
 

@@ -6,6 +6,7 @@
 #include "base/CallbackOwner.h"
 #include "tutorial/ITutorialCondition.h"
 #include "tutorial/ITutorialFunction.h"
+#include "tutorial/NothingToDoWatch.h"
 
 #include <cstdint>
 #include <deque>
@@ -45,9 +46,9 @@ public:
     static constexpr int kPrologueSkip = 2;
     /// The largest script that is read, some thirty times the sample's: a larger one is damage, and plays nothing.
     static constexpr size_t kMaxScriptBytes = 1'000'000;
-    /// How long a step may leave the player nothing to do (the mask takes every touch, points at no control, the
-    /// guide's words wait for no tap, and no skip can come) before its tutorial ends rather than hold the screen.
-    static constexpr uint32_t kNothingToDoMs = 30'000;
+    /// How long a step may leave the player nothing to do from the screen as drawn (`playerCanAct`) before its
+    /// tutorial ends rather than hold the screen.
+    static constexpr uint32_t kNothingToDoMs = NothingToDoWatch::kNothingToDoMs;
 
     static CTutorialManager* singleton();
     ~CTutorialManager() override;
@@ -112,9 +113,9 @@ public:
     void watchSteps(StepWatcher watcher) { m_stepWatcher = std::move(watcher); }
     /// Told by the runner and by a guide as it starts a step.
     void tellStepStarted(const TiXmlElement& step);
-    /// Looked at by the mask about once a second: when the step that runs has left the player nothing to do for
+    /// Looks once, as the watch does once a second: when the step that runs has left the player nothing to do for
     /// kNothingToDoMs, its tutorial ends, as a damaged one's guided tap does, with a line that names the step.
-    void watchForNothingToDo();
+    void watchForNothingToDo() { m_nothingToDo.look(); }
     /// Adds a button to the main screen's bottom bar; while the normal functions run, the bar is built once they
     /// have all run, whatever number of them adds it.
     void showBottomButton(int id);
@@ -156,6 +157,8 @@ private:
     /// Starts the script of this kind ("Tutorial" or "ManualTutorial") that has this id.
     void runScript(const char* kind, int id);
     void sendAllUndoneAsSkipped();
+    /// Ends the running tutorial whose step has left the player nothing to do, with a line that names the step.
+    void endForNothingToDo();
     /// Takes the done tutorials that the server names: those of the script, or, before a script is read, up to
     /// kMostDoneBeforeTheScript of them, which the script sorts out once it is read.
     void takeDone(const std::vector<int>& ids);
@@ -193,9 +196,7 @@ private:
     /// The step started last, by the runner or a guide, and how many have been started.
     const TiXmlElement* m_lastStep = nullptr;
     unsigned m_stepsStarted = 0;
-    /// Since when, and from which start on, the mask has left the player nothing to do; none while he can act.
-    std::optional<uint32_t> m_nothingToDoSince;
-    unsigned m_nothingToDoFrom = 0;
+    NothingToDoWatch m_nothingToDo;
     /// The bottom buttons that the running normal functions add, built once they have run.
     std::vector<int> m_heldBottomButtons;
     /// How often the running steps were dropped all at once, so that an advance that waits for the clouds to leave

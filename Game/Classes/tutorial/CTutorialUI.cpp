@@ -40,6 +40,7 @@
 #include "tutorial/GuideHole.h"
 #include "tutorial/HandPlacement.h"
 #include "tutorial/NextButtonPlace.h"
+#include "tutorial/NothingToDoWatch.h"
 #include "tutorial/ScreenCover.h"
 
 #include <algorithm>
@@ -69,9 +70,6 @@ constexpr const char* kShowMaskKey = "showmask";
 /// How often a shown skip button looks again at what it hides.
 constexpr uint32_t kNextButtonRecheckMs = 500;
 constexpr const char* kFollowKey = "follow";
-/// How often the mask asks the runner whether it has left the player nothing to do for too long.
-constexpr const char* kNothingToDoKey = "nothing_to_do";
-constexpr double kNothingToDoCheckSeconds = 1.0;
 constexpr const char* kSettleKey = "settle";
 constexpr float kSettleSeconds = 0.5f;
 
@@ -590,18 +588,11 @@ void CTutorialUI::initControls()
         keepNextButtonOffTheGuide();
         keepNextButtonOffTheScreens();
     });
-    schedule(kNothingToDoKey, kNothingToDoCheckSeconds, [](float) { runner().watchForNothingToDo(); });
 }
 
-bool CTutorialUI::leavesNothingToDo() const
+bool CTutorialUI::holeOpen() const
 {
-    if (!isVisibleInTree() || !isTouchEnabled())
-        return false;
-    if (m_holeActive && m_pFocusWidget)
-        return false;
-    if (const CTutorialOverlay* overlay = CTutorialOverlay::_getDialog(); overlay && overlay->isTouchEnabled())
-        return false;
-    return !m_pNextButton || !runner().isCurrentStepSkipable();
+    return m_holeActive && m_pFocusWidget && m_pFocusWidget->isVisibleInTree();
 }
 
 Rect CTutorialUI::nextButtonBox() const
@@ -1035,11 +1026,9 @@ bool CTutorialUI::callTouchNodeEvent(const std::function<void(TouchListener&)>& 
 void CTutorialUI::checkBtnNext()
 {
     // The delay of the script that runs: a script that a later one replaces leaves nothing of its own behind.
-    const auto skiptime = static_cast<uint32_t>(runner().getSkipTime());
     if (!m_pNextButton || !runner().isCurrentStepSkipable())
         return;
-    const uint32_t waited = SSTimer::getTimeCountMS() - m_openTime;
-    if (waited >= skiptime)
+    if (skipDelayPassed(m_openTime, SSTimer::getTimeCountMS(), runner().getSkipTime()))
         setNextButtonShown(true);
 }
 
@@ -1091,7 +1080,7 @@ void CTutorialUI::visit(Renderer& renderer, const Mat4& parentToWorld)
 
 bool CTutorialUI::hitTest(Vec2 world) const
 {
-    if (m_holeActive && m_pFocusWidget && m_focusRect.contains(convertToNodeSpace(world)))
+    if (holeOpen() && m_focusRect.contains(convertToNodeSpace(world)))
         return false;
     return IUniqueDialog::hitTest(world);
 }
@@ -1132,7 +1121,8 @@ bool CTutorialUI::onTouchBegan(const Touch& touch)
     // A tap where the hand's finger points, a gap and a bob off the hole, is one on the control: the touch is handed
     // on as though it had come down in the hole, at the nearest point there.
     const Vec2 point = convertToNodeSpace(touch.location);
-    const bool inHole = m_focusRect.contains(point);
+    // A hidden control has no hole for the player's finger: what lies below it does not take the tap meant for it.
+    const bool inHole = holeOpen() && m_focusRect.contains(point);
     if (!inHole && !touchReach().contains(point)) {
         showMask();
         checkBtnNext();
@@ -1194,7 +1184,7 @@ Touch CTutorialUI::ledIn(const Touch& touch) const
 
 Rect CTutorialUI::touchReach() const
 {
-    if (!m_holeActive || !m_pFocusWidget)
+    if (!holeOpen())
         return {};
     const Node* effect = getEffectLayout();
     const Node* pointer = effect && effect->isVisible() ? effect->findDescendant(kPointerName) : nullptr;

@@ -76,9 +76,6 @@ public:
     void updateTouchNodePosition();
     /// Hands the focused control's own touch listener to `call`; false when it has none.
     bool callTouchNodeEvent(const std::function<void(engine::TouchListener&)>& call);
-    /// The mask leaves the player nothing to do: it takes every touch, points at no control whose hole a tap could
-    /// reach, the guide's words wait for no tap, and no skip button can come.
-    bool leavesNothingToDo() const;
     /// Shows the skip button once the skip delay has passed while the step may be skipped.
     void checkBtnNext();
     /// Shows or hides the skip button; a shown one is placed where it hides nothing the step needs.
@@ -113,6 +110,8 @@ public:
     engine::Widget* getFocusWidget() const { return m_pFocusWidget.get(); }
     const engine::Rect& getFocusRect() const { return m_focusRect; }
     bool isHoleActive() const { return m_holeActive; }
+    /// When the mask was last shown or focused, from which the skip delay counts.
+    uint32_t getOpenTime() const { return m_openTime; }
     engine::Node* getEffectLayout() const;
     /// What animates the effect layout (the hand's bob), null without one.
     engine::Timeline* getEffectTimeline() const { return getEffectLayout() ? m_effectReader.getTimeline() : nullptr; }
@@ -192,6 +191,8 @@ private:
     void dropActions();
     /// Ends a flash, or one still to come, that frames the hole of a control no longer focused.
     void stopMaskFlash();
+    /// A hole in force over a focused control that is shown: over a hidden one there is nothing to reach.
+    bool holeOpen() const;
     /// Scrolls the nearest scroll view above the focused control so that its centre comes to the middle.
     bool scrollIntoView(bool tableViewsToo);
 
