@@ -22,6 +22,7 @@
 #include "config/league/LeagueConfigManager.h"
 #include "config/text/CLanguageConfig.h"
 #include "data/league/LeagueDataManager.h"
+#include "data/league/LeagueHelpDataManager.h"
 #include "data/player/PlayerUser.h"
 #include "net/messages/league.h"
 #include "net/messages/leagueHelp.h"
@@ -122,6 +123,15 @@ TEST_F(LeagueJourney, FoundingALeagueMakesThePlayerItsLeaderAndTheButtonThenOpen
     EXPECT_EQ(leagues().getMember(kSelf)->level, 3) << "the lord's level";
 
     settle();
+    // Nobody of a league just founded asks for help: no count, so no Help button in the city's side column and no
+    // help all that would thank him for helping nobody, also once he has logged in again.
+    for (int login = 0; login < 2; ++login) {
+        EXPECT_EQ(LeagueHelpDataManager::singlton()->getCountUnDeal(), 0) << "login " << login;
+        EXPECT_TRUE(LeagueHelpDataManager::singlton()->getVecData(0).empty()) << "login " << login;
+        CGameLogic::singleton()->reloadGame();
+        enterCity();
+        settle();
+    }
     openLeague();
     ASSERT_TRUE(isOpen<LeagueMainUI>());
     EXPECT_GE(server.count<CMSG_LEAGUE_LATEST_REQUEST>(), 1U);

@@ -321,7 +321,7 @@ void sendHelp(Player& player)
             if (league(player).members.contains(held.requesterId))
                 requests.requests.push_back(held);
         }
-        undealt.count = player.state<LeagueStanding>().undealtHelps;
+        undealt.count = static_cast<int32_t>(requests.requests.size());
         own.requests = openOwnRequests(player);
     }
     player.send(requests);
@@ -990,9 +990,10 @@ void help(Player& player, const CMSG_HAND_LEAGUE_HELP& request)
         });
     }
     countHelpGiven(player, static_cast<int64_t>(before - requests.size()));
-    int& undealt = player.state<LeagueStanding>().undealtHelps;
-    undealt = static_cast<int>(requests.size());
-    player.send(made<CMSG_SYNC_LEAGUE_HELP_UNDEALT>([&](auto& m) { m.count = undealt; }));
+    // What is left to help is what his own league's members still ask, as the list he is sent shows.
+    const auto open = std::ranges::count_if(
+        requests, [&](const SLeagueHelpInfo& held) { return members.contains(held.requesterId); });
+    player.send(made<CMSG_SYNC_LEAGUE_HELP_UNDEALT>([&](auto& m) { m.count = static_cast<int32_t>(open); }));
 }
 
 void askForHelp(Player& player, EHelpType type, uint16_t slot)

@@ -115,6 +115,8 @@ bool leagueExists(Server& server, uint64_t leagueId);
 struct LeagueStanding {
     static constexpr KeptName kKeptName{"league standing", 1};
     std::vector<SLeagueHelpInfo> ownRequests;
+    /// No longer read: the count of requests left to help is that of the league's list. Kept so that stored states
+    /// read as they were written.
     int undealtHelps = 2;
 
     void fields(auto& io) { io(kept(ownRequests), undealtHelps); }
