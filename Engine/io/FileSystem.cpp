@@ -5,11 +5,14 @@
 #include "Engine/io/ZipArchive.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <mutex>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,6 +55,79 @@ void reportUnsaved(const std::string& path, const char* what, const char* why)
 void reportUnsaved(const std::string& path, const char* what, int error)
 {
     reportUnsaved(path, what, std::strerror(error));
+}
+
+int systemOpen(const char* path, int flags, mode_t mode)
+{
+    return ::open(path, flags, mode);
+}
+
+constexpr FileSystem::DiskCalls kSystemCalls = {systemOpen, ::write, ::read, ::fsync, std::rename};
+std::atomic<const FileSystem::DiskCalls*> diskCalls{&kSystemCalls};
+
+const FileSystem::DiskCalls& disk()
+{
+    return *diskCalls.load();
+}
+
+/// The game's own files that were there and could not be read this run: none of them is saved over until a read of
+/// it works, since whatever would be saved was made without what it holds.
+struct Unreadable {
+    std::mutex mutex;
+    std::set<std::string, std::less<>> paths;
+};
+
+Unreadable& unreadable()
+{
+    static auto& files = *new Unreadable;
+    return files;
+}
+
+bool isUnreadable(const std::string& path)
+{
+    Unreadable& files = unreadable();
+    const std::lock_guard lock(files.mutex);
+    return files.paths.contains(path);
+}
+
+void markReadable(const std::string& path, bool readable)
+{
+    Unreadable& files = unreadable();
+    const std::lock_guard lock(files.mutex);
+    if (readable)
+        files.paths.erase(path);
+    else
+        files.paths.insert(path);
+}
+
+/// Writes all of `bytes`, going on after a write that took only part of them. False with errno set when one failed.
+bool writeAll(int descriptor, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = disk().write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = EIO;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+/// Brings to the disk the name that a rename put into the folder. False with errno set when it could not.
+bool syncFolder(const std::string& folder)
+{
+    const int descriptor = disk().open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (descriptor < 0)
+        return false;
+    const bool synced = disk().fsync(descriptor) == 0;
+    const int error = errno;
+    ::close(descriptor);
+    errno = error;
+    return synced;
 }
 
 bool isFile(const std::string& path)
@@ -293,38 +369,101 @@ std::optional<std::string> FileSystem::read(std::string_view path, std::string_v
     return archiveWith(found)->read(found);
 }
 
-std::optional<std::string> FileSystem::readFile(const std::string& fullPath)
+std::optional<std::string> FileSystem::readFile(const std::string& fullPath, int* failure)
 {
-    return isFile(fullPath) ? readFromDisk(fullPath) : std::nullopt;
+    if (failure)
+        *failure = 0;
+    const auto failed = [&](int error) -> std::optional<std::string> {
+        if (error == ENOENT || error == ENOTDIR) {
+            // Gone since: nothing is there to be replaced.
+            markReadable(fullPath, true);
+            return std::nullopt;
+        }
+        markReadable(fullPath, false);
+        if (unsavedFiles().first(fullPath + '\0' + "read"))
+            log("could not read %s: %s; it is left as it is, and not saved over this run until it can be read",
+                fullPath.c_str(), std::strerror(error));
+        if (failure)
+            *failure = error;
+        return std::nullopt;
+    };
+    const int descriptor = disk().open(fullPath.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    if (descriptor < 0)
+        return failed(errno);
+    struct stat status = {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return std::nullopt;
+    }
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(status.st_size));
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = disk().read(descriptor, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            const int error = errno;
+            ::close(descriptor);
+            return failed(error);
+        }
+        if (got == 0)
+            break;
+        bytes.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(descriptor);
+    markReadable(fullPath, true);
+    return bytes;
 }
 
 bool FileSystem::write(const std::string& fullPath, std::string_view bytes)
 {
-    createDirectories(fs::path(fullPath).parent_path());
+    const std::string folder = fs::path(fullPath).parent_path();
+    createDirectories(folder);
+    if (isUnreadable(fullPath)) {
+        engine::reportUnsaved(fullPath, "save",
+                              "it could not be read this run, and what it holds is not replaced by what was made "
+                              "without it");
+        return false;
+    }
     const std::string draftPath = fullPath + ".new";
-    FILE* draft = std::fopen(draftPath.c_str(), "wb");
-    if (!draft) {
+    const int draft = disk().open(draftPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (draft < 0) {
         engine::reportUnsaved(fullPath, "save", errno);
         return false;
     }
-    bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), draft) == bytes.size();
+    // The draft's bytes reach the disk before it takes the file's name: renamed first, a failing disk or a power cut
+    // would leave the name on an empty file, and the old bytes gone too.
+    bool saved = writeAll(draft, bytes) && disk().fsync(draft) == 0;
     int error = errno;
-    if (std::fclose(draft) != 0 && written) {
-        written = false;
+    if (::close(draft) != 0 && saved) {
+        saved = false;
         error = errno;
     }
-    if (written && std::rename(draftPath.c_str(), fullPath.c_str()) == 0)
-        return true;
-    if (written)
+    if (saved && disk().rename(draftPath.c_str(), fullPath.c_str()) != 0) {
+        saved = false;
         error = errno;
-    engine::reportUnsaved(fullPath, "save", error);
-    remove(draftPath);
-    return false;
+    }
+    if (!saved) {
+        engine::reportUnsaved(fullPath, "save", error);
+        remove(draftPath);
+        return false;
+    }
+    if (!syncFolder(folder.empty() ? "." : folder)) {
+        engine::reportUnsaved(fullPath, "save", errno);
+        return false;
+    }
+    return true;
 }
 
 bool FileSystem::remove(const std::string& fullPath)
 {
     return unlink(fullPath.c_str()) == 0;
+}
+
+void FileSystem::setDiskCalls(const DiskCalls* calls)
+{
+    diskCalls = calls != nullptr ? calls : &kSystemCalls;
 }
 
 void FileSystem::reportUnsaved(const std::string& fullPath, const char* why)

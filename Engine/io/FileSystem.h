@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 #include <vector>
 
 namespace engine {
@@ -70,11 +71,29 @@ public:
     std::optional<std::string> read(std::string_view path, std::string_view askedBy = {}) const;
 
     /// A file of the game's own, or one that an operator names, by its full path, read as it stands: nothing is
-    /// looked up, and no content file names it.
-    static std::optional<std::string> readFile(const std::string& fullPath);
-    /// Replaces a file in one step, so that a process killed meanwhile leaves the old bytes or the new.
-    /// Creates the directories above it. A file or folder that cannot be saved is named in the log, once a run.
+    /// looked up, and no content file names it. None when there is no such file, and none when it is there and
+    /// cannot be read (an I/O error, no permission): then the log names it once a run with the cause, and write()
+    /// leaves it as it is until a read of it works, so that what it holds is never replaced by what a caller made
+    /// without it. `failure` gets the error of such a read, and 0 when the file was read or is not there.
+    static std::optional<std::string> readFile(const std::string& fullPath, int* failure = nullptr);
+    /// Replaces a file in one step, so that a process killed meanwhile leaves the old bytes or the new: the new bytes
+    /// go to a draft beside it, which reaches the disk before it takes the file's name, and the folder that holds
+    /// the name after. False, with the draft gone and the file as it was, when any of that fails, or when the file
+    /// was there and could not be read this run. Creates the directories above it. A file or folder that cannot be
+    /// saved is named in the log, once a run.
     static bool write(const std::string& fullPath, std::string_view bytes);
+
+    /// The system's calls through which write() and readFile() reach the disk. Tests put calls in their place that
+    /// fail as a failing disk would; the game keeps the system's own.
+    struct DiskCalls {
+        int (*open)(const char* path, int flags, mode_t mode);
+        ssize_t (*write)(int descriptor, const void* bytes, size_t size);
+        ssize_t (*read)(int descriptor, void* bytes, size_t size);
+        int (*fsync)(int descriptor);
+        int (*rename)(const char* from, const char* to);
+    };
+    /// Null puts the system's own back.
+    static void setDiskCalls(const DiskCalls* calls);
     static bool remove(const std::string& fullPath);
     /// Names in the log, once per path and run, a file that could not be saved and why (see SaidOnce): for stores that
     /// write their files themselves.

@@ -65,7 +65,7 @@ TEST_F(StoreOpening, WhatKeepsASoundStoreFromOpeningLeavesItAsItWasAndNamesTheCa
         const char* cause;
     } cases[] = {
         {FaultyDisk::kFullDisk, "the disk is full"},
-        {FaultyDisk::kReadError, "disk I/O error (Input/output error)"},
+        {FaultyDisk::kReadError, "a disk I/O error on reading it (Input/output error)"},
         {FaultyDisk::kLockedElsewhere, "another program holds a lock on it"},
         {FaultyDisk::kReadOnlyFolder, "permission is denied to it or its folder"},
         {FaultyDisk::kReadOnlyFiles, "it may only be read, or its file system"},

@@ -125,15 +125,17 @@ TEST_F(ChatStore, OldTranslationsAreCleared)
     EXPECT_EQ(ids, (std::set<uint64_t>{1}));
 }
 
-TEST_F(ChatStore, ALockedFileLosesWritesAndABrokenOneIsReplaced)
+TEST_F(ChatStore, ALockedFileKeepsItsWritesWaitingAndABrokenOneIsReplaced)
 {
     LocalDatabase other;
     ASSERT_TRUE(other.open(engine::FileSystem::instance().writableDir() + "chat.db"));
     ASSERT_TRUE(other.execute("begin exclusive"));
-    store.insertData(5, personal(1, 5, "lost"));
+    store.insertData(5, personal(1, 5, "waits"));
+    EXPECT_EQ(store.waiting(), 1U);
     ASSERT_TRUE(other.execute("commit"));
     store.insertData(5, personal(2, 5, "kept"));
-    EXPECT_EQ(store.getDataCount(5), 1);
+    EXPECT_EQ(store.waiting(), 0U);
+    EXPECT_EQ(store.getDataCount(5), 2);
 
     store.closeDB();
     other.close();
@@ -185,7 +187,7 @@ TEST_F(ChatStore, AFileThatTakesNoWritesIsNamedInTheLogOnceARun)
     EXPECT_TRUE(readOnly.execute("select 1")) << "a read is no write";
     engine::setLogSink(nullptr);
     ASSERT_EQ(lines.size(), 1U);
-    EXPECT_EQ(lines[0], "could not save " + path + ": attempt to write a readonly database");
+    EXPECT_EQ(lines[0], "could not save " + path + ": it may only be read, or its file system");
 }
 
 TEST_F(ChatStore, EveryFifthInsertRenewsTheConnectionAndKeepsTheTables)

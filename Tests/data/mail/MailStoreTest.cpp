@@ -170,11 +170,13 @@ TEST_F(MailStore, AFileThatCannotBeOpenedForWantOfSpaceOrRightsKeepsThePlayersMa
         const char* line;
     } cases[] = {
         {FaultyDisk::kNoPermission, "cannot open it, permission is denied to it or its folder; it is left as it was"},
-        {FaultyDisk::kReadError, "cannot open it, disk I/O error (Input/output error); it is left as it was"},
+        // An I/O error is said as one, with the step that met it, and never as damage.
+        {FaultyDisk::kReadError,
+         "cannot open it, a disk I/O error on reading it (Input/output error); it is left as it was"},
         // These open, and refuse the first write.
-        {FaultyDisk::kFullDisk, "unable to open database file"},
-        {FaultyDisk::kReadOnlyFolder, "unable to open database file"},
-        {FaultyDisk::kReadOnlyFiles, "attempt to write a readonly database"},
+        {FaultyDisk::kFullDisk, "the disk is full"},
+        {FaultyDisk::kReadOnlyFolder, "permission is denied to it or its folder"},
+        {FaultyDisk::kReadOnlyFiles, "it may only be read, or its file system"},
         {FaultyDisk::kLockedElsewhere, nullptr},
     };
     const FaultyDisk::AsDefault faulty;

@@ -1,12 +1,16 @@
 #include "Tests/support/game/FaultyDisk.h"
 
+#include "Engine/io/FileSystem.h"
+
 #include <sqlite3.h>
 
 #include <atomic>
 #include <cerrno>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <unistd.h>
 
 namespace {
 
@@ -293,6 +297,63 @@ int lastErrorOf(sqlite3_vfs*, int size, char* message)
     return below->xGetLastError(below, size, message);
 }
 
+/// The same faults for the game's own files, which the file system writes and reads itself.
+int refuseCall(int error)
+{
+    ++refused;
+    errno = error;
+    return -1;
+}
+
+int ownOpen(const char* path, int flags, mode_t mode)
+{
+    const bool writes = (flags & O_ACCMODE) != O_RDONLY;
+    if (failing(FaultyDisk::kNoPermission))
+        return refuseCall(EACCES);
+    if (writes && ::access(path, F_OK) != 0) {
+        if (failing(FaultyDisk::kFullDisk))
+            return refuseCall(ENOSPC);
+        if (failing(FaultyDisk::kReadOnlyFolder | FaultyDisk::kReadOnlyFiles))
+            return refuseCall(EACCES);
+    }
+    if (writes && failing(FaultyDisk::kReadOnlyFiles))
+        return refuseCall(EACCES);
+    return ::open(path, flags, mode);
+}
+
+ssize_t ownWrite(int descriptor, const void* bytes, size_t size)
+{
+    if (failing(FaultyDisk::kWriteError))
+        return refuseCall(EIO);
+    // Every write of a draft makes it longer.
+    if (failing(FaultyDisk::kFullDisk))
+        return refuseCall(ENOSPC);
+    return ::write(descriptor, bytes, size);
+}
+
+ssize_t ownRead(int descriptor, void* bytes, size_t size)
+{
+    if (failing(FaultyDisk::kReadError))
+        return refuseCall(EIO);
+    return ::read(descriptor, bytes, size);
+}
+
+int ownSync(int descriptor)
+{
+    if (failing(FaultyDisk::kSyncError))
+        return refuseCall(EIO);
+    return ::fsync(descriptor);
+}
+
+int ownRename(const char* from, const char* to)
+{
+    if (failing(FaultyDisk::kNoPermission | FaultyDisk::kReadOnlyFolder))
+        return refuseCall(EACCES);
+    return std::rename(from, to);
+}
+
+constexpr engine::FileSystem::DiskCalls kOwnFiles = {ownOpen, ownWrite, ownRead, ownSync, ownRename};
+
 } // namespace
 
 void FaultyDisk::install()
@@ -342,10 +403,12 @@ FaultyDisk::AsDefault::AsDefault()
 {
     install();
     sqlite3_vfs_register(&layer, 1);
+    engine::FileSystem::setDiskCalls(&kOwnFiles);
 }
 
 FaultyDisk::AsDefault::~AsDefault()
 {
+    engine::FileSystem::setDiskCalls(nullptr);
     sqlite3_vfs_register(below, 1);
 }
 

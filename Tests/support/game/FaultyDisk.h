@@ -4,8 +4,10 @@
 
 /// A file layer for SQLite over the system's own, which fails on demand as a full, broken, locked or read-only disk
 /// would, and heals again on demand. A store opens through it by its name, kName, or by default while a
-/// FaultyDisk::AsDefault lives. Its faults hold for every file that it opens, from whichever thread, until heal().
-/// Waits that SQLite makes through it, such as a busy timeout's, return at once, so that no test sleeps.
+/// FaultyDisk::AsDefault lives, which also puts it under the game's own files that the engine's file system writes
+/// and reads (the player's settings and the game's other files). Its faults hold for every file that it opens, from
+/// whichever thread, until heal(). Waits that SQLite makes through it, such as a busy timeout's, return at once, so
+/// that no test sleeps.
 class FaultyDisk {
 public:
     static constexpr const char* kName = "faulty-disk";

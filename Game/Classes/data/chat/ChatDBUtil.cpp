@@ -1,5 +1,6 @@
 #include "data/chat/ChatDBUtil.h"
 
+#include "Engine/core/Log.h"
 #include "Engine/io/FileSystem.h"
 #include "base/JsonDocument.h"
 #include "base/JsonWriter.h"
@@ -8,6 +9,7 @@
 #include "data/chat/ChatManager.h"
 
 #include <json/value.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <unordered_map>
@@ -19,6 +21,10 @@ namespace {
 
 /// The store reopens its file after this many inserts.
 constexpr unsigned kInsertsPerConnection = 5;
+
+constexpr const char* kMessageColumns = "(senderID integer , chatid integer primary key, content text )";
+constexpr const char* kUnreadColumns = "(senderID integer primary key, under_count integer )";
+constexpr const char* kTranslateColumns = "(chatid integer primary key, content text , sendtime integer)";
 constexpr int64_t kSecondsPerDay = 86'400;
 
 std::string idList(const std::deque<uint64_t>& ids)
@@ -138,11 +144,14 @@ void ChatDBUtil::openDB(const char* name)
     m_unreadTable.clear();
     m_translateTable.clear();
     m_fileName = name;
-    m_database.open(engine::FileSystem::instance().writableDir() + name);
+    // A file that a failing disk or a full one keeps from opening is tried again at the next insert, and what the
+    // player sends and gets meanwhile waits for it.
+    m_renewalFailed = !m_database.open(engine::FileSystem::instance().writableDir() + name);
 }
 
 void ChatDBUtil::closeDB()
 {
+    m_renewalFailed = false;
     m_database.close();
 }
 
@@ -153,6 +162,11 @@ bool ChatDBUtil::tableIsExist(const char* name)
 
 bool ChatDBUtil::createNamed(const char* name, const char* columns, std::string& remembered)
 {
+    if (name != nullptr && !isVolid() && m_renewalFailed) {
+        // Made once the file opens.
+        remembered = name;
+        return true;
+    }
     if (name == nullptr || !isVolid())
         return false;
     if (!m_database.ensureTable(name, columns))
@@ -163,17 +177,17 @@ bool ChatDBUtil::createNamed(const char* name, const char* columns, std::string&
 
 void ChatDBUtil::createTable(const char* name)
 {
-    createNamed(name, "(senderID integer , chatid integer primary key, content text )", m_messageTable);
+    createNamed(name, kMessageColumns, m_messageTable);
 }
 
 void ChatDBUtil::createUnReadTable(const char* name)
 {
-    createNamed(name, "(senderID integer primary key, under_count integer )", m_unreadTable);
+    createNamed(name, kUnreadColumns, m_unreadTable);
 }
 
 void ChatDBUtil::createTranslateTable(const char* name)
 {
-    createNamed(name, "(chatid integer primary key, content text , sendtime integer)", m_translateTable);
+    createNamed(name, kTranslateColumns, m_translateTable);
 }
 
 void ChatDBUtil::deleteTable(const char* name)
@@ -196,42 +210,105 @@ ChatDBUtil::Batch::~Batch()
         m_store.m_database.execute("commit;");
     m_store.m_batchBegun = false;
     if (std::exchange(m_store.m_reopenDue, false))
-        m_store.m_database.open(engine::FileSystem::instance().writableDir() + m_store.m_fileName);
+        m_store.reopen();
 }
 
-void ChatDBUtil::boundWrite(const std::string& sql, const std::function<void(LocalDatabase::Statement&)>& bind)
+bool ChatDBUtil::boundWrite(const std::string& sql, const std::function<void(LocalDatabase::Statement&)>& bind)
 {
     // Inside a batch the batch's transaction holds the write.
     const bool own = !m_batchBegun;
-    if (own)
-        m_database.execute("begin;");
+    if (own && !m_database.execute("begin;")) {
+        m_lastFailure = m_database.lastFailure();
+        return false;
+    }
+    bool written = false;
     {
         LocalDatabase::Statement statement(m_database, sql);
         bind(statement);
-        statement.step();
+        written = statement.step();
+        if (!written)
+            m_lastFailure = statement.failure();
     }
-    if (own)
-        m_database.execute("commit;");
+    if (!own)
+        return written;
+    if (written && m_database.execute("commit;"))
+        return true;
+    if (written)
+        m_lastFailure = m_database.lastFailure();
+    // A commit that failed may leave the transaction open, and every later write of the run inside it.
+    m_database.execute("rollback;");
+    return false;
+}
+
+bool ChatDBUtil::writeMessage(uint64_t key, const ChatHistory& message, int& failure)
+{
+    std::string content;
+    packChatHistory(message, content);
+    m_lastFailure = 0;
+    const bool written =
+        boundWrite("insert into " + m_messageTable + " values (?,?,?)", [&](LocalDatabase::Statement& insert) {
+            insert.bind(1, key);
+            insert.bind(2, message.un64Id);
+            insert.bind(3, content);
+        });
+    // A message stored already is there: nothing of it waits.
+    if (written || (m_lastFailure & 0xff) == SQLITE_CONSTRAINT)
+        return true;
+    failure = m_lastFailure;
+    return false;
 }
 
 void ChatDBUtil::insertData(uint64_t key, const ChatHistory& message)
 {
-    if (!isVolid() || m_messageTable.empty())
+    // A renewal of the connection that a failing disk refused is tried again: the store was open and stays in use.
+    if (m_renewalFailed)
+        reopen();
+    if ((!isVolid() && !m_renewalFailed) || m_messageTable.empty())
         return;
-    std::string content;
-    packChatHistory(message, content);
-    boundWrite("insert into " + m_messageTable + " values (?,?,?)", [&](LocalDatabase::Statement& insert) {
-        insert.bind(1, key);
-        insert.bind(2, message.un64Id);
-        insert.bind(3, content);
-    });
+    const bool wasFailing = !m_waiting.empty();
+    int failure = isVolid() ? 0 : SQLITE_CANTOPEN;
+    size_t caughtUp = 0;
+    while (isVolid() && !m_waiting.empty() && writeMessage(m_waiting.front().key, m_waiting.front().message, failure)) {
+        m_waiting.pop_front();
+        ++caughtUp;
+    }
+    if (!isVolid() || !m_waiting.empty() || !writeMessage(key, message, failure)) {
+        m_waiting.push_back({key, message});
+        if (m_waiting.size() > kMostWaiting) {
+            m_waiting.pop_front();
+            ++m_dropped;
+        }
+    }
+    const std::string path = engine::FileSystem::instance().writableDir() + m_fileName;
+    if (!wasFailing && !m_waiting.empty()) {
+        engine::log("chat store %s: writing fails (%s); the messages that it refuses wait, at most %zu of them, the "
+                    "newest kept, and are written once the disk takes writes",
+                    path.c_str(), m_database.causeOf(failure).c_str(), kMostWaiting);
+    } else if (wasFailing && m_waiting.empty()) {
+        engine::log(
+            "chat store %s: writing works again; the %zu messages that waited are written%s", path.c_str(), caughtUp,
+            m_dropped == 0 ? "" : (", and " + std::to_string(m_dropped) + " older ones went unwritten").c_str());
+        m_dropped = 0;
+    }
     // The connection is renewed now and then, as it always has been; the table names stay.
     if (++m_insertCount % kInsertsPerConnection != 0)
         return;
     if (m_batchDepth > 0)
         m_reopenDue = true;
     else
-        m_database.open(engine::FileSystem::instance().writableDir() + m_fileName);
+        reopen();
+}
+
+void ChatDBUtil::reopen()
+{
+    m_database.open(engine::FileSystem::instance().writableDir() + m_fileName);
+    m_renewalFailed = !m_database.isOpen();
+    const std::pair<std::string*, const char*> tables[] = {
+        {&m_messageTable, kMessageColumns}, {&m_unreadTable, kUnreadColumns}, {&m_translateTable, kTranslateColumns}};
+    for (const auto& [name, columns] : tables) {
+        if (!m_renewalFailed && !name->empty() && !m_database.ensureTable(*name, columns))
+            m_renewalFailed = true;
+    }
 }
 
 void ChatDBUtil::deleteData(uint64_t key, uint64_t chatId)
@@ -279,10 +356,11 @@ int ChatDBUtil::getDataCount(uint64_t key)
             .value_or(0));
 }
 
-void ChatDBUtil::getDataInfo()
+bool ChatDBUtil::getDataInfo()
 {
     if (!isVolid() || m_messageTable.empty())
-        return;
+        return false;
+    bool whole = true;
     // A conversation keeps its newest messages, as many as it shows: those are read, newest first, and the
     // older rows of the store are passed over unread.
     const size_t page = static_cast<size_t>(std::max(CGlobalConfig::singleton()->Chat.personalMaxStoreCount, 0));
@@ -297,6 +375,7 @@ void ChatDBUtil::getDataInfo()
             ++read;
             newestFirst.push_back(query.columnText(2));
         }
+        whole = !query.failed();
     }
     // Messages of one time go in the order they were stored.
     std::multimap<int64_t, ChatHistory> byTime;
@@ -305,6 +384,11 @@ void ChatDBUtil::getDataInfo()
     ChatManager* const chat = ChatManager::getInstance();
     for (const auto& [time, message] : byTime)
         chat->onDealSingleWithOtherType(message, false, true);
+    if (!whole)
+        engine::log("chat store %s: the stored messages could not all be read; those read are shown, and the store "
+                    "is left as it is",
+                    (engine::FileSystem::instance().writableDir() + m_fileName).c_str());
+    return whole;
 }
 
 void ChatDBUtil::insertUnderData(uint64_t sender, uint64_t count)

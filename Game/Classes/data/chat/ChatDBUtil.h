@@ -11,9 +11,17 @@
 
 /// The chat's part of the device: personal and league-group messages, each contact's unread count and the
 /// translations, in three tables per player of one SQLite file. Until a table is named, what touches it does nothing.
+///
+/// A message that the file refuses (a full or failing disk, a file that may only be read) waits, with those refused
+/// after it, and they are written first, in their order, at the next insert: the newest kMostWaiting are kept. The log
+/// says once when writing begins to fail, with why, and once when it works again, with how many waited and how many
+/// of the oldest went unwritten.
 class ChatDBUtil {
 public:
     static ChatDBUtil* singleton();
+
+    /// At most this many refused messages wait for the disk; the oldest go first.
+    static constexpr size_t kMostWaiting = 500;
 
     /// While one lives, the store's writes go into one transaction, committed when the last one ends, and a reopen
     /// that an insert is due waits for that commit: a batch of thousands of messages writes the file once.
@@ -47,8 +55,11 @@ public:
     void updateData(uint64_t key, const char* column, const std::string& value);
     void updateChatHistory(uint64_t key, const std::deque<ChatHistory>& messages);
     int getDataCount(uint64_t key);
-    /// Hands every stored message to the chat manager, oldest first.
-    void getDataInfo();
+    /// Hands every stored message to the chat manager, oldest first. False when they could not all be read: a
+    /// store that cannot be read is not an empty one.
+    bool getDataInfo();
+    /// Messages that the file refused and that wait for it to take writes again.
+    size_t waiting() const { return m_waiting.size(); }
 
     void insertUnderData(uint64_t sender, uint64_t count);
     void updateUnderData(uint64_t sender, uint64_t count);
@@ -71,7 +82,17 @@ public:
 
 private:
     bool createNamed(const char* name, const char* columns, std::string& remembered);
-    void boundWrite(const std::string& sql, const std::function<void(LocalDatabase::Statement&)>& bind);
+    /// False when the statement or its commit failed; the transaction is then rolled back.
+    bool boundWrite(const std::string& sql, const std::function<void(LocalDatabase::Statement&)>& bind);
+    /// Writes one message; false when the file refused it, with why in `failure`.
+    bool writeMessage(uint64_t key, const ChatHistory& message, int& failure);
+    /// Renews the connection to the same file, as the store does after every few inserts.
+    void reopen();
+
+    struct Waiting {
+        uint64_t key;
+        ChatHistory message;
+    };
 
     LocalDatabase m_database;
     std::string m_fileName;
@@ -82,6 +103,11 @@ private:
     int m_batchDepth = 0;
     bool m_batchBegun = false;
     bool m_reopenDue = false;
+    /// Whether the last renewal of the connection could not open the file again.
+    bool m_renewalFailed = false;
+    std::deque<Waiting> m_waiting;
+    size_t m_dropped = 0;
+    int m_lastFailure = 0;
 };
 
 /// The stored form of messages: a JSON array whose values are all texts, keys sorted, with a final line feed.

@@ -46,9 +46,18 @@ bool exists(const std::string& path)
 
 LocalDatabase::Statement::Statement(LocalDatabase& database, const std::string& sql) : m_database(database)
 {
-    if (database.m_connection != nullptr &&
-        sqlite3_prepare_v2(database.m_connection, sql.c_str(), static_cast<int>(sql.size()), &m_statement, nullptr) !=
-            SQLITE_OK) {
+    if (database.m_connection == nullptr) {
+        m_failed = true;
+        m_failure = SQLITE_CANTOPEN;
+        return;
+    }
+    const int prepared =
+        sqlite3_prepare_v2(database.m_connection, sql.c_str(), static_cast<int>(sql.size()), &m_statement, nullptr);
+    if (prepared != SQLITE_OK) {
+        m_failed = true;
+        m_failure = sqlite3_extended_errcode(database.m_connection);
+        // A prepare reads the schema, and so meets a failing disk first.
+        database.noteResult(m_failure);
         sqlite3_finalize(m_statement);
         m_statement = nullptr;
     }
@@ -71,20 +80,31 @@ void LocalDatabase::Statement::bind(int position, std::string_view text)
         sqlite3_bind_text(m_statement, position, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
-bool LocalDatabase::Statement::step()
+int LocalDatabase::Statement::stepOnce()
 {
     if (m_statement == nullptr)
-        return false;
+        return m_failure != 0 ? m_failure : SQLITE_MISUSE;
     int result = SQLITE_BUSY;
-    for (int attempt = 0; attempt < kMostSteps && result == SQLITE_BUSY; ++attempt)
+    for (int attempt = 0; attempt < kMostSteps && (result & 0xff) == SQLITE_BUSY; ++attempt)
         result = sqlite3_step(m_statement);
-    m_database.noteResult(result);
+    if (result != SQLITE_DONE && result != SQLITE_ROW) {
+        result = sqlite3_extended_errcode(m_database.m_connection);
+        m_failed = true;
+        m_failure = result;
+        m_database.noteResult(result);
+    }
+    return result;
+}
+
+bool LocalDatabase::Statement::step()
+{
+    const int result = stepOnce();
     return result == SQLITE_DONE || result == SQLITE_ROW;
 }
 
 bool LocalDatabase::Statement::next()
 {
-    return m_statement != nullptr && sqlite3_step(m_statement) == SQLITE_ROW;
+    return !m_failed && stepOnce() == SQLITE_ROW;
 }
 
 void LocalDatabase::Statement::reset()
@@ -92,6 +112,8 @@ void LocalDatabase::Statement::reset()
     if (m_statement != nullptr) {
         sqlite3_reset(m_statement);
         sqlite3_clear_bindings(m_statement);
+        m_failed = false;
+        m_failure = 0;
     }
 }
 
@@ -170,10 +192,12 @@ LocalDatabase::Opened LocalDatabase::judge(int result, std::string& cause)
 {
     const int error = m_connection != nullptr ? sqlite3_system_errno(m_connection) : 0;
     const std::string why = sqliteFailureCause(m_connection, result);
-    close();
     // What is there is no database: SQLite's own word for it, or a folder in the file's place.
-    if ((result & 0xff) == SQLITE_NOTADB || (result & 0xff) == SQLITE_CORRUPT || error == EISDIR)
+    if (sqliteSaysDamage(m_connection, result) || error == EISDIR) {
+        close();
         return Opened::Damaged;
+    }
+    close();
     cause = why;
     return Opened::Refused;
 }
@@ -243,12 +267,20 @@ bool LocalDatabase::execute(const std::string& sql)
     if (m_connection == nullptr)
         return false;
     const int result = sqlite3_exec(m_connection, sql.c_str(), nullptr, nullptr, nullptr);
-    noteResult(result);
-    return result == SQLITE_OK;
+    if (result == SQLITE_OK)
+        return true;
+    noteResult(sqlite3_extended_errcode(m_connection));
+    return false;
 }
 
-void LocalDatabase::noteResult(int result) const
+std::string LocalDatabase::causeOf(int result) const
 {
+    return sqliteFailureCause(m_connection, result);
+}
+
+void LocalDatabase::noteResult(int result)
+{
+    m_lastFailure = result;
     // Only what says that the file cannot take writes: a missing table or a busy file is not that.
     switch (result & 0xff) {
     case SQLITE_READONLY:
@@ -256,7 +288,10 @@ void LocalDatabase::noteResult(int result) const
     case SQLITE_FULL:
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
-        engine::FileSystem::reportUnsaved(m_path, sqlite3_errstr(result));
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        m_refusal = result;
+        engine::FileSystem::reportUnsaved(m_path, sqliteFailureCause(m_connection, result).c_str());
         break;
     default:
         break;
@@ -274,6 +309,6 @@ std::optional<int64_t> LocalDatabase::queryInteger(const std::string& sql)
 {
     Statement query(*this, sql);
     if (!query.next())
-        return std::nullopt;
+        return query.failed() ? std::nullopt : std::optional<int64_t>(0);
     return query.columnInt(0);
 }

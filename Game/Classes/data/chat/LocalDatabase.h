@@ -37,16 +37,27 @@ public:
         void bind(int position, std::string_view text);
         /// Steps while the file is busy, at most four times. True when the statement ran to its end or gave a row.
         bool step();
-        /// True while there is a row to read.
+        /// True while there is a row to read. False at the end of the rows and when a step failed, which failed()
+        /// tells apart.
         bool next();
+        /// Whether the statement could not be prepared or one of its steps failed: what it read is not all there is.
+        bool failed() const { return m_failed; }
+        /// SQLite's extended result of the step that failed; 0 while none has.
+        int failure() const { return m_failure; }
+        /// Makes the statement ready to run again, with no values bound and no failure.
         void reset();
 
         int64_t columnInt(int column) const;
         std::string columnText(int column) const;
 
     private:
+        /// Steps while the file is busy, at most four times; a result other than a row or the end marks a failure.
+        int stepOnce();
+
         LocalDatabase& m_database;
         sqlite3_stmt* m_statement = nullptr;
+        bool m_failed = false;
+        int m_failure = 0;
     };
 
     LocalDatabase() = default;
@@ -67,8 +78,17 @@ public:
     bool execute(const std::string& sql);
     /// Whether the file holds a table of that name.
     bool hasTable(const std::string& name);
-    /// The first column of the first row, as an integer; none when the query failed or gave no row.
+    /// The first column of the first row, as an integer, and 0 when there is no row; none when the query failed.
     std::optional<int64_t> queryInteger(const std::string& sql);
+
+    /// SQLite's extended result of the last statement that the file refused because it takes no writes or cannot
+    /// be read (a full disk, an I/O error, a file that may only be read), and 0 since none has or since the last
+    /// call: a store asks after a write whether it reached the file.
+    int takeRefusal() { return std::exchange(m_refusal, 0); }
+    /// SQLite's extended result of the last statement that failed, for whatever cause; 0 while none has.
+    int lastFailure() const { return m_lastFailure; }
+    /// Why SQLite failed with `result`, in the words of a line that names the file.
+    std::string causeOf(int result) const;
 
     /// "1,2,3", for the "in(...)" lists.
     template <class Ids, class IdOf>
@@ -96,13 +116,16 @@ private:
     /// Moves the file aside, with its journal, and opens a new one; says so in the log.
     bool replaceDamaged(const char* why);
     bool createTable(const std::string& name, const std::string& columns);
-    /// A write that the file cannot take is named in the log, once a run, as the game's other files are.
-    void noteResult(int result) const;
+    /// A write that the file cannot take is named in the log, once a run, as the game's other files are, and kept
+    /// for takeRefusal().
+    void noteResult(int result);
     std::vector<std::string> columnNames(const std::string& table);
 
     sqlite3* m_connection = nullptr;
     std::string m_path;
     std::string m_vfs;
+    int m_refusal = 0;
+    int m_lastFailure = 0;
     /// The tables ensured since the open, which a new store is given again.
     std::vector<std::pair<std::string, std::string>> m_tables;
 };

@@ -2,6 +2,8 @@
 
 #include "Engine/io/FileSystem.h"
 
+#include <sqlite3.h>
+
 #include <cstring>
 
 namespace {
@@ -59,8 +61,10 @@ void CMailDBUtil::createTable(const char* name)
 {
     if (name == nullptr || !isVolid())
         return;
-    if (!m_database.ensureTable(name, mailColumns()))
+    if (!m_database.ensureTable(name, mailColumns())) {
+        failed(m_database.lastFailure());
         return;
+    }
     m_tableName = name;
 }
 
@@ -106,14 +110,42 @@ std::vector<MailAccessory> CMailDBUtil::unpackAccessories(std::string_view block
     return accessories;
 }
 
-void CMailDBUtil::insertData(const std::vector<MailInfo>& mails)
+void CMailDBUtil::failed(int result)
 {
-    if (!isReady())
-        return;
-    m_database.execute("begin;");
+    if (m_failure == 0)
+        m_failure = result != 0 ? result : SQLITE_ERROR;
+}
+
+bool CMailDBUtil::readyToWrite()
+{
+    if (!isVolid())
+        failed(SQLITE_CANTOPEN);
+    return isReady();
+}
+
+bool CMailDBUtil::run(const std::string& sql)
+{
+    if (m_database.execute(sql))
+        return true;
+    failed(m_database.lastFailure());
+    return false;
+}
+
+bool CMailDBUtil::insertData(const std::vector<MailInfo>& mails)
+{
+    if (!readyToWrite())
+        return false;
+    if (!run("begin;"))
+        return false;
+    bool written = true;
     {
         LocalDatabase::Statement insert(m_database, "insert into " + m_tableName + " values (?,?,?,?,?,?,?,?,?,?)");
-        for (const MailInfo& mail : mails) {
+        if (insert.failed()) {
+            written = false;
+            failed(insert.failure());
+        }
+        for (size_t i = 0; written && i < mails.size(); ++i) {
+            const MailInfo& mail = mails[i];
             insert.bind(1, mail.id);
             insert.bind(2, mail.senderID);
             insert.bind(3, mail.senderName);
@@ -124,33 +156,45 @@ void CMailDBUtil::insertData(const std::vector<MailInfo>& mails)
             insert.bind(8, mail.content);
             insert.bind(9, mail.time);
             insert.bind(10, packAccessories(mail.accessory));
-            insert.step();
+            // A mail stored already stays as it was stored; any other failure leaves the whole list unwritten.
+            if (!insert.step() && (insert.failure() & 0xff) != SQLITE_CONSTRAINT) {
+                written = false;
+                failed(insert.failure());
+            }
             insert.reset();
         }
     }
-    m_database.execute("commit;");
+    if (written && run("commit;"))
+        return true;
+    // A commit that failed may leave the transaction open, and every later write of the run inside it.
+    m_database.execute("rollback;");
+    return false;
 }
 
 void CMailDBUtil::deleteData(uint64_t id)
 {
-    if (isReady())
-        m_database.execute("delete from " + m_tableName + " where id = " + std::to_string(id));
+    if (readyToWrite())
+        run("delete from " + m_tableName + " where id = " + std::to_string(id));
 }
 
 void CMailDBUtil::deleteData(const std::vector<uint64_t>& ids)
 {
-    if (!isReady())
+    if (!readyToWrite())
         return;
     const std::string list = LocalDatabase::joinIds(
         ids, [](uint64_t id) { return id; }, kMostDeletedAtOnce);
-    m_database.execute("delete from " + m_tableName + " where id in(" + list + ")");
+    // An empty list gives "in()", which SQLite refuses: nothing is to be written then.
+    if (!list.empty())
+        run("delete from " + m_tableName + " where id in(" + list + ")");
 }
 
-void CMailDBUtil::update(const std::string& where, const char* column, const std::string& value, bool numeric)
+bool CMailDBUtil::update(const std::string& where, const char* column, const std::string& value, bool numeric)
 {
-    if (!isReady() || column == nullptr)
-        return;
-    m_database.execute("begin;");
+    if (!readyToWrite() || column == nullptr)
+        return false;
+    if (!run("begin;"))
+        return false;
+    bool written = false;
     {
         LocalDatabase::Statement statement(m_database,
                                            "update " + m_tableName + " set " + column + " = ? where " + where);
@@ -158,49 +202,54 @@ void CMailDBUtil::update(const std::string& where, const char* column, const std
             statement.bind(1, static_cast<int64_t>(std::strtoll(value.c_str(), nullptr, 10)));
         else
             statement.bind(1, value);
-        statement.step();
+        written = statement.step();
+        if (!written)
+            failed(statement.failure());
     }
-    m_database.execute("commit;");
+    if (written && run("commit;"))
+        return true;
+    m_database.execute("rollback;");
+    return false;
 }
 
-void CMailDBUtil::updateData(uint64_t id, const char* column, const std::string& value, bool numeric)
+bool CMailDBUtil::updateData(uint64_t id, const char* column, const std::string& value, bool numeric)
 {
-    update("id = " + std::to_string(id), column, value, numeric);
+    return update("id = " + std::to_string(id), column, value, numeric);
 }
 
-void CMailDBUtil::updateDataByType(MailType type, const char* column, const std::string& value, bool numeric)
+bool CMailDBUtil::updateDataByType(MailType type, const char* column, const std::string& value, bool numeric)
 {
-    update("type = " + std::to_string(static_cast<int32_t>(type)), column, value, numeric);
+    return update("type = " + std::to_string(static_cast<int32_t>(type)), column, value, numeric);
 }
 
 void CMailDBUtil::updateOrData(const std::vector<uint64_t>& ids, const char* column)
 {
-    if (!isReady() || column == nullptr)
+    if (!readyToWrite() || column == nullptr)
         return;
     const std::string list = LocalDatabase::joinIds(ids, [](uint64_t id) { return id; });
-    m_database.execute("update " + m_tableName + " set " + column + " = (" + column + " | 1) where id in(" + list +
-                       ")");
+    if (!list.empty())
+        run("update " + m_tableName + " set " + column + " = (" + column + " | 1) where id in(" + list + ")");
 }
 
 void CMailDBUtil::updateOrData(MailType type, const char* column)
 {
-    if (!isReady() || column == nullptr)
+    if (!readyToWrite() || column == nullptr)
         return;
-    m_database.execute("update " + m_tableName + " set " + column + " = (" + column +
-                       " | 1) where type = " + std::to_string(static_cast<int32_t>(type)));
+    run("update " + m_tableName + " set " + column + " = (" + column +
+        " | 1) where type = " + std::to_string(static_cast<int32_t>(type)));
 }
 
 int CMailDBUtil::getDataCount()
 {
     if (!isReady())
         return -1;
-    return static_cast<int>(m_database.queryInteger("select count(*) from " + m_tableName).value_or(0));
+    return static_cast<int>(m_database.queryInteger("select count(*) from " + m_tableName).value_or(-1));
 }
 
-void CMailDBUtil::getDataInfo(Records& mails)
+bool CMailDBUtil::getDataInfo(Records& mails)
 {
     if (!isReady())
-        return;
+        return false;
     LocalDatabase::Statement query(m_database, "select * from " + m_tableName);
     while (query.next()) {
         auto mail = std::make_unique<MailInfo>();
@@ -217,4 +266,5 @@ void CMailDBUtil::getDataInfo(Records& mails)
         const uint64_t id = mail->id;
         mails[id] = std::move(mail);
     }
+    return !query.failed();
 }

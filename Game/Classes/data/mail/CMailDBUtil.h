@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 /// The player's mails on the device, one table per player in one SQLite file. The game uses it through
@@ -30,19 +31,28 @@ public:
     void createTable(const char* name);
     void deleteTable(const char* name);
 
-    /// A mail that is stored already stays as it is.
-    void insertData(const std::vector<MailInfo>& mails);
+    /// A mail that is stored already stays as it is. All of the list, or none of it: false, with the file as it
+    /// was, when a step or the commit failed (a full or failing disk, a file held elsewhere); see takeFailure().
+    bool insertData(const std::vector<MailInfo>& mails);
     void deleteData(uint64_t id);
     /// Only the first 51 ids.
     void deleteData(const std::vector<uint64_t>& ids);
-    void updateData(uint64_t id, const char* column, const std::string& value, bool numeric);
-    void updateDataByType(MailType type, const char* column, const std::string& value, bool numeric);
+    bool updateData(uint64_t id, const char* column, const std::string& value, bool numeric);
+    bool updateDataByType(MailType type, const char* column, const std::string& value, bool numeric);
     /// Sets the lowest bit of the column.
     void updateOrData(const std::vector<uint64_t>& ids, const char* column);
     void updateOrData(MailType type, const char* column);
-    /// -1 while there is no table.
+    /// -1 while there is no table, and when the count could not be read.
     int getDataCount();
-    void getDataInfo(Records& mails);
+    /// False when the mails could not all be read (what was read is in `mails`): a store that cannot be read is not
+    /// an empty one.
+    bool getDataInfo(Records& mails);
+
+    /// SQLite's extended result of the first write that did not reach the file since the last call, and 0 when
+    /// every one did: a write asked of a store that is not open counts as one (SQLITE_CANTOPEN).
+    int takeFailure() { return std::exchange(m_failure, 0); }
+    /// Why a write failed with that result, in the words of a line that names the file.
+    std::string causeOf(int failure) const { return m_database.causeOf(failure); }
 
     /// The attachment column: total length, count, then id, kind and count of each.
     static std::string packAccessories(const std::vector<MailAccessory>& accessories);
@@ -56,8 +66,15 @@ private:
     static CMailDBUtil* singleton();
 
     bool isReady() const { return isVolid() && !m_tableName.empty(); }
-    void update(const std::string& where, const char* column, const std::string& value, bool numeric);
+    /// Whether a write can be made; one that cannot, for want of an open file, counts as failed.
+    bool readyToWrite();
+    bool update(const std::string& where, const char* column, const std::string& value, bool numeric);
+    /// Runs a statement without values, noting its failure.
+    bool run(const std::string& sql);
+    /// Keeps the first failure until it is taken.
+    void failed(int result);
 
     LocalDatabase m_database;
     std::string m_tableName;
+    int m_failure = 0;
 };

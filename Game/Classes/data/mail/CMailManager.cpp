@@ -77,7 +77,12 @@ void CMailManager::loadLocalData()
     const std::string table = "record" + std::to_string(player->getJovID());
     CMailStoreWriter::singleton().read(kStoreFile, [&](CMailDBUtil& store) {
         store.createTable(table.c_str());
-        store.getDataInfo(m_localMails);
+        // A store that cannot be read is not an empty one: what the server lists is fetched, and what the store
+        // holds stays in it for a run that can read it.
+        if (!store.getDataInfo(m_localMails))
+            engine::log("mail store %s: the player's mails could not be read; the mailbox is fetched from the "
+                        "server, and the store is left as it is",
+                        kStoreFile);
     });
 }
 

@@ -9,9 +9,17 @@ class CMailDBUtil;
 /// Runs the mail store's writes on a thread of their own, one after another in the order they were asked for, so
 /// that no frame waits for the disk. A read runs on the thread that asks, once every write asked for before it has
 /// run, and so sees them all. Each use opens the store's file and closes it after.
+///
+/// A write that the file refuses (a full or failing disk, a file that may only be read) waits, with those refused
+/// after it, and they go first, in their order, at the next use of the file: the newest kMostWaiting of them are
+/// kept. The log says once when writing begins to fail, with why, and once when it works again, with how many
+/// waited and how many of the oldest went unwritten.
 class CMailStoreWriter {
 public:
     using Use = std::function<void(CMailDBUtil&)>;
+
+    /// At most this many refused writes wait for the disk; the oldest go first.
+    static constexpr size_t kMostWaiting = 1'000;
 
     static CMailStoreWriter& singleton();
     /// Runs the writes still waiting before the thread ends.
@@ -27,6 +35,8 @@ public:
     void waitUntilWritten();
     /// Writes asked for and not yet finished.
     size_t pending() const;
+    /// Writes that the file refused and that wait for it to take writes again.
+    size_t waiting() const;
 
 private:
     struct State;

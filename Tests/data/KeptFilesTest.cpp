@@ -1,0 +1,318 @@
+#include "Engine/core/Clock.h"
+#include "Engine/core/Log.h"
+#include "Engine/io/FileSystem.h"
+#include "Tests/support/TestFiles.h"
+#include "Tests/support/game/FaultyDisk.h"
+#include "app/settings/CSystemEnvironment.h"
+#include "app/settings/CUserEnvironment.h"
+#include "data/chat/ChatDBUtil.h"
+#include "data/chat/LocalDatabase.h"
+#include "data/mail/CMailDBUtil.h"
+#include "data/mail/CMailStoreWriter.h"
+#include "data/player/PlayerUser.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+// Every file that the program keeps, read as a new run reads it, against every fault a disk or a device can give:
+// what is kept, what is said, and a new save once the disk is whole again. One row a kept file; each row is run
+// against every fault, and the test prints the table of what it met.
+
+namespace {
+
+using engine::FileSystem;
+
+/// What a read of a kept file gave: the saves it holds, or that it could not be read.
+struct Read {
+    std::set<int64_t> values;
+    bool failed = false;
+};
+
+/// A file that the program keeps, with the way the program saves to it and reads it back.
+struct KeptFile {
+    const char* name;
+    /// In the writable folder.
+    const char* file;
+    /// A store keeps every save (a mail, a chat line, a player's state); a settings file only its last.
+    bool keepsEverySave;
+    /// Saves the value `n` as the program does.
+    std::function<void(int64_t n)> save;
+    /// Reads what a run that starts now finds.
+    std::function<Read()> read;
+};
+
+std::string writable(const char* file)
+{
+    return FileSystem::instance().writableDir() + file;
+}
+
+MailInfo mail(int64_t id)
+{
+    MailInfo info;
+    info.id = static_cast<uint64_t>(id);
+    info.type = MailType::BattleReport;
+    info.title = "report " + std::to_string(id);
+    return info;
+}
+
+constexpr int64_t kPlayer = 7;
+
+/// The file that the settings of the device or of a player are in was read, or was there and could not be.
+Read settingsRead(const char* file, bool opened, std::optional<int64_t> value)
+{
+    Read read;
+    if (opened && value)
+        read.values.insert(*value);
+    read.failed = !opened && std::filesystem::exists(writable(file));
+    return read;
+}
+
+const KeptFile kKeptFiles[] = {
+    {"the mail store", "mail.db", true,
+     [](int64_t id) {
+         CMailStoreWriter::singleton().write("mail.db", [id](CMailDBUtil& store) {
+             store.createTable("record7");
+             store.insertData({mail(id)});
+         });
+         CMailStoreWriter::singleton().waitUntilWritten();
+     },
+     [] {
+         Read read;
+         CMailDBUtil::Records records;
+         CMailStoreWriter::singleton().read("mail.db", [&](CMailDBUtil& store) {
+             store.createTable("record7");
+             read.failed = !store.getDataInfo(records);
+         });
+         for (const auto& [id, record] : records)
+             read.values.insert(static_cast<int64_t>(id));
+         return read;
+     }},
+    {"the chat store", "chat.db", true,
+     [](int64_t id) {
+         ChatDBUtil& store = *ChatDBUtil::singleton();
+         store.openDB("chat.db");
+         store.createTable("chat7");
+         ChatHistory message;
+         message.un64Id = static_cast<uint64_t>(id);
+         message.un64SenderId = 5;
+         message.eChannel = ChatChannel::Personal;
+         message.strContent = "line " + std::to_string(id);
+         store.insertData(5, message);
+         store.closeDB();
+     },
+     [] {
+         Read read;
+         // As the chat store reads it: its table is made where there is none.
+         LocalDatabase reader;
+         if (!reader.open(writable("chat.db")) ||
+             !reader.ensureTable("chat7", "(senderID integer , chatid integer primary key, content text )")) {
+             read.failed = true;
+             return read;
+         }
+         LocalDatabase::Statement query(reader, "select chatid from chat7");
+         while (query.next())
+             read.values.insert(query.columnInt(0));
+         read.failed = query.failed();
+         return read;
+     }},
+    {"the device's settings", "user.tmp", false,
+     [](int64_t n) { CSystemEnvironment().setRurerevMapZoom(static_cast<float>(n)); },
+     [] {
+         CSystemEnvironment environment;
+         const bool opened = environment.openLacolFile({});
+         const float zoom = environment.getRurerevMapZoom();
+         return settingsRead("user.tmp", opened, zoom > 0 ? std::optional(std::lround(zoom)) : std::nullopt);
+     }},
+    {"the player's settings", "user_7.tmp", false,
+     [](int64_t n) {
+         GetMainPlayer()->setJOVID(kPlayer);
+         CUserEnvironment& settings = *CUserEnvironment::getInstance();
+         settings.load();
+         settings.setUserValue("n", static_cast<int>(n));
+     },
+     [] {
+         GetMainPlayer()->setJOVID(kPlayer);
+         CUserEnvironment& settings = *CUserEnvironment::getInstance();
+         const bool opened = settings.load();
+         const int n = settings.getUserValue("n", -1);
+         return settingsRead("user_7.tmp", opened, n >= 0 ? std::optional<int64_t>(n) : std::nullopt);
+     }},
+};
+
+enum class Kind { Disk, Damage, Clock };
+
+struct Fault {
+    const char* name;
+    Kind kind;
+    /// The fault layer's faults, for a disk that fails.
+    unsigned disk = 0;
+    /// How often the file is found damaged.
+    int damages = 0;
+};
+
+const Fault kFaults[] = {
+    {"full disk", Kind::Disk, FaultyDisk::kFullDisk},
+    {"write error", Kind::Disk, FaultyDisk::kWriteError},
+    {"sync error", Kind::Disk, FaultyDisk::kSyncError},
+    {"read error", Kind::Disk, FaultyDisk::kReadError},
+    {"read-only file", Kind::Disk, FaultyDisk::kReadOnlyFiles},
+    {"read-only folder", Kind::Disk, FaultyDisk::kReadOnlyFolder},
+    {"damaged", Kind::Damage, 0, 1},
+    {"damaged twice", Kind::Damage, 0, 2},
+    {"clock back", Kind::Clock},
+};
+
+/// Bytes that no kept file can read: the n-th damage of a test.
+std::string damage(int n)
+{
+    return std::string(8192, static_cast<char>('\x70' + n));
+}
+
+std::string shown(const Read& read)
+{
+    if (read.failed)
+        return "cannot be read";
+    std::string text;
+    for (const int64_t value : read.values)
+        text += (text.empty() ? "" : ",") + std::to_string(value);
+    return text.empty() ? "nothing" : text;
+}
+
+/// What a kept file met under one fault.
+struct Cell {
+    Read during;
+    Read healed;
+    Read after;
+    std::vector<std::string> said;
+};
+
+/// The file holds save 1; the fault comes; a run reads the file and saves 2 and 3 (a file damaged twice is found
+/// damaged again before 3); the disk heals; a run reads what is kept, saves 4 and reads again.
+Cell meet(const KeptFile& file, const Fault& fault)
+{
+    Cell cell;
+    const std::string path = writable(file.file);
+    const auto damageIt = [&](int n) {
+        // Nothing but the file is touched: what is beside it stays.
+        ASSERT_TRUE(FileSystem::write(path, damage(n)));
+    };
+    file.save(1);
+    engine::setLogSink([&](std::string_view line) { cell.said.emplace_back(line); });
+    switch (fault.kind) {
+    case Kind::Disk:
+        FaultyDisk::fail(fault.disk);
+        break;
+    case Kind::Damage:
+        damageIt(1);
+        break;
+    case Kind::Clock:
+        engine::Clock::setCalendarSeconds(engine::Clock::calendarSeconds() - 3600);
+        break;
+    }
+    cell.during = file.read();
+    file.save(2);
+    if (fault.damages == 2) {
+        damageIt(2);
+        file.read();
+    }
+    file.save(3);
+    FaultyDisk::heal();
+    cell.healed = file.read();
+    file.save(4);
+    cell.after = file.read();
+    engine::setLogSink(nullptr);
+    return cell;
+}
+
+bool anyLine(const std::vector<std::string>& lines, const std::string& part)
+{
+    return std::ranges::any_of(lines, [&](const std::string& line) { return line.find(part) != std::string::npos; });
+}
+
+TEST(KeptFiles, EveryKeptFileMeetsEveryFaultAndKeepsWhatItHeldSaysWhyAndSavesAgainOnceHealed)
+{
+    const FaultyDisk::AsDefault faulty;
+    engine::Clock::useVirtual();
+    std::string table = "| kept file | fault | read during it | kept after healing | after a new save | said |\n"
+                        "|---|---|---|---|---|---|\n";
+    for (const KeptFile& file : kKeptFiles) {
+        for (const Fault& fault : kFaults) {
+            SCOPED_TRACE(std::string(file.name) + ", " + fault.name);
+            const std::string path = writable(file.file);
+            const Cell cell = meet(file, fault);
+            std::string said;
+            for (const std::string& line : cell.said)
+                said += (said.empty() ? "" : " / ") + line;
+            table += std::string("| ") + file.name + " | " + fault.name + " | " + shown(cell.during) + " | " +
+                     shown(cell.healed) + " | " + shown(cell.after) + " | " + said + " |\n";
+
+            const bool readError = fault.disk == FaultyDisk::kReadError;
+            // What is kept.
+            if (fault.kind == Kind::Disk) {
+                EXPECT_EQ(cell.during.failed, readError) << "a read that failed was taken for what the file holds";
+                if (!readError) {
+                    EXPECT_TRUE(cell.during.values.contains(1)) << "what the file held is not read";
+                }
+            }
+            if (file.keepsEverySave) {
+                // A store keeps every save, also those made while the disk failed: they waited, and went in once it
+                // took writes. One found damaged begins again, and what it held stays in the file kept aside.
+                const std::set<int64_t> every = fault.damages == 0   ? std::set<int64_t>{1, 2, 3, 4}
+                                                : fault.damages == 1 ? std::set<int64_t>{2, 3, 4}
+                                                                     : std::set<int64_t>{3, 4};
+                EXPECT_EQ(cell.after.values, every);
+            } else {
+                // A settings file holds its last save that reached the disk: one that failed, or that would have
+                // been made over a file that could not be read, leaves the file whole as it was.
+                const int64_t kept = fault.kind == Kind::Disk ? 1 : 3;
+                EXPECT_EQ(cell.healed.values, std::set<int64_t>{kept}) << "the file after the fault";
+                EXPECT_EQ(cell.after.values, std::set<int64_t>{4});
+            }
+            EXPECT_FALSE(cell.healed.failed || cell.after.failed);
+            EXPECT_FALSE(std::filesystem::exists(path + ".new")) << "a draft was left beside the file";
+
+            // What is kept aside.
+            for (int n = 1; n <= 2; ++n) {
+                const std::string aside = path + ".damaged" + (n > 1 ? "-" + std::to_string(n) : "");
+                if (n <= fault.damages) {
+                    EXPECT_TRUE(FileSystem::readFile(aside) == damage(n)) << aside << " does not hold damage " << n;
+                } else {
+                    EXPECT_FALSE(std::filesystem::exists(aside)) << aside << ": no damage was met";
+                }
+            }
+
+            // What is said.
+            switch (fault.kind) {
+            case Kind::Disk:
+                EXPECT_TRUE(anyLine(cell.said, path)) << "the fault was not said";
+                EXPECT_FALSE(anyLine(cell.said, "damaged") || anyLine(cell.said, "malformed"))
+                    << "a failing disk was taken for damage";
+                if (readError) {
+                    EXPECT_TRUE(anyLine(cell.said, "I/O error") || anyLine(cell.said, "could not read " + path));
+                }
+                if (file.keepsEverySave) {
+                    EXPECT_TRUE(anyLine(cell.said, "works again")) << "the end of the fault was not said";
+                }
+                break;
+            case Kind::Damage:
+                EXPECT_TRUE(anyLine(cell.said, "kept as " + path + ".damaged")) << "the damage was not said";
+                break;
+            case Kind::Clock:
+                EXPECT_FALSE(anyLine(cell.said, path)) << "a clock moved back was taken for a fault of the file";
+                break;
+            }
+            CMailStoreWriter::singleton().waitUntilWritten();
+            TestFiles::forgetTestsFiles();
+        }
+    }
+    std::printf("%s", table.c_str());
+}
+
+} // namespace
