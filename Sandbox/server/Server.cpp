@@ -503,11 +503,14 @@ Player* Server::knownPlayer(int64_t accountId)
 
 std::vector<Player*> Server::playersOnline()
 {
+    // Found from the connections, which are few, rather than from every account in memory; in the order of the
+    // accounts, as before.
     std::vector<Player*> online;
-    for (auto& [id, player] : m_players) {
-        if (player.isOnline())
-            online.push_back(&player);
+    for (const auto& connection : m_connections) {
+        if (Player* player = connection->player(); player && player->isOnline())
+            online.push_back(player);
     }
+    std::ranges::sort(online, {}, &Player::accountId);
     return online;
 }
 
