@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sandbox {
 
@@ -12,14 +13,18 @@ namespace sandbox {
 enum class Presented {
     /// A name, his own, his league's or its short name, his kingdom's: no control, format, unassigned or otherwise
     /// invisible character (a variation selector, which picks how an emoji is drawn, aside), no space but the plain
-    /// one, none at either end or two in a row, and not empty.
+    /// one, none at either end or two in a row, and at least one letter or digit: a name of marks, blanks or
+    /// symbols alone says nothing to know him by.
     Name,
-    /// A text that others read under a name, a league's declaration or notice: no control character but the line
-    /// breaks, and its spaces as the writer set them.
+    /// A text that others read in one line, a chat line among them, or that the game sends in one: valid UTF-8 with
+    /// no control, line break, direction override or other format character (a joiner where it joins letters that
+    /// need it or an emoji sequence aside), its spaces as the writer set them.
+    Line,
+    /// The same in many lines, a league's declaration or notice: the line breaks of a text field are kept.
     Text,
 };
 /// The length in characters of a text that can stand before others as it is, by the rule of its kind; none when it
-/// cannot.
+/// cannot. Every text that a request carries is held to it before its handler sees it (`TextRule`, Server.h).
 std::optional<size_t> presentableLength(std::string_view text, Presented kind = Presented::Name);
 /// Whether a name that a player gives (himself, his league, its short name, his kingdom) can stand before others as
 /// it is.
@@ -34,12 +39,13 @@ std::string foldedName(std::string_view name);
 
 /// What two names are told apart by: the library's confusable skeleton of the folded name, with what only marks or
 /// separates its letters and digits (accents, spaces, punctuation, blank symbols) left out, or the whole skeleton
-/// when it has neither. Two names that a reader could take for one another have the same key, so that whichever came
-/// second is taken: "Aldric" in capitals, in full-width letters, with a Cyrillic "А", an accent or a blank behind it.
+/// when it has neither: "Aldric" in capitals, in full-width letters, with a Cyrillic "А", an accent or a blank behind
+/// it all have that of "Aldric".
 std::string lookAlikeKey(std::string_view name);
-inline bool looksAlike(std::string_view name, std::string_view other)
-{
-    return lookAlikeKey(name) == lookAlikeKey(other);
-}
+/// That key, and the same taken from the skeleton of the name as written where the two differ: folded first, a
+/// capital I is an "i", while it looks like an "l", so that "AIdric" meets "Aldric" and "BIK" meets "BLK" only so.
+std::vector<std::string> lookAlikeKeys(std::string_view name);
+/// Whether two names share a key, so that whichever came second is taken.
+bool looksAlike(std::string_view name, std::string_view other);
 
 } // namespace sandbox

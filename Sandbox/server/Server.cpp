@@ -3,6 +3,7 @@
 #include "Engine/core/Clock.h"
 #include "Engine/core/Log.h"
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Refuse.h"
 
 #include <algorithm>
 #include <netinet/in.h>
@@ -25,12 +26,28 @@ Server::Server()
     m_installing = false;
 }
 
-void Server::setHandler(uint16_t id, FrameHandler handler)
+void Server::setHandler(uint16_t id, FrameHandler handler, TextProbe probe)
 {
     // Two features that answer one request would leave one of them silently dead.
     if (m_installing && m_handlers.contains(id))
         throw std::logic_error("sandbox server: two features answer request " + std::to_string(id));
     m_handlers[id] = std::move(handler);
+    if (probe.texts > 0)
+        m_textProbes[id] = std::move(probe);
+    else
+        m_textProbes.erase(id);
+}
+
+void Server::refuseText(const Connection& connection, uint16_t id, const std::string& text)
+{
+    ++m_textsRefused;
+    const std::string why = "request " + std::to_string(id) + " holds a text of " + std::to_string(text.size()) +
+                            " bytes that is not valid UTF-8, holds a control, a direction override or an invisible "
+                            "character, or breaks a line that is one line";
+    if (const Player* player = connection.player())
+        refuse(*player, why);
+    else
+        engine::log("sandbox server: refused %s", why.c_str());
 }
 
 Server::~Server()

@@ -2,7 +2,9 @@
 
 #include "Sandbox/server/Connection.h"
 #include "Sandbox/server/HttpService.h"
+#include "Sandbox/server/Names.h"
 #include "Sandbox/server/Player.h"
+#include "Sandbox/server/TextFields.h"
 
 #include <deque>
 #include <functional>
@@ -14,6 +16,43 @@ namespace sandbox {
 
 /// When a feature's state goes out among the pushes that follow a login. The client relies on this order.
 enum class PushOrder { Items, Lord, City, Heroes, Equipment, League, Other, Tutorial };
+
+/// How the texts of one kind of request are held to the rule for every text a player sends (`presentableLength`):
+/// each is one line unless `kindOf` says otherwise, and a request with a text that breaks it is refused before its
+/// handler sees it. `answer` answers the refusal where the game waits for a result, as a rename does.
+template <class Request>
+struct TextRule {
+    std::function<Presented(const Request&, const std::string&)> kindOf;
+    std::function<void(Player&, const Request&)> answer;
+
+    /// Every text of the request may hold the line breaks of a text field.
+    static TextRule breakingLines()
+    {
+        return {[](const Request&, const std::string&) { return Presented::Text; }, {}};
+    }
+    /// Only the named texts may.
+    template <class... Members>
+    static TextRule breakingLinesIn(Members... members)
+    {
+        return {[members...](const Request& request, const std::string& text) {
+                    return ((&text == &(request.*members)) || ...) ? Presented::Text : Presented::Line;
+                },
+                {}};
+    }
+    TextRule answeredBy(std::function<void(Player&, const Request&)> answering) &&
+    {
+        answer = std::move(answering);
+        return std::move(*this);
+    }
+};
+
+/// The texts that a kind of request carries, found from its fields, with a way to send one of them as given: what
+/// a sweep of the text rule goes through.
+struct TextProbe {
+    int texts = 0;
+    /// The frame of a blank request whose text number `index` is `text`.
+    std::function<std::string(int index, const std::string& text)> frame;
+};
 
 /// The stand-in login and game server, on one loopback port. It only moves frames: the rules are in features/.
 /// state<T>() holds what all players share. Nothing happens between two calls of poll().
@@ -108,23 +147,41 @@ public:
 
     /// Answers a request of a player in the game: handler(Player&, const Request&). While the features install, a
     /// second handler for one request is an error; later one replaces the earlier (as `ignore` does).
+    /// Its texts are held to `rule` first.
     template <class Request, class Handler>
-    void on(Handler handler)
+    void on(Handler handler, TextRule<Request> rule = {})
     {
-        onConnection<Request>([handler](Connection& connection, const Request& request) {
-            if (Player* player = connection.player())
-                handler(*player, request);
-        });
+        onConnection<Request>(
+            [handler](Connection& connection, const Request& request) {
+                if (Player* player = connection.player())
+                    handler(*player, request);
+            },
+            std::move(rule));
     }
 
     /// The same for a request that may come before the login: handler(Connection&, const Request&).
     template <class Request, class Handler>
-    void onConnection(Handler handler)
+    void onConnection(Handler handler, TextRule<Request> rule = {})
     {
-        setHandler(Request::kId, [handler](Connection& connection, const Frame& frame) {
-            handler(connection, Request::fromFrame(frame.data()));
-        });
+        setHandler(
+            Request::kId,
+            [this, handler, rule](Connection& connection, const Frame& frame) {
+                Request request = Request::fromFrame(frame.data());
+                if (const std::string* broken = brokenText(request, rule)) {
+                    refuseText(connection, Request::kId, *broken);
+                    if (Player* player = connection.player(); player && rule.answer)
+                        rule.answer(*player, request);
+                    return;
+                }
+                handler(connection, request);
+            },
+            textProbeOf<Request>());
     }
+
+    /// Every request answered whose fields hold a text, by id: what a sweep of the text rule goes through.
+    const std::map<uint16_t, TextProbe>& textProbes() const { return m_textProbes; }
+    /// Requests refused for a text that breaks the rule, since the start.
+    int textsRefused() const { return m_textsRefused; }
 
     /// Whether the client of `connection` may make one more account now; counts it when it may. The login asks
     /// before it makes one.
@@ -200,11 +257,11 @@ public:
     /// Ids of requests that no feature answers.
     const std::set<uint16_t>& unanswered() const { return m_unanswered; }
 
-    /// Leaves a kind of request unanswered from now on.
+    /// Leaves a kind of request unanswered from now on; its texts reach no one, so none is held to the rule.
     template <class Request>
     void ignore()
     {
-        onConnection<Request>([](Connection&, const Request&) {});
+        setHandler(Request::kId, [](Connection&, const Frame&) {});
     }
     /// A silent server still reads and records requests.
     void setSilent(bool silent) { m_silent = silent; }
@@ -224,7 +281,39 @@ private:
     /// Runs the new-account starts of players of whom the store could not say whether they were new.
     void decideStarts();
 
-    void setHandler(uint16_t id, FrameHandler handler);
+    void setHandler(uint16_t id, FrameHandler handler, TextProbe probe = {});
+    template <class Request>
+    static const std::string* brokenText(Request& request, const TextRule<Request>& rule)
+    {
+        const std::string* broken = nullptr;
+        forEachText(request, [&](std::string& text) {
+            const Presented kind = rule.kindOf ? rule.kindOf(request, text) : Presented::Line;
+            if (!broken && !presentableLength(text, kind))
+                broken = &text;
+        });
+        return broken;
+    }
+    template <class Request>
+    static TextProbe textProbeOf()
+    {
+        int texts = 0;
+        Request blank;
+        forEachText(
+            blank, [&](std::string&) { ++texts; }, true);
+        return {texts, [](int index, const std::string& text) {
+                    Request request;
+                    int at = 0;
+                    forEachText(
+                        request,
+                        [&](std::string& each) {
+                            if (at++ == index)
+                                each = text;
+                        },
+                        true);
+                    return request.toFrame();
+                }};
+    }
+    void refuseText(const Connection& connection, uint16_t id, const std::string& text);
     bool bindPort(uint16_t port);
     /// Takes in the connections that have come, at most `most`, and none once `untilMicros` of the server's
     /// monotonic clock has passed: those it took.
@@ -258,6 +347,8 @@ private:
     /// Connections that made room for newcomers during this poll, closed.
     std::vector<std::unique_ptr<Connection>> m_turnedOut;
     std::map<uint16_t, FrameHandler> m_handlers;
+    std::map<uint16_t, TextProbe> m_textProbes;
+    int m_textsRefused = 0;
     bool m_installing = false;
     TurnCounts m_lastTurn;
     std::multimap<PushOrder, PlayerHandler> m_loginPushes;

@@ -242,8 +242,10 @@ TEST_F(MailReportJourney, ANewLordsLargeDetailFromTheFileServiceNamesHimOnHisOwn
     openDetail(2s);
     ASSERT_EQ(server.last<CMSG_BATTLE_DETAIL_REPORT_REQUEST>().name, "detail_5002");
     ASSERT_GT(server.http().received().size(), downloads) << "the detail came from the file service";
-    EXPECT_NE(server.http().received().back().path.find("detail_5002_482913377"), std::string::npos)
+    EXPECT_NE(server.http().received().back().path.find("detail_5002_"), std::string::npos)
         << server.http().received().back().path;
+    EXPECT_EQ(server.http().received().back().path.find("482913377"), std::string::npos)
+        << "the copy's name is drawn, not his number: " << server.http().received().back().path;
     ASSERT_TRUE(isOpen<CMailBattleDetailUI>());
     shot("battle-detail-large-new-lord");
     EXPECT_TRUE(shows("Lord 482913377"));
@@ -492,20 +494,21 @@ TEST_F(MailReportJourney, AHuntsDetailsAndReplayStillOpenAfterTheServerRestarts)
     server.poll();
     {
         // A server started again from the file, as a new process would be, holds the fight under its name, and
-        // names the next one after it.
+        // draws another for the next one.
         sandbox::Server again;
         ASSERT_TRUE(again.keepStateIn(file.path));
         const auto kept = sandbox::replayLookup(again)(first);
         ASSERT_TRUE(kept.has_value()) << "the fight is kept with the saved world";
         EXPECT_EQ(kept->text, sandbox::replayLookup(server)(first)->text);
         const std::string next = sandbox::storeDetail(again, [](const std::string&) { return "{}"; });
-        EXPECT_GT(std::stoull(next.substr(next.find('_') + 1)), std::stoull(first.substr(first.find('_') + 1)));
+        EXPECT_NE(next, first);
     }
     {
-        // A world begun afresh, whose numbering knows nothing of this one's, names no fight as one of this world.
+        // A world begun afresh, which knows nothing of this one's, names no fight as one of this world.
         sandbox::Server afresh;
         const std::string next = sandbox::storeDetail(afresh, [](const std::string&) { return "{}"; });
-        EXPECT_GT(std::stoull(next.substr(next.find('_') + 1)), std::stoull(first.substr(first.find('_') + 1)));
+        EXPECT_NE(next, first);
+        EXPECT_FALSE(sandbox::replayLookup(afresh)(first).has_value());
     }
     server.restart();
     CGameLogic::singleton()->reloadGame();

@@ -283,7 +283,8 @@ TEST_F(SampleWorld, ANewAccountIsALordOfItsOwnAndWhatItIsGivenNamesHim)
     const std::string ownName = "Lord 482913377";
     EXPECT_EQ(std::string(GetMainPlayer()->getName()), ownName);
     EXPECT_EQ(server.player(sample::kSelf).state<sandbox::Lord>().name, "Aldric") << "the sample player keeps his";
-    EXPECT_EQ(sandbox::newcomerName(1'234'567'890'123), "Lord 567890123") << "the name fits a rename's bounds";
+    EXPECT_EQ(sandbox::newcomerName(1'000'002'005), "Lord 1000002005") << "the whole number";
+    EXPECT_EQ(sandbox::newcomerName(1'234'567'890'123), "") << "past a rename's bounds a name is drawn instead";
 
     int ownSides = 0;
     for (const auto& [id, mail] : player().state<sandbox::MailBox>().mails) {

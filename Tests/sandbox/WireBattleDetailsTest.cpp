@@ -1,3 +1,4 @@
+#include "Sandbox/server/features/BattleRecords.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Mail.h"
 #include "Tests/sandbox/SandboxWire.h"
@@ -129,6 +130,91 @@ TEST_F(WireBattleDetails, ASampleHuntsReplayIsLedByTheLordWhoAsksForIt)
         }
         EXPECT_EQ(names.size(), 2U) << "each lord's copy has a name of its own";
     }
+}
+
+class WireKeptRecords : public SandboxWire {
+protected:
+    /// The body that the file service answers for a name; empty when it has no such file.
+    std::string served(const std::string& name)
+    {
+        const auto reply = webGet("/battle/" + name);
+        if (!reply || reply->status != 200 || reply->body.find("no such file") != std::string::npos)
+            return {};
+        return reply->body;
+    }
+};
+
+// The file service hands a file to whoever names it, so the fights the server resolves and each lord's copy of a
+// sample detail are named from random bytes, which only the answers to those they concern hold: a counted name, the
+// clock's or the account's, finds nothing.
+TEST_F(WireKeptRecords, AFightOrADetailCopyIsFoundOnlyByTheNameThatItsOwnerWasGiven)
+{
+    const auto owner = logIn(1002);
+    const auto other = logIn(1003);
+    battle::BattleRecord record;
+    record.battleSeed = 7;
+    const std::string fight = storeReplay(server, record, ReplayDelivery::Download);
+    const std::string next = storeReplay(server, record, ReplayDelivery::Download);
+    EXPECT_FALSE(served(fight).empty());
+    EXPECT_TRUE(isPlainReplayName(fight)) << fight;
+    EXPECT_GE(fight.size(), std::string("battle_").size() + 32) << "128 random bits";
+    EXPECT_EQ(fight.find(std::to_string(Server::now())), std::string::npos) << fight;
+    EXPECT_NE(fight, next);
+    for (int64_t counted = Server::now() * 1'000 + 1; counted < Server::now() * 1'000 + 4; ++counted)
+        EXPECT_TRUE(served("battle_" + std::to_string(counted)).empty()) << counted;
+
+    CMSG_BATTLE_DETAIL_REPORT_REQUEST request;
+    request.name = "detail_5002";
+    request.fileType = BattleReportFileType::Detail;
+    owner->send(request);
+    const auto answer = owner->await<CMSG_BATTLE_DETAIL_REPORT>();
+    ASSERT_TRUE(answer);
+    ASSERT_EQ(answer->result, CMSG_BATTLE_DETAIL_REPORT::Result::Download);
+    EXPECT_FALSE(served(answer->name).empty());
+    EXPECT_TRUE(served("detail_5002_1002").empty()) << "the account's number names no copy";
+    // Asked again, the lord is given the same name; another lord is given one of his own.
+    owner->send(request);
+    EXPECT_EQ(owner->await<CMSG_BATTLE_DETAIL_REPORT>()->name, answer->name);
+    other->send(request);
+    const auto others = other->await<CMSG_BATTLE_DETAIL_REPORT>();
+    ASSERT_TRUE(others);
+    EXPECT_NE(others->name, answer->name);
+    // Nor does a request by message for a counted name hand another a fight.
+    request.name = "battle_" + std::to_string(Server::now() * 1'000 + 1);
+    request.fileType = BattleReportFileType::Video;
+    other->send(request);
+    const auto guessed = other->await<CMSG_BATTLE_DETAIL_REPORT>();
+    ASSERT_TRUE(guessed);
+    EXPECT_TRUE(guessed->content.empty());
+    EXPECT_NE(guessed->result, CMSG_BATTLE_DETAIL_REPORT::Result::Download);
+    EXPECT_NE(guessed->result, CMSG_BATTLE_DETAIL_REPORT::Result::Content);
+}
+
+// The kept fights of all players level off: past the bound the oldest goes, from the store and the file service.
+TEST_F(WireKeptRecords, KeptFightsAreBoundedAndTheOldestGoes)
+{
+    battle::BattleRecord record;
+    std::vector<std::string> names;
+    const auto keptBytes = [&] {
+        EXPECT_TRUE(server.saveState());
+        for (const auto& [key, body] : keptRows())
+            if (key.second == "kept replays")
+                return body.size();
+        return size_t{0};
+    };
+    for (size_t fight = 0; fight < kMostKeptReplays; ++fight)
+        names.push_back(storeReplay(server, record, ReplayDelivery::Download));
+    const size_t full = keptBytes();
+    for (size_t fight = 0; fight < kMostKeptReplays; ++fight)
+        names.push_back(storeReplay(server, record, ReplayDelivery::Download));
+    EXPECT_LT(keptBytes(), full + full / 100) << "the store levels off";
+    EXPECT_TRUE(served(names.front()).empty());
+    EXPECT_TRUE(served(names[kMostKeptReplays - 1]).empty());
+    EXPECT_FALSE(served(names[kMostKeptReplays]).empty());
+    EXPECT_FALSE(served(names.back()).empty());
+    expectProgressSurvivesARestart();
+    EXPECT_TRUE(served(names.front()).empty());
+    EXPECT_FALSE(served(names.back()).empty());
 }
 
 } // namespace

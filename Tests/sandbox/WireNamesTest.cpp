@@ -1,4 +1,5 @@
 #include "Engine/core/Log.h"
+#include "Sandbox/server/Names.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/Realms.h"
@@ -13,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <ostream>
+#include <set>
 
 namespace sandbox {
 namespace {
@@ -52,6 +54,8 @@ TEST_F(WireNames, ANameIsRefusedWhenAnotherBearsItInAnyCaseOrWhenItCannotStandAs
         {"another player's in other letters", "aLDRIC", Result::Taken},
         {"another player's first name", "lord 482913377", Result::Taken},
         {"the first name of an account to come", "Lord 77", Result::Taken},
+        {"the first name of an account to come, with a Greek o", "L\xCE\xBFrd 2006", Result::Taken},
+        {"another player's with a capital I for its l", "AIdric", Result::Taken},
         {"a lord's of the sample world", "OSRIC", Result::Taken},
         {"another kingdom's king's", "wendeline", Result::Taken},
         {"with a NUL byte", std::string("Ali\0ce", 6), Result::Illicit},
@@ -62,6 +66,8 @@ TEST_F(WireNames, ANameIsRefusedWhenAnotherBearsItInAnyCaseOrWhenItCannotStandAs
         {"a zero-width space", "Ald\xE2\x80\x8Bric", Result::Illicit},
         {"a line break", "Ald\nric", Result::Illicit},
         {"three spaces", "   ", Result::Illicit},
+        {"blank braille patterns alone", "\xE2\xA0\x80\xE2\xA0\x80\xE2\xA0\x80\xE2\xA0\x80", Result::Illicit},
+        {"combining accents alone", "\xCC\x81\xCC\x81\xCC\x81", Result::Illicit},
         {"a space at the end", "Brannoc ", Result::Illicit},
         {"two spaces in a row", "Bran  noc", Result::Illicit},
         {"a space of another kind", "Bran\xC2\xA0noc", Result::Illicit},
@@ -286,7 +292,7 @@ TEST_F(WireNames, EveryNamingPathRefusesANameThatCannotStandAndTakesOneThatLooks
              return name.size() <= 29 && characterCount(name) >= 4 && characterCount(name) <= 20;
          },
          [&](const std::string& name) { return changeLeague(ELeagueAttrType::Name, name); }},
-        {"a league's short name", "STC",
+        {"a league's short name", "BLK",
          [](const std::string& name) {
              return name.size() == 3 && std::ranges::all_of(name, [](char c) { return (c & 0x80) == 0; });
          },
@@ -304,6 +310,13 @@ TEST_F(WireNames, EveryNamingPathRefusesANameThatCannotStandAndTakesOneThatLooks
         {"as it stands", [](const std::string& name) { return name; }, true},
         {"in capitals", [](const std::string& name) { return withCase(name, ::toupper); }, true},
         {"in small letters", [](const std::string& name) { return withCase(name, ::tolower); }, true},
+        {"with a capital I for each l",
+         [](std::string name) {
+             std::ranges::replace_if(
+                 name, [](char c) { return c == 'l' || c == 'L'; }, 'I');
+             return name;
+         },
+         true},
         {"with an emoji's variation selector", [](const std::string& name) { return name + "\xEF\xB8\x8F"; }, true},
         {"with the first variation selector", [](const std::string& name) { return name + "\xEF\xB8\x80"; }, true},
         {"with a combining accent", [](const std::string& name) { return name + "\xCC\x81"; }, true},
@@ -404,15 +417,29 @@ TEST_F(WireNames, ADeclarationKeepsToTheRuleForTextsWhenALeagueIsFoundedAsWhenIt
     engine::setLogSink({});
 }
 
-TEST_F(WireNames, AccountsWhoseNumbersEndAlikeStartWithNamesOfTheirOwn)
+// A newcomer's name is his number, which no other account may take first, however it is spelt; a number too long
+// for a name draws one that no one could know.
+TEST_F(WireNames, EachNewcomerStartsWithANameOfHisOwnThatNoOtherAccountCouldTakeFirst)
 {
-    logIn(5);
-    logIn(1'000'000'005);
-    logIn(2'000'000'005);
-    EXPECT_EQ(nameOf(5), "Lord 5");
-    EXPECT_NE(nameOf(1'000'000'005), nameOf(5));
-    EXPECT_NE(nameOf(2'000'000'005), nameOf(5));
-    EXPECT_NE(nameOf(2'000'000'005), nameOf(1'000'000'005));
+    logIn(1'000'002'005);
+    logIn(2'005);
+    EXPECT_EQ(nameOf(1'000'002'005), "Lord 1000002005");
+    EXPECT_EQ(nameOf(2'005), "Lord 2005") << "an account whose number ends alike came first";
+
+    const auto early = logIn(1'002);
+    EXPECT_EQ(rename(*early, "L\xCE\xBFrd 2006"), Result::Taken) << "a Greek o for the o";
+    EXPECT_EQ(rename(*early, "LORD 2OO6"), Result::Taken) << "capitals, and the letter O for the digit";
+    logIn(2'006);
+    EXPECT_EQ(nameOf(2'006), "Lord 2006");
+
+    const std::set<std::string> drawn = {nameOf(1'234'567'890'123), nameOf(1'234'567'890'124)};
+    EXPECT_EQ(drawn.size(), 2u);
+    for (const std::string& name : drawn) {
+        EXPECT_TRUE(name.starts_with("Lord ")) << name;
+        EXPECT_LE(static_cast<int64_t>(name.size()), CClientGlobalConfig::singleton()->ChangeName.max) << name;
+        EXPECT_TRUE(isPresentableName(name)) << name;
+        EXPECT_EQ(name.find_first_of("0123456789"), std::string::npos) << name << " is no account's number";
+    }
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "Sandbox/server/features/BattleRecords.h"
 
+#include "Sandbox/server/Secrets.h"
 #include "Sandbox/server/Server.h"
 #include "battle/tables/BattleEnv.h"
 
 #include <json/json.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -18,17 +20,30 @@ namespace {
 constexpr uint64_t kNamesPerSecond = 1'000;
 
 /// The fights and details that the server resolved, kept with the saved world: the reports in the mail last across
-/// restarts, and so must what their Replay and Details buttons open. The numbering goes on from the last name given,
-/// so that a new fight never takes the name of an older one that the game may hold in its downloads; a world begun
-/// afresh numbers its first fight from the clock, after those of any world before it.
+/// restarts, and so must what their Replay and Details buttons open. Each is kept under a name drawn from random
+/// bytes, which only the mail of those it names holds: the file service hands a file to whoever names it, so a
+/// counted name would let anyone read anyone's fights. `next` counts them, in the order they came.
 struct KeptReplays {
-    static constexpr KeptName kKeptName{"kept replays", 1};
+    static constexpr KeptName kKeptName{"kept replays", 2};
     uint64_t next = 0;
     std::map<std::string, std::string> texts;
     /// The names whose text comes inside the answer to its request; the others come from the file service.
     std::set<std::string> inlined;
+    /// The names by their count, oldest first.
+    std::map<uint64_t, std::string> byAge;
 
-    void fields(auto& io) { io(next, kept(texts), kept(inlined)); }
+    void fields(auto& io) { io(next, kept(texts), kept(inlined), kept(byAge)); }
+    /// The first version counted its names, and kept them all: their counts give their age.
+    void readVersion(int version, StateReader& in)
+    {
+        if (version != 1)
+            return;
+        in(next, kept(texts), kept(inlined));
+        for (const auto& [name, text] : texts) {
+            const size_t digits = name.find_first_of("0123456789");
+            byAge.emplace(digits == std::string::npos ? 0 : std::strtoull(name.c_str() + digits, nullptr, 10), name);
+        }
+    }
 };
 
 /// The file service's copy of the kept replays, shared with its thread, so it is reached only under its own lock.
@@ -61,7 +76,8 @@ ReplayStore::Files& published(Server& server)
     return files;
 }
 
-/// Keeps a text under the next name of its kind, which `write` makes for that name, and answers the name.
+/// Keeps a text under a new name of its kind, which `write` makes for that name, and answers the name; the oldest
+/// kept text goes once there are kMostKeptReplays.
 std::string keepText(Server& server, const char* kind, ReplayDelivery delivery,
                      const std::function<std::string(const std::string& name)>& write)
 {
@@ -69,14 +85,24 @@ std::string keepText(Server& server, const char* kind, ReplayDelivery delivery,
     KeptReplays& kept = server.state<KeptReplays>();
     if (kept.next == 0)
         kept.next = static_cast<uint64_t>(std::max<int64_t>(Server::now(), 0)) * kNamesPerSecond;
-    const std::string name = kind + std::to_string(kept.next + 1);
+    std::string name = kind + randomSecret();
+    while (kept.texts.contains(name))
+        name = kind + randomSecret();
     std::string text = write(name);
     ++kept.next;
     if (delivery == ReplayDelivery::Inline)
         kept.inlined.insert(name);
     kept.texts[name] = text;
+    kept.byAge[kept.next] = name;
     const std::lock_guard lock(files.lock);
     files.byName[name] = {std::move(text), delivery};
+    while (kept.texts.size() > kMostKeptReplays && !kept.byAge.empty()) {
+        const std::string oldest = kept.byAge.begin()->second;
+        kept.byAge.erase(kept.byAge.begin());
+        kept.texts.erase(oldest);
+        kept.inlined.erase(oldest);
+        files.byName.erase(oldest);
+    }
     files.next = kept.next;
     return name;
 }

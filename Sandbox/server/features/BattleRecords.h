@@ -2,6 +2,7 @@
 
 #include "battle/record/BattleRecord.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,11 +24,16 @@ void addLentLineUp(battle::BattleRecord::Group& group, uint32_t lineUpId, uint64
 /// The record as the battle simulation reads it.
 std::string recordText(const battle::BattleRecord& record);
 
+/// The most fights and details kept for all players together; the oldest goes when a new one comes. A mail may keep
+/// its report for longer, whose Replay button then finds nothing.
+inline constexpr size_t kMostKeptReplays = 2'000;
+
 /// How a stored replay reaches the game: in the answer to its request, or from the file service.
 enum class ReplayDelivery { Download, Inline };
 
 /// Keeps the record of a fight that the server resolved, for the battle-report request and the file service, and
-/// answers its file name. Stored replays are kept with the saved world.
+/// answers its file name, drawn from random bytes: only the reports of those the fight names hold it. Stored replays
+/// are kept with the saved world, the newest `kMostKeptReplays` of them.
 std::string storeReplay(Server& server, const battle::BattleRecord& record, ReplayDelivery delivery);
 
 /// Keeps the detail text of a fight that the server resolved, which `write` makes for the name it is kept under and

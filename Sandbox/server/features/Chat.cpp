@@ -996,7 +996,13 @@ void install(Server& server)
 {
     server.onLogin(PushOrder::Other, greet);
     server.onTick(answer);
-    server.on<CMSG_CHAT_SEND>(send);
+    // A line is one line; a share that comes with it is JSON, which the game ends with a line feed.
+    server.on<CMSG_CHAT_SEND>(send, TextRule<CMSG_CHAT_SEND>::breakingLinesIn(&CMSG_CHAT_SEND::extend)
+                                        .answeredBy([](Player& player, const CMSG_CHAT_SEND& request) {
+                                            CMSG_CHAT_ERROR reply;
+                                            reply.sendKey = request.sendKey;
+                                            player.send(reply);
+                                        }));
     server.on<CMSG_CHAT_CONTACT_OPERATION>(block);
     server.on<CMSG_CHAT_DEL_INVALID_MSG>(dropInvalid);
     server.on<CMSG_LEAGUE_BOARD_REQUEST>(sendBoard);

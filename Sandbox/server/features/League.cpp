@@ -500,10 +500,9 @@ bool fitsLeagueText(ELeagueAttrType type, const std::string& text)
 /// Whether a league other than the one of `ownId` has that name, or that short name, or one that looks like it.
 bool isLeagueNameTaken(Player& player, ELeagueAttrType type, const std::string& name, uint64_t ownId)
 {
-    const std::string key = lookAlikeKey(name);
     return std::ranges::any_of(allLeagues(player), [&](const ListedLeague& entry) {
         return entry.info.id != ownId &&
-               lookAlikeKey(type == ELeagueAttrType::ShortName ? entry.info.shortName : entry.info.name) == key;
+               looksAlike(type == ELeagueAttrType::ShortName ? entry.info.shortName : entry.info.name, name);
     });
 }
 
@@ -1195,11 +1194,20 @@ void install(Server& server)
     server.onLogin(PushOrder::League, sendLeague);
     server.on<CMSG_QUERY_DEFEND_HERO_INFO>(answerReinforcementPlaces);
     server.on<CMSG_MODIFY_LEAGUE_NUMBER_VALUE>(changeNumber);
-    server.on<CMSG_MODIFY_LEAGUE_STRING_VALUE>(changeText);
+    // The declaration and the notice keep their line breaks; the names are held to the rule of names after.
+    server.on<CMSG_MODIFY_LEAGUE_STRING_VALUE>(
+        changeText, TextRule<CMSG_MODIFY_LEAGUE_STRING_VALUE>::breakingLines().answeredBy(
+                        [](Player& player, const CMSG_MODIFY_LEAGUE_STRING_VALUE& request) {
+                            refuseChange(player, request.type, CMSG_NOTIFY_MODIFY_LEAGUE_VALUE_RESULT::Result::Invalid);
+                        }));
     server.on<CMSG_EXIT_LEAGUE>(leave);
     server.on<CMSG_QUERY_LEAGUE>(search);
     server.on<CMSG_QUERY_LEAGUE_PAGE>(searchPage);
-    server.on<CMSG_CREATE_LEAGUE>(create);
+    server.on<CMSG_CREATE_LEAGUE>(create,
+                                  TextRule<CMSG_CREATE_LEAGUE>::breakingLinesIn(&CMSG_CREATE_LEAGUE::declaration)
+                                      .answeredBy([](Player& player, const CMSG_CREATE_LEAGUE&) {
+                                          sendError(player, LeagueError::CreationFailed);
+                                      }));
     server.on<CMSG_APPLY_ENTER_LEAGUE>(apply);
     server.on<CMSG_QUERY_LEAGUE_INVITE>(searchLoners);
     server.on<CMSG_QUERY_LEAGUE_INVITE_PAGE>(searchLonersPage);

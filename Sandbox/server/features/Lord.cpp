@@ -3,6 +3,7 @@
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Names.h"
 #include "Sandbox/server/Refuse.h"
+#include "Sandbox/server/Secrets.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Deeds.h"
@@ -220,51 +221,79 @@ std::map<std::string, int64_t>& nameOwners(Server& server)
     auto& before = server.state<LordNames>().owners;
     if (!before.empty()) {
         for (const auto& [folded, accountId] : before) {
-            if (Player* const owner = server.knownPlayer(accountId))
-                owners.try_emplace(lookAlikeKey(owner->state<Lord>().name), accountId);
+            if (Player* const owner = server.knownPlayer(accountId)) {
+                for (const std::string& key : lookAlikeKeys(owner->state<Lord>().name))
+                    owners.try_emplace(key, accountId);
+            }
         }
         before.clear();
     }
     return owners;
 }
 
-/// Whether the name is "Lord" and a number, in any case or width, that is not the player's own: the names that new
-/// accounts start with, kept for the accounts of those numbers.
+/// The keys of a newcomer's number as its name spells it: digits whose look another shares ("0" and "o") as that.
+bool isNumberKey(std::string_view key)
+{
+    static const std::string digits = [] {
+        std::string keys;
+        for (char digit = '0'; digit <= '9'; ++digit)
+            keys += lookAlikeKey(std::string(1, digit));
+        return keys;
+    }();
+    return !key.empty() && key.find_first_not_of(digits) == std::string_view::npos;
+}
+
+/// Whether the name looks like "Lord" and a number that is not the player's own starting name: the names that new
+/// accounts start with are kept for the accounts of those numbers, in whatever letters they are spelt.
 bool isAnotherNewcomersName(Player& player, const std::string& name)
 {
-    constexpr std::string_view kPrefix = "lord ";
-    const std::string folded = foldedName(name);
-    return folded.size() > kPrefix.size() && folded.starts_with(kPrefix) &&
-           folded.find_first_not_of("0123456789", kPrefix.size()) == std::string::npos &&
-           folded != foldedName(newcomerName(player.accountId()));
+    static const std::string prefix = lookAlikeKey("Lord");
+    const std::vector<std::string> keys = lookAlikeKeys(name);
+    const bool numbered = std::ranges::any_of(keys, [](const std::string& key) {
+        return key.size() > prefix.size() && key.starts_with(prefix) && isNumberKey(key.substr(prefix.size()));
+    });
+    const std::string own = newcomerName(player.accountId());
+    return numbered && (own.empty() || !looksAlike(name, own));
 }
 
 /// Whether another than the player bears the name, or one that looks like it, or will: another account, a lord of
 /// the sample world, a king of another kingdom, or the account whose starting name it is.
 bool isTaken(Player& player, const std::string& name)
 {
-    const std::string key = lookAlikeKey(name);
     const auto& owners = nameOwners(player.server());
-    if (const auto owner = owners.find(key); owner != owners.end() && owner->second != player.accountId())
-        return true;
+    for (const std::string& key : lookAlikeKeys(name)) {
+        if (const auto owner = owners.find(key); owner != owners.end() && owner->second != player.accountId())
+            return true;
+    }
     if (isAnotherNewcomersName(player, name))
         return true;
     const std::vector<SampleLord> lords = sampleLords(player);
     const auto sameName = [&](const SampleLord& lord) {
-        return lord.id != static_cast<uint64_t>(player.accountId()) && lookAlikeKey(lord.name) == key;
+        return lord.id != static_cast<uint64_t>(player.accountId()) && looksAlike(lord.name, name);
     };
-    return std::any_of(lords.begin(), lords.end(), sameName) || isAnotherKingsName(player, key);
+    return std::any_of(lords.begin(), lords.end(), sameName) || isAnotherKingsName(player, name);
+}
+
+/// Lists each key of the name as the player's, where no other holds it.
+void listName(Player& player, const std::string& name)
+{
+    auto& owners = nameOwners(player.server());
+    for (const std::string& key : lookAlikeKeys(name))
+        owners.try_emplace(key, player.accountId());
 }
 
 /// Gives the player the name, which no one else bears.
 void bearName(Player& player, const std::string& name)
 {
     auto& owners = nameOwners(player.server());
-    const auto held = owners.find(lookAlikeKey(player.state<Lord>().name));
-    if (held != owners.end() && held->second == player.accountId())
-        owners.erase(held);
+    for (const std::string& key : lookAlikeKeys(player.state<Lord>().name)) {
+        const auto held = owners.find(key);
+        if (held != owners.end() && held->second == player.accountId())
+            owners.erase(held);
+    }
     player.state<Lord>().name = name;
-    owners[lookAlikeKey(name)] = player.accountId();
+    for (const std::string& key : lookAlikeKeys(name))
+        owners[key] = player.accountId();
 }
 
 /// Names are measured in bytes, as the game measures them. A name that does not stand as it is before others, or
@@ -309,6 +338,14 @@ void rename(Player& player, const CMSG_CHANGE_NAME_REQUEST& request)
     kingdomFollowsLord(player);
 }
 
+void answerIllicitName(Player& player, const CMSG_CHANGE_NAME_REQUEST&)
+{
+    CMSG_CHANGE_NAME_RETURN reply;
+    reply.name = player.state<Lord>().name;
+    reply.result = CMSG_CHANGE_NAME_RETURN::Result::Illicit;
+    player.send(reply);
+}
+
 /// Paid with the portrait-change item it names, or with the settings' price when it names none.
 void changeHead(Player& player, const CMSG_CHANGE_AVATAR_REQUEST& request)
 {
@@ -345,16 +382,16 @@ void switchPushType(Player& player, const CMSG_CHANGE_PUSH_REQUEST& request)
 }
 
 /// Every account starts from the sample player's state, but only the sample player is Aldric: a new lord has a name
-/// of his own, within the bounds of a rename, so that the league and the rankings never list two Aldrics. Two
-/// accounts whose numbers end alike, or one whose name another has taken, are told apart by a count.
+/// of his own, within the bounds of a rename, so that the league and the rankings never list two Aldrics. It is
+/// "Lord" and his number, which no other may take; a number too long for a name, or a name that a store kept from
+/// before holds, gives way to one drawn from random bytes, which no one could know to take first.
 void nameNewcomer(Player& player)
 {
     if (player.accountId() == kSampleAccountId)
         return bearName(player, kSampleLordName);
-    const std::string base = newcomerName(player.accountId());
-    std::string name = base;
-    for (int count = 2; isTaken(player, name); ++count)
-        name = base + "-" + std::to_string(count);
+    std::string name = newcomerName(player.accountId());
+    while (name.empty() || isTaken(player, name))
+        name = drawnNewcomerName();
     bearName(player, name);
 }
 
@@ -366,21 +403,21 @@ void startWithNothingBought(Player& player)
 }
 
 /// An account kept from before names were listed is listed at its next login, unless another bears its name.
-void listName(Player& player)
+void listOwnName(Player& player)
 {
-    nameOwners(player.server()).try_emplace(lookAlikeKey(player.state<Lord>().name), player.accountId());
+    listName(player, player.state<Lord>().name);
 }
 
 void install(Server& server)
 {
     server.onNewPlayer(nameNewcomer);
     server.onNewPlayer(startWithNothingBought);
-    server.onLogin(PushOrder::Lord, listName);
+    server.onLogin(PushOrder::Lord, listOwnName);
     server.onLogin(PushOrder::Lord, sendState);
     server.on<CMSG_GET_MYSELF_EXTRA_ATTRIBUTE>(sendOwnDetail);
     server.on<CMSG_GET_OTHER_EXTRA_ATTRIBUTE>(sendOtherDetail);
     server.on<CMSG_CHANGE_AVATAR_REQUEST>(changeHead);
-    server.on<CMSG_CHANGE_NAME_REQUEST>(rename);
+    server.on<CMSG_CHANGE_NAME_REQUEST>(rename, TextRule<CMSG_CHANGE_NAME_REQUEST>{}.answeredBy(answerIllicitName));
     server.on<CMSG_CHANGE_PUSH_REQUEST>(switchPushType);
 }
 
@@ -390,8 +427,21 @@ const Feature kLord("lord", install);
 
 std::string newcomerName(int64_t accountId)
 {
-    constexpr int64_t kDigitsKept = 1'000'000'000;
-    return "Lord " + std::to_string(accountId % kDigitsKept);
+    std::string name = "Lord " + std::to_string(accountId);
+    return static_cast<int64_t>(name.size()) <= CClientGlobalConfig::singleton()->ChangeName.max ? name : "";
+}
+
+std::string drawnNewcomerName()
+{
+    // Letters alone, and none that looks like a digit, so that the name is never another account's number.
+    constexpr std::string_view kLetters = "abcdefghjkmnpqrstuvwxyz";
+    constexpr size_t kDrawn = 8;
+    const std::string bytes = randomSecret(kDrawn);
+    std::string name = "Lord ";
+    for (size_t at = 0; at < kDrawn; ++at)
+        name += kLetters[std::stoi(bytes.substr(2 * at, 2), nullptr, 16) % kLetters.size()];
+    name[5] = static_cast<char>(name[5] - 'a' + 'A');
+    return name;
 }
 
 int64_t attribute(Player& player, AttributeNumber number)

@@ -48,9 +48,12 @@ struct Lord {
     void fields(auto& io) { io(name, kept(attributes), kept(extras)); }
 };
 
-/// The name that a new account other than the sample player's starts with: "Lord" and the account's number, its
-/// last nine digits at most.
+/// The name that a new account other than the sample player's starts with: "Lord" and the account's number, kept
+/// for that account alone whatever its letters; empty when the number makes it longer than a rename allows.
 std::string newcomerName(int64_t accountId);
+/// "Lord" and eight letters from the system's random bytes, none of which looks like a digit: the name of a
+/// newcomer whose own is too long or held.
+std::string drawnNewcomerName();
 
 /// The reserve soldiers among them are the city's idle troops of their type, which the troops feature keeps.
 int64_t attribute(Player& player, AttributeNumber number);

@@ -2,6 +2,7 @@
 
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Refuse.h"
+#include "Sandbox/server/Secrets.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/BattleRecords.h"
 #include "Sandbox/server/features/Chat.h"
@@ -48,6 +49,8 @@ struct OwnDetailCopies {
     struct Files {
         std::mutex lock;
         std::map<std::string, std::string> byName;
+        /// Each lord's name for each sample file, drawn once from random bytes, so that no one else can name it.
+        std::map<std::pair<int64_t, std::string>, std::string> names;
     };
     std::shared_ptr<Files> files = std::make_shared<Files>();
 };
@@ -58,9 +61,11 @@ std::string ownCopyName(Player& player, const std::string& name, const std::stri
 {
     if (own == text)
         return name;
-    const std::string copy = name + "_" + std::to_string(player.accountId());
     OwnDetailCopies::Files& files = *player.server().state<OwnDetailCopies>().files;
     const std::lock_guard lock(files.lock);
+    std::string& copy = files.names[{player.accountId(), name}];
+    if (copy.empty())
+        copy = name + "_" + randomSecret();
     files.byName[copy] = std::move(own);
     return copy;
 }
@@ -543,7 +548,8 @@ void install(Server& server)
 {
     server.onLogin(PushOrder::Other, sendIds);
     server.on<CMSG_MAILBOX_MAIL_REQUEST>(answerBodies);
-    server.on<CMSG_MAILBOX_MAIL_OPERATION>(operate);
+    // A share's target is JSON, which the game ends with a line feed.
+    server.on<CMSG_MAILBOX_MAIL_OPERATION>(operate, TextRule<CMSG_MAILBOX_MAIL_OPERATION>::breakingLines());
     server.on<CMSG_BATTLE_DETAIL_REPORT_REQUEST>(answerReport);
     server.on<CMSG_QUERY_LEAGUE_EXPEDITION_MAIL>(answerRecordMail);
     server.on<CMSG_CHAT_READ_SHARE_MAIL>(answerSharedMail);

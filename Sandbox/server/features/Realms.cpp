@@ -115,9 +115,8 @@ void renameKingdom(Player& player, const CMSG_CHANGE_SERVER_NAME_REQUEST& reques
         return refuse(player, "a kingdom name of the wrong length");
     if (!isPresentableName(request.name))
         return refuse(player, "a kingdom name that cannot be shown as it is");
-    const std::string key = lookAlikeKey(request.name);
     for (const auto& [id, other] : kingdomsOf(player.server()).byId) {
-        if (&other != kingdom && lookAlikeKey(other.serverName) == key)
+        if (&other != kingdom && looksAlike(other.serverName, request.name))
             return refuse(player, "the name, or one that looks like it, is another kingdom's");
     }
     if (!pay(player, AttributeNumber::Gold, BannerInfoConfig::singleton()->getChangeCountryNameCost()))
@@ -194,11 +193,11 @@ void kingdomFollowsLord(Player& player)
     pushKingdoms(player.server());
 }
 
-bool isAnotherKingsName(Player& player, const std::string& key)
+bool isAnotherKingsName(Player& player, const std::string& name)
 {
     const SServerInfo* own = reignOf(player);
     for (const auto& [id, kingdom] : kingdomsOf(player.server()).byId) {
-        if (&kingdom != own && !kingdom.kingName.empty() && lookAlikeKey(kingdom.kingName) == key)
+        if (&kingdom != own && !kingdom.kingName.empty() && looksAlike(kingdom.kingName, name))
             return true;
     }
     return false;

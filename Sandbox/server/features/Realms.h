@@ -52,8 +52,8 @@ void sendKingdoms(Player& player);
 void pushKingdoms(Server& server);
 /// After a rename of a king, the server list names him as he is now called.
 void kingdomFollowsLord(Player& player);
-/// Whether a name's look-alike key is that of the king of a kingdom other than the player's own reign.
-bool isAnotherKingsName(Player& player, const std::string& key);
+/// Whether a name looks like that of the king of a kingdom other than the player's own reign.
+bool isAnotherKingsName(Player& player, const std::string& name);
 
 /// Moves the player's castle into the kingdom whose map he looks at, for migration passes, and answers with the
 /// result; the client logs in again there.

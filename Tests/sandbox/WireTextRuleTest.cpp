@@ -1,0 +1,144 @@
+#include "Engine/core/Clock.h"
+#include "Tests/sandbox/SandboxWire.h"
+#include "net/messages/chat.h"
+#include "net/messages/league.h"
+#include "net/messages/player.h"
+
+#include <optional>
+
+namespace sandbox {
+namespace {
+
+constexpr int64_t kAldric = 1'001;
+constexpr int64_t kListener = 1'002;
+
+/// Texts that no request may carry, whatever kind of text it is.
+const struct {
+    const char* what;
+    std::string text;
+} kBroken[] = {
+    {"a NUL", std::string("a\0b", 3)},
+    {"a terminal's colour and bell", "\x1B[31mred\x07"},
+    {"bytes that are no UTF-8", "\xFF\xFE\xFD"},
+    {"an overlong slash", "a\xC0\xAF"},
+    {"half of a surrogate pair", "a\xED\xA0\x80"},
+    {"a right-to-left override", "\xE2\x80\xAE"
+                                 "abc"},
+    {"a right-to-left isolate and its end", "\xE2\x81\xA7"
+                                            "abc\xE2\x81\xA9"},
+    {"a joiner that joins nothing", "a\xE2\x80\x8D"},
+    {"a byte order mark", "\xEF\xBB\xBF"
+                          "abc"},
+};
+
+class WireTextRule : public SandboxWire {
+protected:
+    /// Sends a world chat line as the game does: true when the server takes it, false when it turns it down.
+    std::optional<bool> say(WireClient& client, const std::string& content)
+    {
+        CMSG_CHAT_SEND line;
+        line.sendKey = ++m_key;
+        line.channel = ChatChannel::World;
+        line.content = content;
+        line.language = 1;
+        client.send(line);
+        for (int round = 0; round < WireClient::kPatience; ++round) {
+            client.drain(1);
+            for (const auto& confirmed : client.takenOf<CMSG_CHAT_SEND_RETURN>())
+                if (confirmed.sendKey == m_key)
+                    return true;
+            for (const auto& refused : client.takenOf<CMSG_CHAT_ERROR>())
+                if (refused.sendKey == m_key)
+                    return false;
+        }
+        return std::nullopt;
+    }
+
+    /// The lines of others that the client has heard since it last forgot.
+    static std::vector<std::string> heard(WireClient& client)
+    {
+        client.drain(5);
+        std::vector<std::string> lines;
+        for (const auto& batch : client.takenOf<CMSG_CHAT_HISTORY>())
+            for (const auto& line : batch.messages)
+                lines.push_back(line.strContent);
+        client.forget();
+        return lines;
+    }
+
+    uint32_t m_key = 0;
+};
+
+// The sweep goes through every request that the server answers whose fields hold a text, as its field list shows
+// them, and sends each text broken in each way: each is refused before its handler sees it.
+TEST_F(WireTextRule, EveryRequestThatCarriesAPlayersTextRefusesOneThatBreaksTheRule)
+{
+    const auto player = logIn(kAldric);
+    const auto& probes = server.textProbes();
+    for (const uint16_t id : {CMSG_CHAT_SEND::kId, CMSG_CHANGE_NAME_REQUEST::kId, CMSG_CREATE_LEAGUE::kId,
+                              CMSG_MODIFY_LEAGUE_STRING_VALUE::kId, CMSG_LEAGUE_BOARD_LEAVE_WORD::kId})
+        EXPECT_TRUE(probes.contains(id)) << "request " << id << " carries a text";
+    for (const auto& [id, probe] : probes) {
+        for (int index = 0; index < probe.texts; ++index) {
+            for (const auto& each : kBroken) {
+                const std::string frame = probe.frame(index, each.text);
+                ASSERT_FALSE(frame.empty()) << "request " << id;
+                const int before = server.textsRefused();
+                player->sendBytes(frame);
+                for (int round = 0; round < 50 && server.textsRefused() == before; ++round)
+                    player->drain(1);
+                EXPECT_EQ(server.textsRefused(), before + 1)
+                    << "request " << id << ", text " << index << ": " << each.what;
+            }
+        }
+    }
+    // A line break is refused where a line is one line, as in a rename.
+    const int before = server.textsRefused();
+    CMSG_CHANGE_NAME_REQUEST rename;
+    rename.name = "Ald\nric";
+    player->send(rename);
+    ASSERT_TRUE(player->await<CMSG_CHANGE_NAME_RETURN>());
+    EXPECT_EQ(server.textsRefused(), before + 1);
+}
+
+// A line that another player would read other than as it was written, or that forges a second line under another's
+// name, is turned down and reaches no one; lines of any script and emoji sequences reach him as written.
+TEST_F(WireTextRule, AChatLineReachesOthersOnlyAsOneLineThatShowsWhatItSays)
+{
+    const auto speaker = logIn(kAldric);
+    const auto listener = logIn(kListener);
+    heard(*listener);
+    const struct {
+        const char* what;
+        std::string line;
+    } kForged[] = {
+        {"a second line under another's name", "one\n[Aldric]: two"},
+        {"a carriage return", "one\r[Aldric]: two"},
+        {"a line separator", "one\xE2\x80\xA8two"},
+    };
+    for (const auto& each : kBroken) {
+        EXPECT_EQ(say(*speaker, each.text), false) << each.what;
+        EXPECT_TRUE(heard(*listener).empty()) << each.what;
+    }
+    for (const auto& each : kForged) {
+        EXPECT_EQ(say(*speaker, each.line), false) << each.what;
+        EXPECT_TRUE(heard(*listener).empty()) << each.what;
+    }
+
+    const std::string kFair[] = {
+        "a family: \xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7",
+        "\xD9\x85\xDB\x8C\xE2\x80\x8C\xD8\xAE\xD9\x88\xD8\xA7\xD9\x87\xD9\x85", // Persian, a non-joiner
+        "\xE0\xA4\x95\xE0\xA5\x8D\xE2\x80\x8D\xE0\xA4\xB7",                     // Devanagari, a joiner
+        "\xF0\x9F\x8F\xB4\xF3\xA0\x81\xA7\xF3\xA0\x81\xA2\xF3\xA0\x81\xA5\xF3\xA0\x81\xAE\xF3\xA0\x81\xA7"
+        "\xF3\xA0\x81\xBF", // a flag spelt in tags
+        "  spaced  as written ",
+    };
+    for (const std::string& line : kFair) {
+        engine::Clock::advanceMillis(5'000);
+        EXPECT_EQ(say(*speaker, line), true) << line;
+        EXPECT_EQ(heard(*listener), std::vector<std::string>{line});
+    }
+}
+
+} // namespace
+} // namespace sandbox
