@@ -34,7 +34,7 @@ Element Element::read(const std::string& file)
 
     tinyxml2::XMLDocument document;
     if (!XmlReader::parse(document, *text))
-        throw Error{file + ":" + std::to_string(document.ErrorLineNum()) + ": " + XmlReader::whyNot(document)};
+        throw Error{file + ":" + std::to_string(XmlReader::errorLine(document)) + ": " + XmlReader::whyNot(document)};
     const tinyxml2::XMLElement* root = document.RootElement();
     if (!root || root->NextSiblingElement())
         throw Error{file + ": there must be exactly one root element"};

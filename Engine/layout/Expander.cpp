@@ -31,19 +31,25 @@ size_t nodesIn(const Element& element)
     return nodes;
 }
 
-/// Braces around anything but a parameter stay, as in a text's own "{1}".
-std::string substitute(std::string text, const Element& parameters)
+/// Braces around anything but a parameter stay, as in a text's own "{1}". A value put in is not read again. Linear in
+/// the text's length, however many braces it holds.
+std::string substitute(const std::string& text, const Element& parameters)
 {
-    for (size_t open = text.find('{'); open != std::string::npos;) {
-        const size_t close = text.find('}', open);
-        if (close == std::string::npos)
+    std::string result;
+    size_t copied = 0;
+    size_t close = 0;
+    for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        // The brace that closes a run of opening ones closes each of them.
+        if (close <= open && (close = text.find('}', open)) == std::string::npos)
             break;
         const std::string* value = parameters.find(std::string_view(text).substr(open + 1, close - open - 1));
-        if (value)
-            text.replace(open, close - open + 1, *value);
-        open = text.find('{', open + (value ? value->size() : 1));
+        if (!value)
+            continue;
+        result.append(text, copied, open - copied).append(*value);
+        copied = close + 1;
+        open = close;
     }
-    return text;
+    return copied == 0 ? text : result.append(text, copied);
 }
 
 bool holds(const std::string& condition)

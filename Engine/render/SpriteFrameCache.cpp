@@ -90,7 +90,7 @@ std::optional<SheetFile> readSheet(const std::string& file)
 
     tinyxml2::XMLDocument document;
     if (!XmlReader::parse(document, *text) || !document.RootElement())
-        return malformed(document.ErrorLineNum());
+        return malformed(XmlReader::errorLine(document));
     const XMLElement* root = document.RootElement()->FirstChildElement("dict");
     const XMLElement* frames = valueOf(root, "frames");
     if (!frames)

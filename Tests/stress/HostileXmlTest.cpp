@@ -226,6 +226,44 @@ TEST(HostileXml, NoTextNestsDeeperThanTheLimitInAnyReaderWhateverItsBytesAndQuot
     engine::setLogSink({});
 }
 
+/// An element with `attributes` attributes, some quoted with apostrophes and holding markup, one a line.
+std::string elementWith(int attributes, const std::string& tag = "Step")
+{
+    std::string text = "<" + tag;
+    for (int attribute = 0; attribute < attributes; ++attribute) {
+        const std::string number = std::to_string(attribute);
+        text += attribute % 3 == 0 ? "\n a" + number + "='<b c=\"" + number + "\">'"
+                                   : " a" + number + "=\"" + number + "\"";
+    }
+    return text + "/>";
+}
+
+// An element costs the parser the square of its attributes: every reader refuses one with more than the limit, in
+// line with its length, and reads as many as the limit allows, in one element or spread over many.
+TEST(HostileXml, NoReaderTakesAnElementWithMoreAttributesThanTheLimit)
+{
+    std::vector<std::string> lines;
+    engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    const int limit = XmlReader::kMaxAttributes;
+    std::string many = "<Step>";
+    for (int element = 0; element < 40; ++element)
+        many += elementWith(limit, "Row") + "\n";
+    many += "</Step>";
+    for (const Reader& reader : everyReader()) {
+        SCOPED_TRACE(reader.name);
+        EXPECT_EQ(reader.reads(elementWith(limit)), reader.takesAnyRoot);
+        EXPECT_EQ(reader.reads(many), reader.takesAnyRoot);
+        EXPECT_FALSE(reader.reads(elementWith(limit + 1)));
+        EXPECT_FALSE(reader.reads("<Step>" + elementWith(2, "Row") + elementWith(limit + 1, "Row") + "</Step>"));
+    }
+
+    TiXmlDocument document;
+    std::string why;
+    EXPECT_FALSE(Tinyxml_loader::parse(document, ("<Steps>\n" + elementWith(100'000) + "</Steps>").c_str(), why));
+    EXPECT_EQ(why, "an element with more than 256 attributes on line 88");
+    engine::setLogSink({});
+}
+
 // Every XML that the game, the engine and the sandbox read is parsed by the one reader that the test above holds to
 // its word: a parse of a document anywhere else would bring back a reader whose depth nothing bounds.
 TEST(HostileXml, EveryParseGoesThroughTheOneReader)

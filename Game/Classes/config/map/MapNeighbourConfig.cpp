@@ -34,10 +34,11 @@ bool MapNeighbourConfig::initialize()
     const std::optional<std::string> text = engine::FileSystem::instance().read(kFile);
     tinyxml2::XMLDocument document;
     if (!text || !engine::XmlReader::parse(document, *text)) {
-        engine::log(
-            "%s cannot be read (%s); no world has neighbours", kFile,
-            text ? (engine::XmlReader::whyNot(document) + " on line " + std::to_string(document.ErrorLineNum())).c_str()
-                 : "no such file");
+        engine::log("%s cannot be read (%s); no world has neighbours", kFile,
+                    text ? (engine::XmlReader::whyNot(document) + " on line " +
+                            std::to_string(engine::XmlReader::errorLine(document)))
+                               .c_str()
+                         : "no such file");
         return false;
     }
 
