@@ -1,7 +1,11 @@
+#include "Engine/core/Clock.h"
+#include "Sandbox/server/features/Deeds.h"
 #include "Sandbox/server/features/Quests.h"
 #include "Tests/sandbox/SandboxWire.h"
 #include "net/messages/quest.h"
 #include "net/messages/questState.h"
+
+#include <algorithm>
 
 namespace sandbox {
 namespace {
@@ -45,6 +49,33 @@ TEST_F(WireQuests, AnOutsideActionIsDoneOnlyForAQuestOfAWebPage)
     EXPECT_EQ(done->quest.questId, kRatingQuest);
     EXPECT_EQ(done->quest.state, static_cast<int32_t>(EQuestState::Awardable));
     EXPECT_TRUE(claimed(*client, kRatingQuest));
+}
+
+TEST_F(WireQuests, ANewLordsQuestsCountWhatHeDidAndNotTheSampleLordsDeeds)
+{
+    constexpr int32_t kFirstTrainingQuest = 32;
+    const auto client = logIn(1'002);
+    const auto quests = client->takenOf<CMSG_SYN_ALL_QUEST>();
+    ASSERT_FALSE(quests.empty());
+    const auto& held = quests.back().quests;
+    const auto training = std::ranges::find(held, kFirstTrainingQuest, &QuestData::questId);
+    ASSERT_NE(training, held.end());
+    EXPECT_EQ(training->state, static_cast<int32_t>(EQuestState::InProgress)) << "he has trained no soldier";
+    EXPECT_EQ(training->progress, 0);
+    EXPECT_FALSE(claimed(*client, kFirstTrainingQuest));
+
+    // Twenty trained are the quest's goal.
+    countSoldiersTrained(server.player(1'002), 20);
+    client->forget();
+    engine::Clock::advanceMillis(1'000);
+    client->drain();
+    const auto updates = client->takenOf<CMSG_SYN_ONE_QUEST>();
+    const auto reached = std::ranges::find(updates, kFirstTrainingQuest,
+                                           [](const CMSG_SYN_ONE_QUEST& update) { return update.quest.questId; });
+    ASSERT_NE(reached, updates.end());
+    EXPECT_EQ(reached->quest.state, static_cast<int32_t>(EQuestState::Awardable));
+    EXPECT_EQ(reached->quest.progress, 20);
+    EXPECT_TRUE(claimed(*client, kFirstTrainingQuest));
 }
 
 } // namespace

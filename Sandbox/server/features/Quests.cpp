@@ -222,8 +222,23 @@ void answer(Player& player, const CMSG_GET_QUEST_DATA& question)
     player.send(reply);
 }
 
+/// The quests begin as the sample lord's, some of whose goals he has reached: a new lord's quest that follows the
+/// city or his deeds counts only what he does himself, from the next tick on, and waits for its reward once he has.
+void startFromNothingDone(Player& player)
+{
+    if (player.accountId() == kSampleAccountId)
+        return;
+    for (auto& [id, quest] : player.state<Quests>().held) {
+        if (quest.state == stateOf(EQuestState::Awardable) && cityProgress(player, quest) >= 0) {
+            quest.state = stateOf(EQuestState::InProgress);
+            quest.progress = 0;
+        }
+    }
+}
+
 void install(Server& server)
 {
+    server.onNewPlayer(startFromNothingDone);
     server.onLogin(PushOrder::Other, sendQuests);
     server.on<CMSG_GAIN_REWARD_REQUEST>(claim);
     server.on<CMSG_GET_QUEST_DATA>(answer);
