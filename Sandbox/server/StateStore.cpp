@@ -64,53 +64,6 @@ bool runKept(sqlite3_stmt* statement, Bind bind, Row row)
     return result == SQLITE_DONE;
 }
 
-/// SQLite's words for why the connection's last call failed. An I/O error says which kind, from SQLite's extended
-/// code, and the system's cause, so that a failing disk is said as one and never as damage.
-std::string failureOf(sqlite3* connection)
-{
-    std::string cause = sqlite3_errmsg(connection);
-    const int result = sqlite3_extended_errcode(connection);
-    if ((result & 0xff) != SQLITE_IOERR)
-        return cause;
-    switch (result) {
-    case SQLITE_IOERR_READ:
-    case SQLITE_IOERR_SHORT_READ:
-        cause += " in a read";
-        break;
-    case SQLITE_IOERR_WRITE:
-        cause += " in a write";
-        break;
-    case SQLITE_IOERR_FSYNC:
-    case SQLITE_IOERR_DIR_FSYNC:
-        cause += " in a sync";
-        break;
-    case SQLITE_IOERR_TRUNCATE:
-        cause += " in a truncation";
-        break;
-    case SQLITE_IOERR_LOCK:
-    case SQLITE_IOERR_RDLOCK:
-    case SQLITE_IOERR_UNLOCK:
-    case SQLITE_IOERR_CHECKRESERVEDLOCK:
-        cause += " in a lock";
-        break;
-    case SQLITE_IOERR_SHMOPEN:
-    case SQLITE_IOERR_SHMSIZE:
-    case SQLITE_IOERR_SHMMAP:
-    case SQLITE_IOERR_SHMLOCK:
-        cause += " in its shared memory";
-        break;
-    case SQLITE_IOERR_NOMEM:
-        cause += " as memory ran out";
-        break;
-    default:
-        cause += " (SQLite's extended code " + std::to_string(result) + ")";
-        break;
-    }
-    if (const int error = sqlite3_system_errno(connection); error != 0)
-        cause += std::string(" (") + std::strerror(error) + ")";
-    return cause;
-}
-
 constexpr const char* kLogSuffixes[] = {"-wal", "-shm"};
 
 /// Whether each of the store's log files is there.
@@ -516,7 +469,7 @@ bool StateStore::execute(const char* sql)
 
 bool StateStore::failed()
 {
-    m_failure = failureOf(m_connection);
+    m_failure = sqliteFailureCause(m_connection, sqlite3_extended_errcode(m_connection));
     return false;
 }
 

@@ -91,10 +91,10 @@ TEST_F(WireSaves, APlayerWhoPlaysWhileSavesFailIsInTheStoreSecondsAfterTheyWorkA
         FaultyDisk::Fault fault;
         const char* cause;
     } faults[] = {
-        {FaultyDisk::kFullDisk, "database or disk is full"},
-        {FaultyDisk::kWriteError, "disk I/O error in a write"},
+        {FaultyDisk::kFullDisk, "the disk is full"},
+        {FaultyDisk::kWriteError, "a disk I/O error on writing it (Input/output error)"},
         // Each commit is synced before it counts: a disk that takes writes and fails to sync them keeps nothing.
-        {FaultyDisk::kSyncError, "disk I/O error in a sync"},
+        {FaultyDisk::kSyncError, "a disk I/O error on bringing it to the disk (Input/output error)"},
     };
     int64_t account = 1001;
     for (const auto& [fault, cause] : faults) {
@@ -147,10 +147,10 @@ TEST_F(WireSaves, ARestartTriesOnceMoreAndHoldsWhatItCouldNotKeep)
     server.player(1001).state<Counted>().value = 7;
     lines.clear();
     server.restart();
-    EXPECT_THAT(lines, testing::Contains(
-                           testing::AllOf(testing::HasSubstr("the last save failed too (database or disk is full); "
-                                                             "held until a save works: "),
-                                          testing::ContainsRegex("account 1001:[a-z ]* test counted"))));
+    EXPECT_THAT(lines,
+                testing::Contains(testing::AllOf(testing::HasSubstr("the last save failed too (the disk is full); "
+                                                                    "held until a save works: "),
+                                                 testing::ContainsRegex("account 1001:[a-z ]* test counted"))));
     EXPECT_EQ(server.player(1001).state<Counted>().value, 7);
     EXPECT_FALSE(server.player(1001).isOnline());
     FaultyDisk::heal();
@@ -171,9 +171,9 @@ TEST_F(WireSaves, TheStopTriesOnceMoreAndSaysWhatItCouldNotKeep)
     }
     for (const char* suffix : {"", "-wal", "-shm", "-journal"})
         std::filesystem::remove(path + suffix);
-    EXPECT_THAT(lines, testing::Contains(testing::AllOf(
-                           testing::HasSubstr("the last save failed too (database or disk is full); not kept: "),
-                           testing::ContainsRegex("account 1001:[a-z ]* test counted"))));
+    EXPECT_THAT(lines, testing::Contains(
+                           testing::AllOf(testing::HasSubstr("the last save failed too (the disk is full); not kept: "),
+                                          testing::ContainsRegex("account 1001:[a-z ]* test counted"))));
 }
 
 TEST_F(WireSaves, ASaveEncodesOnlyTheStatesHandedOutSinceTheLastOne)
@@ -262,7 +262,7 @@ TEST_F(WireSaves, AnAnswerThatSpendsGoldComesOnlyOnceTheSpendingIsCommitted)
     client->send(create);
     EXPECT_FALSE(client->await<CMSG_NOTIFY_OWNER_LEAGUE_INFO>(20)) << "answered before its commit";
     EXPECT_TRUE(client->takenOf<CMSG_SYN_ATTRIBUTE_CHANGE>().empty()) << "the gold spent was told before its commit";
-    EXPECT_EQ(linesWith("cannot save the players' states (disk I/O error in a write)"), 1)
+    EXPECT_EQ(linesWith("cannot save the players' states (a disk I/O error on writing it (Input/output error))"), 1)
         << testing::PrintToString(lines);
 
     FaultyDisk::heal();
