@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,13 +36,21 @@ struct Read {
     bool failed = false;
 };
 
+enum class Keeps {
+    /// A store keeps every save (a mail, a chat line, a player's state), also one that the disk refused: it waits.
+    EverySave,
+    /// Each save writes the whole file, from what this start read of it and made since.
+    TheLastSave,
+    /// A file that each start rewrites whole, with what it read and made, and a start that cannot save says so.
+    EachSaveThatReachedTheDisk,
+};
+
 /// A file that the program keeps, with the way the program saves to it and reads it back.
 struct KeptFile {
     const char* name;
     /// In the writable folder.
     const char* file;
-    /// A store keeps every save (a mail, a chat line, a player's state); a settings file only its last.
-    bool keepsEverySave;
+    Keeps keeps;
     /// Saves the value `n` as the program does.
     std::function<void(int64_t n)> save;
     /// Reads what a run that starts now finds.
@@ -74,8 +83,52 @@ Read settingsRead(const char* file, bool opened, std::optional<int64_t> value)
     return read;
 }
 
+/// The program that starts the host over its account file, beside this test's own; empty where it is not built.
+std::string accountsCheck()
+{
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    const auto program = self.parent_path() / "accounts_check";
+    return std::filesystem::exists(program) ? program.string() : "";
+}
+
+/// Starts the host over its account file, on a disk that fails as the fault layer does now: what it says goes to the
+/// log, and the rest of its output is given back.
+std::string startHost(const std::string& arguments)
+{
+    const std::string command = accountsCheck() + " '" + writable("host.properties") + "' " +
+                                std::to_string(FaultyDisk::faults()) + " " + arguments + " 2>&1";
+    std::string output;
+    FILE* const host = popen(command.c_str(), "r");
+    if (host == nullptr)
+        return output;
+    char line[4096];
+    while (std::fgets(line, sizeof line, host) != nullptr) {
+        std::string text(line);
+        if (text.ends_with('\n'))
+            text.pop_back();
+        if (text.starts_with("host: "))
+            engine::log("%s", text.c_str());
+        else
+            output += text + '\n';
+    }
+    pclose(host);
+    return output;
+}
+
 const KeptFile kKeptFiles[] = {
-    {"the mail store", "mail.db", true,
+    {"the host's account file", "host.properties", Keeps::EachSaveThatReachedTheDisk,
+     [](int64_t n) { startHost("save " + std::to_string(n)); },
+     [] {
+         Read read;
+         const std::string output = startHost("read");
+         read.failed = !output.starts_with("read") || output.starts_with("read failed");
+         std::istringstream numbers(output.substr(std::min<size_t>(output.size(), 4)));
+         for (int64_t n = 0; numbers >> n;)
+             read.values.insert(n);
+         return read;
+     }},
+    {"the mail store", "mail.db", Keeps::EverySave,
      [](int64_t id) {
          CMailStoreWriter::singleton().write("mail.db", [id](CMailDBUtil& store) {
              store.createTable("record7");
@@ -94,7 +147,7 @@ const KeptFile kKeptFiles[] = {
              read.values.insert(static_cast<int64_t>(id));
          return read;
      }},
-    {"the chat store", "chat.db", true,
+    {"the chat store", "chat.db", Keeps::EverySave,
      [](int64_t id) {
          ChatDBUtil& store = *ChatDBUtil::singleton();
          store.openDB("chat.db");
@@ -122,7 +175,7 @@ const KeptFile kKeptFiles[] = {
          read.failed = query.failed();
          return read;
      }},
-    {"the device's settings", "user.tmp", false,
+    {"the device's settings", "user.tmp", Keeps::TheLastSave,
      [](int64_t n) { CSystemEnvironment().setRurerevMapZoom(static_cast<float>(n)); },
      [] {
          CSystemEnvironment environment;
@@ -130,7 +183,7 @@ const KeptFile kKeptFiles[] = {
          const float zoom = environment.getRurerevMapZoom();
          return settingsRead("user.tmp", opened, zoom > 0 ? std::optional(std::lround(zoom)) : std::nullopt);
      }},
-    {"the player's settings", "user_7.tmp", false,
+    {"the player's settings", "user_7.tmp", Keeps::TheLastSave,
      [](int64_t n) {
          GetMainPlayer()->setJOVID(kPlayer);
          CUserEnvironment& settings = *CUserEnvironment::getInstance();
@@ -243,6 +296,10 @@ TEST(KeptFiles, EveryKeptFileMeetsEveryFaultAndKeepsWhatItHeldSaysWhyAndSavesAga
     std::string table = "| kept file | fault | read during it | kept after healing | after a new save | said |\n"
                         "|---|---|---|---|---|---|\n";
     for (const KeptFile& file : kKeptFiles) {
+        if (file.keeps == Keeps::EachSaveThatReachedTheDisk && accountsCheck().empty()) {
+            std::printf("skipped %s: this build has no accounts_check\n", file.name);
+            continue;
+        }
         for (const Fault& fault : kFaults) {
             SCOPED_TRACE(std::string(file.name) + ", " + fault.name);
             const std::string path = writable(file.file);
@@ -261,13 +318,20 @@ TEST(KeptFiles, EveryKeptFileMeetsEveryFaultAndKeepsWhatItHeldSaysWhyAndSavesAga
                     EXPECT_TRUE(cell.during.values.contains(1)) << "what the file held is not read";
                 }
             }
-            if (file.keepsEverySave) {
+            // One found damaged begins again, and what it held stays in the file kept aside.
+            const std::set<int64_t> every = fault.damages == 0   ? std::set<int64_t>{1, 2, 3, 4}
+                                            : fault.damages == 1 ? std::set<int64_t>{2, 3, 4}
+                                                                 : std::set<int64_t>{3, 4};
+            if (file.keeps == Keeps::EverySave) {
                 // A store keeps every save, also those made while the disk failed: they waited, and went in once it
-                // took writes. One found damaged begins again, and what it held stays in the file kept aside.
-                const std::set<int64_t> every = fault.damages == 0   ? std::set<int64_t>{1, 2, 3, 4}
-                                                : fault.damages == 1 ? std::set<int64_t>{2, 3, 4}
-                                                                     : std::set<int64_t>{3, 4};
+                // took writes.
                 EXPECT_EQ(cell.after.values, every);
+            } else if (file.keeps == Keeps::EachSaveThatReachedTheDisk) {
+                // The starts whose saves the disk refused said so, and the file stayed as it was.
+                const bool refused = fault.kind == Kind::Disk;
+                EXPECT_EQ(cell.healed.values,
+                          refused ? std::set<int64_t>{1} : std::set<int64_t>(every.begin(), --every.end()));
+                EXPECT_EQ(cell.after.values, refused ? (std::set<int64_t>{1, 4}) : every);
             } else {
                 // A settings file holds its last save that reached the disk: one that failed, or that would have
                 // been made over a file that could not be read, leaves the file whole as it was.
@@ -295,9 +359,10 @@ TEST(KeptFiles, EveryKeptFileMeetsEveryFaultAndKeepsWhatItHeldSaysWhyAndSavesAga
                 EXPECT_FALSE(anyLine(cell.said, "damaged") || anyLine(cell.said, "malformed"))
                     << "a failing disk was taken for damage";
                 if (readError) {
-                    EXPECT_TRUE(anyLine(cell.said, "I/O error") || anyLine(cell.said, "could not read " + path));
+                    EXPECT_TRUE(anyLine(cell.said, "I/O error") || anyLine(cell.said, "Input/output error"))
+                        << "a read error was not said as one";
                 }
-                if (file.keepsEverySave) {
+                if (file.keeps == Keeps::EverySave) {
                     EXPECT_TRUE(anyLine(cell.said, "works again")) << "the end of the fault was not said";
                 }
                 break;

@@ -14,7 +14,7 @@
 
 namespace {
 
-std::atomic<unsigned> faults{0};
+std::atomic<unsigned> inForce{0};
 std::atomic<int> refused{0};
 /// What the system would have said of the last call that the layer refused; 0 once healed.
 std::atomic<int> lastError{0};
@@ -33,7 +33,7 @@ constexpr int kFileRoom = static_cast<int>((sizeof(File) + 7) / 8 * 8);
 
 bool failing(unsigned fault)
 {
-    return (faults.load() & fault) != 0;
+    return (inForce.load() & fault) != 0;
 }
 
 int refuse(int result, int error)
@@ -385,13 +385,18 @@ void FaultyDisk::install()
 
 void FaultyDisk::fail(unsigned added)
 {
-    faults |= added;
+    inForce |= added;
 }
 
 void FaultyDisk::heal()
 {
-    faults = 0;
+    inForce = 0;
     lastError = 0;
+}
+
+unsigned FaultyDisk::faults()
+{
+    return inForce.load();
 }
 
 int FaultyDisk::refusals()

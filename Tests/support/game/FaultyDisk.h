@@ -40,6 +40,8 @@ public:
     static void fail(unsigned faults);
     /// All calls go through again.
     static void heal();
+    /// The faults in force, for a layer of another process that is to fail as this one does.
+    static unsigned faults();
     /// How many calls the layer has refused since it was installed.
     static int refusals();
 

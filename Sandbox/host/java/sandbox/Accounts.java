@@ -1,12 +1,16 @@
 package sandbox;
 
+import java.io.ByteArrayInputStream;
+import java.io.ByteArrayOutputStream;
 import java.io.IOException;
-import java.io.InputStream;
-import java.io.OutputStream;
+import java.nio.ByteBuffer;
+import java.nio.channels.FileChannel;
+import java.nio.file.FileAlreadyExistsException;
 import java.nio.file.Files;
 import java.nio.file.NoSuchFileException;
 import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
+import java.nio.file.StandardOpenOption;
 import java.nio.file.attribute.PosixFilePermissions;
 import java.security.SecureRandom;
 import java.util.HexFormat;
@@ -17,9 +21,64 @@ import java.util.concurrent.ThreadLocalRandom;
 /**
  * The device's guest account and the accounts that are bound to names, kept in a file between runs, with the access
  * key of each account, which the game server binds the account to at its first login. Only the owner may read the
- * file. A file that cannot be read is kept aside, never overwritten, so that the accounts it names can still be found.
+ * file. A damaged file is kept aside under a name that no file kept before has, never overwritten, so that the
+ * accounts it names can still be found; a file that the disk cannot give stops the start with the cause, and is
+ * left as it is.
  */
 public final class Accounts {
+    /** The calls through which the file reaches the disk. Tests put calls in their place that fail as a disk would. */
+    interface Disk {
+        byte[] read(Path file) throws IOException;
+
+        /** Writes a new file, only its owner's to read, and brings its bytes to the disk. */
+        void writeNew(Path file, byte[] bytes) throws IOException;
+
+        /** Gives `from` the name `to` in one step, over a file of that name when `replace`. */
+        void move(Path from, Path to, boolean replace) throws IOException;
+
+        /** Brings the names of a folder to the disk. */
+        void syncFolder(Path folder) throws IOException;
+    }
+
+    static final Disk SYSTEM = new Disk() {
+        @Override
+        public byte[] read(Path file) throws IOException {
+            return Files.readAllBytes(file);
+        }
+
+        @Override
+        public void writeNew(Path file, byte[] bytes) throws IOException {
+            try (FileChannel channel = FileChannel.open(file, StandardOpenOption.WRITE, StandardOpenOption.CREATE,
+                    StandardOpenOption.TRUNCATE_EXISTING)) {
+                ownerOnly(file);
+                ByteBuffer buffer = ByteBuffer.wrap(bytes);
+                while (buffer.hasRemaining()) {
+                    channel.write(buffer);
+                }
+                channel.force(true);
+            }
+        }
+
+        @Override
+        public void move(Path from, Path to, boolean replace) throws IOException {
+            if (replace) {
+                Files.move(from, to, StandardCopyOption.REPLACE_EXISTING, StandardCopyOption.ATOMIC_MOVE);
+            } else {
+                Files.move(from, to);
+            }
+        }
+
+        @Override
+        public void syncFolder(Path folder) throws IOException {
+            try (FileChannel channel = FileChannel.open(folder, StandardOpenOption.READ)) {
+                channel.force(true);
+            }
+        }
+    };
+
+    /** At most this many damaged files are kept aside beside the account file. */
+    private static final int MOST_ASIDE = 100_000;
+
     private static final String DEVICE = "device";
     private static final String GUEST = "guest";
     private static final String CURRENT = "current";
@@ -29,12 +88,21 @@ public final class Accounts {
     private static final SecureRandom RANDOM = new SecureRandom();
 
     private final Path file;
+    private final Disk disk;
     private final Properties values = new Properties();
     /** False while a damaged file that could not be moved aside stands where this one would be saved. */
     private boolean saving = true;
+    /** Whether this run has said that the file cannot be saved: once is enough. */
+    private boolean saidUnsaved;
 
-    Accounts(Path file) {
+    /** Fails, with the file left as it was, when the file is there and cannot be read. */
+    Accounts(Path file) throws IOException {
+        this(file, SYSTEM);
+    }
+
+    Accounts(Path file, Disk disk) throws IOException {
         this.file = file;
+        this.disk = disk;
         String damage = load();
         if (damage != null) {
             values.clear();
@@ -68,12 +136,16 @@ public final class Accounts {
 
     /** A name that the current account is bound to, or the empty text. */
     public String boundName() {
+        return namesBoundTo(currentId()).stream().findFirst().orElse("");
+    }
+
+    /** The names that the account is bound to, in order. */
+    java.util.List<String> namesBoundTo(String account) {
         return values.stringPropertyNames().stream()
-                .filter(key -> key.startsWith(BOUND_TO) && values.getProperty(key).equals(currentId()))
+                .filter(key -> key.startsWith(BOUND_TO) && values.getProperty(key).equals(account))
                 .map(key -> key.substring(BOUND_TO.length()))
                 .sorted()
-                .findFirst()
-                .orElse("");
+                .toList();
     }
 
     /** False if the name belongs to another account. */
@@ -95,14 +167,24 @@ public final class Accounts {
         store(CURRENT, values.getProperty(BOUND_TO + name));
     }
 
-    /** Reads the file; says what is wrong with it, or null when it is whole or not there yet. */
-    private String load() {
-        try (InputStream in = Files.newInputStream(file)) {
-            values.load(in);
+    /**
+     * Reads the file; says what is wrong with it, or null when it is whole or not there yet. A file that the disk
+     * cannot give is no damaged one: what it holds may be whole, and it is left for a start that can read it.
+     */
+    private String load() throws IOException {
+        byte[] bytes;
+        try {
+            bytes = disk.read(file);
         } catch (NoSuchFileException firstRun) {
             return null;
-        } catch (IOException | IllegalArgumentException unreadable) {
-            return "it cannot be read (" + unreadable.getMessage() + ")";
+        } catch (IOException unreadable) {
+            throw new IOException("cannot read the account file " + file + " (" + why(unreadable)
+                    + "); it is left as it was, and nothing is saved over it", unreadable);
+        }
+        try {
+            values.load(new ByteArrayInputStream(bytes));
+        } catch (IllegalArgumentException | IOException damaged) {
+            return "it cannot be read (" + damaged.getMessage() + ")";
         }
         if (!isAccountId(values.getProperty(GUEST))) {
             return "it names no guest account";
@@ -113,17 +195,30 @@ public final class Accounts {
         return null;
     }
 
+    /** Moves the damaged file to the first free name of the form "x.damaged", "x.damaged-2", ..., never over one. */
     private void keepAside(String damage) {
-        Path aside = file.resolveSibling(file.getFileName() + ".damaged");
-        try {
-            Files.move(file, aside, StandardCopyOption.REPLACE_EXISTING);
-            Host.note("the account file " + file + " is damaged: " + damage + "; it is kept as " + aside
-                    + ", and a new guest account begins");
-        } catch (IOException error) {
-            saving = false;
-            Host.note("the account file " + file + " is damaged: " + damage + ", and it cannot be moved aside ("
-                    + error.getMessage() + "); a guest account is used for this run and nothing is saved");
+        IOException failure = null;
+        for (int number = 1; number <= MOST_ASIDE; ++number) {
+            Path aside = file.resolveSibling(file.getFileName() + ".damaged" + (number > 1 ? "-" + number : ""));
+            try {
+                if (Files.exists(aside, java.nio.file.LinkOption.NOFOLLOW_LINKS)) {
+                    continue;
+                }
+                disk.move(file, aside, false);
+                Host.note("the account file " + file + " is damaged: " + damage + "; it is kept as " + aside
+                        + ", and a new guest account begins");
+                return;
+            } catch (FileAlreadyExistsException taken) {
+                continue;
+            } catch (IOException error) {
+                failure = error;
+                break;
+            }
         }
+        saving = false;
+        Host.note("the account file " + file + " is damaged: " + damage + ", and it cannot be moved aside ("
+                + (failure != null ? why(failure) : "every name is taken")
+                + "); a guest account is used for this run and nothing is saved");
     }
 
     private static boolean isAccountId(String text) {
@@ -148,16 +243,46 @@ public final class Accounts {
         if (!saving) {
             return;
         }
-        // Replaced in one step, so that a run killed meanwhile leaves the old accounts or the new.
+        // Replaced in one step, so that a run killed meanwhile leaves the old accounts or the new: the draft reaches
+        // the disk before it takes the file's name, and the folder's names after, so that a failing disk or a power
+        // cut never leaves the name on an empty file.
         Path draft = file.resolveSibling(file.getFileName() + ".new");
         try {
-            try (OutputStream out = Files.newOutputStream(draft)) {
-                ownerOnly(draft);
-                values.store(out, null);
-            }
-            Files.move(draft, file, StandardCopyOption.REPLACE_EXISTING, StandardCopyOption.ATOMIC_MOVE);
+            ByteArrayOutputStream bytes = new ByteArrayOutputStream();
+            values.store(bytes, null);
+            disk.writeNew(draft, bytes.toByteArray());
+            disk.move(draft, file, true);
         } catch (IOException error) {
-            Host.note("cannot save " + file + ": " + error.getMessage());
+            try {
+                Files.deleteIfExists(draft);
+            } catch (IOException ignored) {
+                // The draft stays where the disk refuses even its removal; the file itself is as it was.
+            }
+            unsaved(why(error));
+            return;
+        }
+        try {
+            disk.syncFolder(file.toAbsolutePath().getParent());
+        } catch (IOException error) {
+            unsaved("its folder cannot be brought to the disk (" + why(error) + ")");
+        }
+    }
+
+    /** What the system said, in the words of a line that names the file. */
+    private static String why(IOException error) {
+        if (error instanceof java.nio.file.AccessDeniedException) {
+            return "permission is denied to it or its folder";
+        }
+        if (error instanceof java.nio.file.FileSystemException named && named.getReason() != null) {
+            return named.getReason();
+        }
+        return error.getMessage();
+    }
+
+    private void unsaved(String why) {
+        if (!saidUnsaved) {
+            saidUnsaved = true;
+            Host.note("cannot save " + file + ": " + why);
         }
     }
 }

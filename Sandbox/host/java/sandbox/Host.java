@@ -17,7 +17,8 @@ public final class Host {
 
     private Host() {}
 
-    static void start(Options chosen) {
+    /** Fails when the account file is there and cannot be read. */
+    static void start(Options chosen) throws java.io.IOException {
         options = chosen;
         accounts = new Accounts(chosen.dataDir.resolve("host.properties"));
     }

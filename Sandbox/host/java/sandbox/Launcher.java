@@ -27,7 +27,11 @@ public final class Launcher {
         } catch (IOException error) {
             return fail("cannot create " + options.dataDir);
         }
-        Host.start(options);
+        try {
+            Host.start(options);
+        } catch (IOException unreadable) {
+            return fail(unreadable.getMessage());
+        }
         new GameActivity().onCreate(options.assetRoots, options.dataDir);
         if (!NativeEngine.launch(displayMode(options), options.screenWidth, options.screenHeight)) {
             return fail(options.headless ? "cannot draw offscreen" : "cannot open a window; try --headless");
