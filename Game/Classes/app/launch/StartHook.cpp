@@ -1,3 +1,4 @@
+#include "Engine/core/OutOfMemory.h"
 #include "app/launch/AppDelegate.h"
 #include "app/launch/CrashHandler.h"
 
@@ -7,5 +8,6 @@
 extern "C" JNIEXPORT void JNICALL Java_com_GameActivity_nativeStart(JNIEnv*, jobject)
 {
     installCrashHandler();
+    engine::reportRunningOutOfMemory("the game");
     engine::Application::install(std::make_unique<AppDelegate>());
 }
