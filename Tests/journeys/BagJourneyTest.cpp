@@ -190,6 +190,7 @@ TEST_F(Bag, ABoxOfResourcesIsUsedByTheCountChosenAndTheBagHearsTheNewCount)
     closeView();
     ASSERT_TRUE(isOpen<UsedItemInBatches>());
     settle();
+    shot("bag-use-count");
     tap("m_pBtnAdd");
     tap("m_pBtnAdd");
     tap("m_pBtnItemcheck");
@@ -382,12 +383,16 @@ TEST_F(Bag, TheItemShopBuysWithGoldAfterTheCountAndTheQuestion)
     const std::vector<CBagItemShopTypeCellUI*> rows = shopRows();
     ASSERT_FALSE(rows.empty());
     shot("shop-items");
+    // The icon's corner says how much the goods hold, once.
+    const std::vector<std::string> first = visibleTexts(rows.front()->findDescendant("Panel_1"));
+    EXPECT_EQ(std::ranges::count(first, std::string("1K")), 1) << testing::PrintToString(first);
     const int64_t gold = mine(AttributeNumber::Gold);
     const ItemShopInfo entry = CItemShopManager::singleton()->getItemShopInfoShowItem(ITEM_SHOP_TYPE::Resource).front();
     const int bought = owned(entry.Value.first);
     tap(rows.front()->findDescendant("m_pButtonItemcost_1"));
     ASSERT_TRUE(isOpen<UsedItemInBatches>());
     settle();
+    shot("shop-count");
     tap("m_pBtnAdd");
     tap("m_pBtnItemcheck");
     advance(0.5s);

@@ -12,7 +12,8 @@ void ShopEntryControls::bind(const Finder& find, const Names& names)
 {
     find(panel, names.panel);
     find(holder, names.holder);
-    find(tag, names.tag);
+    // The goods' icon shows the tag in its own corner: a shop row's layout need not show it again.
+    tag = find.optional<engine::Text>(names.tag);
     nameFormat = findSavedText(find, name, names.name);
     find(price, names.price);
 }

@@ -30,6 +30,7 @@ struct ShopEntryControls {
 
     engine::Node* panel = nullptr;
     engine::Widget* holder = nullptr;
+    /// The row's own tag line, which a layout may leave to the icon's corner.
     engine::Text* tag = nullptr;
     engine::Text* name = nullptr;
     engine::Text* price = nullptr;
