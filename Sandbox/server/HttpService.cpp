@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <condition_variable>
 #include <deque>
 #include <filesystem>
 #include <mutex>
@@ -16,6 +17,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -28,6 +30,71 @@ constexpr int kNotFound = 404;
 constexpr std::chrono::seconds kSilenceLimit{5};
 /// How often a read that waits looks at the server's clock.
 constexpr int kWaitSliceMillis = 50;
+
+/// The service's workers, made one by one: a thread that the system cannot make (as memory runs out) is thrown as
+/// std::system_error with the workers already made stopped, where the library's own pool would end the process.
+class Workers : public httplib::TaskQueue {
+public:
+    explicit Workers(size_t count)
+    {
+        try {
+            for (size_t made = 0; made < count; ++made)
+                m_threads.emplace_back([this] { work(); });
+        } catch (...) {
+            shutdown();
+            throw;
+        }
+    }
+    ~Workers() override { shutdown(); }
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+
+    void enqueue(std::function<void()> job) override
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_jobs.push_back(std::move(job));
+        }
+        m_wake.notify_one();
+    }
+
+    /// Lets the jobs waiting run, then ends every worker.
+    void shutdown() override
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        for (std::thread& thread : m_threads) {
+            if (thread.joinable())
+                thread.join();
+        }
+    }
+
+private:
+    void work()
+    {
+        while (true) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
+                if (m_jobs.empty())
+                    return;
+                job = std::move(m_jobs.front());
+                m_jobs.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_jobs;
+    bool m_stopping = false;
+    std::vector<std::thread> m_threads;
+};
 
 /// One request's connection, which fails its reads once the request has taken longer than its deadline on the
 /// server's clock: a client that sends a header line now and then holds a worker no longer than that.
@@ -207,6 +274,9 @@ struct HttpService::Service {
     std::map<std::string, Route, std::greater<>> routes;
     std::deque<HttpRequest> received;
     std::atomic<bool> workersStarted{false};
+    /// Set by the listener's thread when the workers could not be made.
+    std::atomic<bool> failed{false};
+    std::string failure;
 };
 
 HttpService::HttpService() : m_service(std::make_unique<Service>())
@@ -227,7 +297,7 @@ HttpService::HttpService() : m_service(std::make_unique<Service>())
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
     server.new_task_queue = [this] {
-        auto* const workers = new httplib::ThreadPool(kWorkers);
+        auto* const workers = new Workers(kWorkers);
         m_service->workersStarted = true;
         return workers;
     };
@@ -252,14 +322,40 @@ bool HttpService::start(uint16_t port)
         return false;
     m_service->port = static_cast<uint16_t>(bound);
     m_service->workersStarted = false;
+    m_service->failed = false;
+    m_service->failure.clear();
     widenBacklog(m_service->port);
-    m_service->listener = std::thread([&server] { server.listen_after_bind(); });
+    const auto ranOut = [this](const char* what, const std::system_error& error) {
+        m_service->failure = std::string("memory ran out as ") + what + " (" + error.what() + ")";
+        m_service->failed = true;
+    };
+    try {
+        m_service->listener = std::thread([&server, ranOut] {
+            try {
+                server.listen_after_bind();
+            } catch (const std::system_error& error) {
+                ranOut("the web service's workers were started", error);
+            }
+        });
+    } catch (const std::system_error& error) {
+        ranOut("the web service's listener was started", error);
+        return false;
+    }
     // The library ignores a stop that comes before its loop runs. Its workers are started on the listener's thread as
     // the loop begins: once the service is started, its threads have done their setting up and take nothing more until
     // a request comes.
-    while (!server.is_running() || !m_service->workersStarted)
+    while ((!server.is_running() || !m_service->workersStarted) && !m_service->failed)
         std::this_thread::yield();
+    if (m_service->failed) {
+        m_service->listener.join();
+        return false;
+    }
     return true;
+}
+
+const std::string& HttpService::failure() const
+{
+    return m_service->failure;
 }
 
 void HttpService::stop()

@@ -62,8 +62,11 @@ public:
     /// Answers GET and POST for every path that starts with `prefix`; the longest prefix wins.
     void route(const std::string& prefix, Handler handler, Reads reads = Reads::GameState);
 
-    /// Port 0 takes any free one.
+    /// Port 0 takes any free one. False when the port cannot be had, or when a thread of the service cannot be made
+    /// (as memory runs out): failure() then says so.
     bool start(uint16_t port);
+    /// Why the last start could not make the service's threads; empty when it could.
+    const std::string& failure() const;
     void stop();
     uint16_t port() const;
     /// "http://localhost:PORT"

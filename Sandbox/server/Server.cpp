@@ -147,7 +147,7 @@ bool Server::saveState()
     }
     decideStarts();
     // Walked by index: a read that works again may hand out states of players not yet listed.
-    bool written = m_store.begin() && save();
+    bool written = m_store.copyBeforeVersionStep() && m_store.begin() && save();
     for (size_t index = 0; written && index < m_toSave.size(); ++index)
         written = m_toSave[index]->save();
     const bool committed = written && m_store.commit();

@@ -68,6 +68,9 @@ bool StateBag::save()
                             slot.name.name.data());
             continue;
         }
+        // Read within this save at an older version, it waits for the next, after the store is copied.
+        if (slot.olderVersion && m_store->isVersionStepPending())
+            continue;
         if (*body == slot.saved && !slot.unreadable) {
             slot.writing = std::move(body);
             continue;
@@ -172,7 +175,10 @@ void StateBag::load(Slot& slot)
         return;
     const BodyRead read = slot.decode(row.body, row.version, slot.object.get());
     if (read == BodyRead::Read) {
-        // A body of an older version is written again at today's at the next save.
+        // A body of an older version is written again at today's at the next save, after the store is copied.
+        slot.olderVersion = row.version != slot.name.version;
+        if (slot.olderVersion)
+            m_store->noteOlderVersion(slot.name.name, row.version, slot.name.version);
         slot.saved = row.version == slot.name.version ? std::move(row.body) : std::string();
         return;
     }

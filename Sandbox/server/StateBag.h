@@ -138,6 +138,8 @@ private:
         bool handedOut = true;
         /// Whether the read of its row failed: its values are the sample's, and are not saved.
         bool unread = false;
+        /// Whether its row was of an older version, so that the store is copied before it is written.
+        bool olderVersion = false;
     };
 
     static bool registerKind(const KeptKind& kind);

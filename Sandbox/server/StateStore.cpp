@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <vector>
 
@@ -64,6 +65,22 @@ bool runKept(sqlite3_stmt* statement, Bind bind, Row row)
     return result == SQLITE_DONE;
 }
 
+/// Which of the file, its folder and its file system may only be read, by what the system says of them; empty when
+/// none may only be read, as for a user that may write anything.
+std::string readOnlyPart(const std::string& path)
+{
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    const std::string folder = parent.empty() ? "." : parent.string();
+    struct statvfs system = {};
+    if (statvfs(folder.c_str(), &system) == 0 && (system.f_flag & ST_RDONLY) != 0)
+        return "its file system may only be read";
+    if (access(path.c_str(), W_OK) != 0 && errno == EACCES)
+        return "the file may only be read";
+    if (access(folder.c_str(), W_OK | X_OK) != 0 && errno == EACCES)
+        return "its folder may only be read, so that no log can be made beside the file";
+    return {};
+}
+
 constexpr const char* kLogSuffixes[] = {"-wal", "-shm"};
 
 /// Whether each of the store's log files is there.
@@ -99,6 +116,9 @@ bool StateStore::open(const std::string& path, const char* vfs)
 {
     close();
     m_failure.clear();
+    m_path = path;
+    m_versionStep.clear();
+    m_copiedForVersions = false;
     std::string why;
     const std::vector<bool> logsBefore = logsThere(path);
     switch (openSound(path, vfs, why)) {
@@ -145,8 +165,16 @@ StateStore::Opened StateStore::judge(const std::string& path, int result, std::s
     default:
         break;
     }
-    m_failure = "cannot keep the players' state in " + path + ": " + sqliteFailureCause(m_connection, result) +
-                "; the file is left as it was";
+    // Where the file, its folder or its file system may only be read, that is the cause, whichever step met it.
+    const int primary = result & 0xff;
+    const int error = m_connection != nullptr ? sqlite3_system_errno(m_connection) : 0;
+    std::string cause;
+    if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM || error == EACCES ||
+        error == EROFS || error == EPERM)
+        cause = readOnlyPart(path);
+    if (cause.empty())
+        cause = sqliteFailureCause(m_connection, result);
+    m_failure = "cannot keep the players' state in " + path + ": " + cause + "; the file is left as it was";
     // What SQLite made for the file while trying, it tidies away as it closes.
     keepLogOnClose(false);
     return Opened::Refused;
@@ -157,6 +185,10 @@ StateStore::Opened StateStore::openSound(const std::string& path, const char* vf
     const int opened = sqlite3_open_v2(path.c_str(), &m_connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs);
     if (opened != SQLITE_OK)
         return judge(path, m_connection != nullptr ? sqlite3_extended_errcode(m_connection) : opened, why);
+    // SQLite opens a file that it may not write for reading alone, without an error: the server would then play and
+    // keep nothing. It stops here, before the file's logs are made beside it.
+    if (sqlite3_db_readonly(m_connection, "main") == 1)
+        return judge(path, SQLITE_READONLY, why);
     sqlite3_busy_timeout(m_connection, 1'000);
     // Until the file is known to be sound, closing it leaves its log as it found it, so that a damaged store's log
     // goes aside with it.
@@ -228,7 +260,7 @@ bool StateStore::upgradeLayout(const std::string& path)
     return true;
 }
 
-bool StateStore::keepCopy(const std::string& path, int layout)
+std::string StateStore::copyBeside(const std::string& path, std::string& why)
 {
     const std::time_t seconds = static_cast<std::time_t>(engine::Clock::calendarSeconds());
     std::tm utc = {};
@@ -249,17 +281,53 @@ bool StateStore::keepCopy(const std::string& path, int layout)
         sqlite3_backup_finish(backup);
         copied = copied && sqlite3_errcode(target) == SQLITE_OK;
     }
-    const std::string why = target ? sqlite3_errmsg(target) : "out of memory";
+    why = target ? sqlite3_errmsg(target) : "out of memory";
     copied = sqlite3_close(target) == SQLITE_OK && copied;
     if (!copied) {
         std::error_code ignored;
         std::filesystem::remove(copy, ignored);
+        why = "cannot be copied to " + copy + " (" + why + ")";
+        return {};
+    }
+    return copy;
+}
+
+bool StateStore::keepCopy(const std::string& path, int layout)
+{
+    std::string why;
+    const std::string copy = copyBeside(path, why);
+    if (copy.empty()) {
         m_failure = "cannot keep the players' state in " + path + ": it is of an older layout (" +
-                    std::to_string(layout) + "), and cannot be copied to " + copy + " before it is upgraded (" + why +
-                    "); the file is left as it was";
+                    std::to_string(layout) + "), and " + why + " before it is upgraded; the file is left as it was";
         return false;
     }
     m_copyBeforeStep = copy;
+    return true;
+}
+
+void StateStore::noteOlderVersion(std::string_view kind, int version, int today)
+{
+    if (m_versionStep.empty() && !m_copiedForVersions)
+        m_versionStep =
+            std::string(kind) + " of version " + std::to_string(version) + " (now " + std::to_string(today) + ")";
+}
+
+bool StateStore::copyBeforeVersionStep()
+{
+    if (m_versionStep.empty())
+        return true;
+    std::string why;
+    const std::string copy = copyBeside(m_path, why);
+    if (copy.empty()) {
+        m_failure = "the store " + why + " before states of older versions are written at their new ones";
+        return false;
+    }
+    engine::log("sandbox server: states of older versions, such as the %s, are written at their new versions from "
+                "now on; the store as it was is kept in %s",
+                m_versionStep.c_str(), copy.c_str());
+    m_copyBeforeStep = copy;
+    m_versionStep.clear();
+    m_copiedForVersions = true;
     return true;
 }
 

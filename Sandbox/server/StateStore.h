@@ -71,6 +71,14 @@ public:
 
     /// The copy of the store that the last step kept before it rewrote the file; empty when none was needed.
     const std::string& copyBeforeStep() const { return m_copyBeforeStep; }
+    /// A state was read at an older version than its own: the next save writes it at its new one.
+    void noteOlderVersion(std::string_view kind, int version, int today);
+    /// Before the first save of a run that writes a state at a new version, the store is copied beside itself, as
+    /// before a step of its layout, and the log says where. Called before begin(); false when the copy cannot be
+    /// made, and failure() says why: nothing is to be written then.
+    bool copyBeforeVersionStep();
+    /// Whether a state was read at an older version since the last copy: it is not to be written until the next.
+    bool isVersionStepPending() const { return !m_versionStep.empty(); }
 
 private:
     enum class Opened { Sound, Damaged, Refused };
@@ -82,7 +90,10 @@ private:
     bool execute(const char* sql);
     /// Whether closing the file leaves its write-ahead log in place, as it is, rather than removing it.
     void keepLogOnClose(bool keep);
-    /// Keeps a copy of the store, through SQLite's backup, beside it and named with the time.
+    /// Copies the store, through SQLite's backup, beside it under a name of the time that no earlier copy has: the
+    /// copy's name, or empty with why.
+    std::string copyBeside(const std::string& path, std::string& why);
+    /// Keeps a copy of the store before a step of its layout.
     bool keepCopy(const std::string& path, int layout);
     /// Brings a store of an older layout to kLayout. False when it cannot: the file is then as it was.
     bool upgradeLayout(const std::string& path);
@@ -99,6 +110,10 @@ private:
     std::map<const char*, sqlite3_stmt*> m_kept;
     std::string m_failure;
     std::string m_copyBeforeStep;
+    std::string m_path;
+    /// A state read at an older version, for the line of the copy made before it is written at its new one.
+    std::string m_versionStep;
+    bool m_copiedForVersions = false;
 };
 
 } // namespace sandbox

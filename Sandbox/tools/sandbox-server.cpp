@@ -17,7 +17,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string_view>
+#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -27,6 +29,9 @@ constexpr useconds_t kPollIntervalMicros = 5000;
 constexpr int kPortTaken = 3;
 
 volatile std::sig_atomic_t stopRequested = 0;
+
+/// What the server was doing, for the line that says memory ran out.
+const char* stage = "as it started";
 
 bool parsePort(const char* text, uint16_t& port)
 {
@@ -38,7 +43,7 @@ bool parsePort(const char* text, uint16_t& port)
 
 } // namespace
 
-int main(int argc, char** argv)
+int serve(int argc, char** argv)
 {
     const char* stateFile = nullptr;
     const char* ownerKeys = nullptr;
@@ -71,6 +76,7 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    stage = "as it read the sample content";
     sandbox::mountSampleContent();
     sandbox::Server server;
     server.setGuidingNewcomers(guideNewcomers);
@@ -78,12 +84,18 @@ int main(int argc, char** argv)
         sandbox::setOwnerKeys(server, ownerKeys);
     if (const char* secret = std::getenv("SANDBOX_STORE_SECRET"); secret != nullptr && *secret != '\0')
         sandbox::setStoreSecret(server, secret);
+    stage = "as it opened its store";
     if (stateFile && !server.keepStateIn(stateFile)) {
         std::fprintf(stderr, "sandbox-server: %s\n", server.stateFailure().c_str());
         return 1;
     }
+    stage = "as it started to listen";
     if (!server.start(port, httpPort)) {
         const int error = errno;
+        if (!server.http().failure().empty()) {
+            std::fprintf(stderr, "sandbox-server: %s\n", server.http().failure().c_str());
+            return 1;
+        }
         std::fprintf(stderr, "sandbox-server: cannot listen: %s\n",
                      error == EADDRINUSE ? "a port that it was given is taken" : std::strerror(error));
         return error == EADDRINUSE ? kPortTaken : 1;
@@ -93,9 +105,27 @@ int main(int argc, char** argv)
     std::printf("game %u http %u\n", server.port(), server.http().port());
     std::fflush(stdout);
 
+    stage = "as it served its players";
     while (!stopRequested) {
         server.poll();
         usleep(kPollIntervalMicros);
     }
+    stage = "as it stopped";
     return 0;
+}
+
+int main(int argc, char** argv)
+{
+    // Memory that runs out is said in one line with where, rather than as an uncaught exception.
+    try {
+        return serve(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "sandbox-server: memory ran out %s\n", stage);
+    } catch (const std::system_error& error) {
+        const bool memory =
+            error.code() == std::errc::resource_unavailable_try_again || error.code() == std::errc::not_enough_memory;
+        std::fprintf(stderr, "sandbox-server: %s %s (%s)\n", memory ? "memory ran out" : "a system call failed", stage,
+                     error.what());
+    }
+    return 1;
 }

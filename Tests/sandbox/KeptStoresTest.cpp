@@ -269,6 +269,20 @@ TEST_F(KeptStores, AnOlderBodyIsReadByItsStepAndOneThatCannotBeReadIsSetAside)
         StateStore::Row row;
         ASSERT_EQ(store.load(StateStore::kShared, Ledger::kKeptName.name, row), StateStore::Lookup::Found);
         EXPECT_EQ(row.version, 2) << "saved at today's version";
+        // The store as it was is kept before the first save that writes a state at its new version.
+        auto copies = copiesBeforeUpgrade(storePath.string());
+        // Reading the copy may leave its logs beside it.
+        std::erase_if(copies, [](const std::string& name) { return name.ends_with("-wal") || name.ends_with("-shm"); });
+        if (version == 1) {
+            ASSERT_EQ(copies.size(), 1u);
+            const std::vector<Row> kept = rowsOf(copies.front());
+            EXPECT_TRUE(std::ranges::any_of(kept, [&](const Row& each) {
+                return each.kind == Ledger::kKeptName.name && each.version == 1 && each.body == body;
+            })) << "the copy does not hold the body of the older version";
+            EXPECT_THAT(lines, testing::Contains(testing::AllOf(testing::HasSubstr("test ledger of version 1 (now 2)"),
+                                                                testing::HasSubstr(copies.front()))));
+        }
+        EXPECT_EQ(copies.size(), 1u) << "a copy for each step, or none";
     }
 }
 

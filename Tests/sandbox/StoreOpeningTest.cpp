@@ -5,7 +5,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <grp.h>
+#include <sched.h>
 #include <set>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
@@ -169,6 +175,100 @@ TEST_F(StoreOpening, AStoreThatFailsSQLitesCheckIsMovedAside)
     EXPECT_EQ(FaultyDisk::bytesOf(path + ".damaged"), bytes);
     ASSERT_EQ(lines.size(), 1U);
     EXPECT_THAT(lines[0], testing::AnyOf(HasSubstr("failed SQLite's check"), HasSubstr("was damaged")));
+}
+
+/// Runs `work` in a child process, which may give up root or mount what it likes without touching the test's own, and
+/// answers what it returned.
+std::string inChild(const std::function<std::string()>& work)
+{
+    int out[2];
+    if (pipe(out) != 0)
+        return "skip: no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(out[0]);
+        const std::string said = work();
+        const ssize_t written = write(out[1], said.data(), said.size());
+        _exit(written == static_cast<ssize_t>(said.size()) ? 0 : 1);
+    }
+    close(out[1]);
+    std::string said;
+    char bytes[4096];
+    ssize_t count = 0;
+    while ((count = read(out[0], bytes, sizeof bytes)) > 0)
+        said.append(bytes, static_cast<size_t>(count));
+    close(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return said;
+}
+
+/// Gives up root for a user that may write only what anyone may, as a player's own account would.
+bool becomeNobody()
+{
+    constexpr gid_t kNobody = 65534;
+    return getuid() != 0 || (setgroups(0, nullptr) == 0 && setresgid(kNobody, kNobody, kNobody) == 0 &&
+                             setresuid(kNobody, kNobody, kNobody) == 0);
+}
+
+TEST_F(StoreOpening, OnARealReadOnlyFileFolderOrFileSystemTheStartStopsNamingWhichBeforeAnyLogIsMade)
+{
+    const std::string before = FaultyDisk::bytesOf(path);
+    const auto open = [&] {
+        StateStore store;
+        return store.open(path) ? std::string("opened") : store.failure();
+    };
+    // The file may only be read, in a folder that anyone may write.
+    std::filesystem::permissions(folder, std::filesystem::perms::all);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    EXPECT_EQ(inChild([&] { return becomeNobody() ? open() : "skip: cannot give up root"; }),
+              "cannot keep the players' state in " + path + ": the file may only be read; the file is left as it was");
+    EXPECT_EQ(files(), std::set<std::string>{"d-server.sqlite"}) << "a log was made beside a file that is only read";
+
+    // The folder may only be read; the file may be written.
+    std::filesystem::permissions(path, std::filesystem::perms::all);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                             std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                                             std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+    EXPECT_THAT(inChild([&] { return becomeNobody() ? open() : "skip: cannot give up root"; }),
+                HasSubstr(path + ": its folder may only be read"));
+    std::filesystem::permissions(folder, std::filesystem::perms::all);
+    EXPECT_EQ(files(), std::set<std::string>{"d-server.sqlite"});
+    EXPECT_EQ(FaultyDisk::bytesOf(path), before);
+
+    // The file system may only be read: a file system in memory of the child's own, mounted again for reading.
+    const std::string mounted = (folder / "mounted").string();
+    std::filesystem::create_directory(mounted);
+    const std::string said = inChild([&]() -> std::string {
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", mounted.c_str(), "tmpfs", 0, nullptr) != 0)
+            return "skip: no file system of its own can be mounted here (" + std::string(std::strerror(errno)) + ")";
+        put(mounted + "/d-server.sqlite", before);
+        if (mount(nullptr, mounted.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            return "skip: it cannot be mounted again for reading (" + std::string(std::strerror(errno)) + ")";
+        StateStore store;
+        return store.open(mounted + "/d-server.sqlite") ? std::string("opened") : store.failure();
+    });
+    if (said.starts_with("skip: "))
+        GTEST_SKIP() << "a read-only file system: " << said;
+    EXPECT_THAT(said, HasSubstr("/mounted/d-server.sqlite: its file system may only be read; the file is left"));
+}
+
+TEST(ServerStart, UnderAMemoryLimitSaysThatMemoryRanOutAndWhereRatherThanAbort)
+{
+    const std::string said = inChild([] {
+        // Room for what the process holds and a few of the web service's workers' stacks, not for all of them.
+        size_t pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t limit = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (64u << 20);
+        const rlimit memory{limit, limit};
+        if (setrlimit(RLIMIT_AS, &memory) != 0)
+            return std::string("skip: no limit");
+        HttpService http;
+        return http.start(0) ? std::string("started") : http.failure();
+    });
+    EXPECT_THAT(said, HasSubstr("memory ran out as the web service's workers were started (")) << said;
 }
 
 } // namespace
