@@ -10,14 +10,31 @@
 namespace sandbox {
 namespace {
 
-constexpr int kDaysInTable = 30;
 constexpr int32_t kDay = 86'400;
+
+/// The first second of the month that `offset` months from now's begins.
+std::time_t startOfMonth(int offset)
+{
+    const std::time_t now = Server::now();
+    std::tm date{};
+    gmtime_r(&now, &date);
+    date.tm_mday = 1;
+    date.tm_hour = date.tm_min = date.tm_sec = 0;
+    date.tm_mon += offset;
+    return timegm(&date);
+}
+
+/// The sheet has a day for each day of this month.
+int daysThisMonth()
+{
+    return static_cast<int>((startOfMonth(1) - startOfMonth(0)) / kDay);
+}
 
 /// The month's sign-in days: an item every day, a resource on even days, gold doubled for VIPs on every fifth.
 std::vector<SignConfigInfo> signTable()
 {
     std::vector<SignConfigInfo> days;
-    for (int day = 1; day <= kDaysInTable; ++day) {
+    for (int day = 1; day <= daysThisMonth(); ++day) {
         SignConfigInfo info;
         info.day = day;
         info.appendCost = 10 * day;
@@ -63,13 +80,7 @@ int32_t secondsToNextDay()
 
 int32_t secondsToNextMonth()
 {
-    const std::time_t now = Server::now();
-    std::tm date{};
-    gmtime_r(&now, &date);
-    date.tm_mday = 1;
-    date.tm_hour = date.tm_min = date.tm_sec = 0;
-    ++date.tm_mon;
-    return static_cast<int32_t>(timegm(&date) - now);
+    return static_cast<int32_t>(startOfMonth(1) - Server::now());
 }
 
 int32_t monthNow()
@@ -165,7 +176,7 @@ void grantDay(Player& player, int32_t day)
 void signToday(Player& player, const CMSG_SIGN_REQUEST&)
 {
     SignIn& sign = player.state<SignIn>();
-    if (sign.todaySigned || sign.daysSigned >= kDaysInTable)
+    if (sign.todaySigned || sign.daysSigned >= daysThisMonth())
         return refuse(player, "signed in today already, or the month is full");
     sign.todaySigned = true;
     sign.signedDay = Server::now() / kDay;
@@ -177,7 +188,7 @@ void makeUp(Player& player, const CMSG_APPEND_SIGN_REQUEST&)
 {
     SignIn& sign = player.state<SignIn>();
     const int missed = dayOfMonth() - (sign.todaySigned ? 0 : 1) - sign.daysSigned;
-    if (missed <= 0 || sign.daysSigned >= kDaysInTable)
+    if (missed <= 0 || sign.daysSigned >= daysThisMonth())
         return refuse(player, "no missed day to make up");
     if (!pay(player, AttributeNumber::Gold, signTable().at(static_cast<size_t>(sign.makeUpsMade)).appendCost))
         return refuse(player, "too little gold");
