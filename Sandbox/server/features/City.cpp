@@ -48,15 +48,16 @@ int64_t secondsLeft(const Building& building)
     return building.state == BuildingState::Idle ? 0 : std::max<int64_t>(building.workEnd - Server::now(), 0);
 }
 
-/// The stock now, as the yield has filled it since it was last counted.
+/// The stock now, as the yield has filled it since it was last counted: a clock set back adds nothing and takes
+/// nothing away, and a stock is never below zero.
 void updateStock(Building& building)
 {
-    const int64_t now = Server::now();
     if (const ResourceFunction* row = resourceRow(building)) {
         building.stored =
-            std::min<double>(building.stored + row->harvest_num * double(now - building.storedAt), row->max_capacity);
+            std::clamp<double>(building.stored + row->harvest_num * double(Server::secondsSince(building.storedAt)), 0,
+                               std::max<double>(row->max_capacity, 0));
     }
-    building.storedAt = now;
+    building.storedAt = Server::now();
 }
 
 MSG_BUILDING_INFO recordOf(int slot, Building& building)
@@ -331,7 +332,8 @@ void collect(Player& player, int slot)
     if (!row || building.state != BuildingState::Idle)
         return refuse(player, "the building yields nothing or is busy");
     updateStock(building);
-    const auto amount = saturate<int64_t>(building.stored);
+    // A collect never takes anything away.
+    const auto amount = std::max<int64_t>(saturate<int64_t>(building.stored), 0);
     building.stored -= static_cast<double>(amount);
     addAttribute(player, row->harvest_type, amount);
     reply(player, BuildingRequest::Collect, slot);

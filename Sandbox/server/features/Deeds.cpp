@@ -49,11 +49,12 @@ void countTimeOnline(Player& player)
     const int64_t now = Server::now();
     const int64_t since = std::exchange(player.state<OnlineClock>().countedUntil, now);
     // The quiet tick before a login settles the time the player was away, which is no time online.
-    if (player.isSettlingQuietly() || since == 0 || now <= since)
+    if (player.isSettlingQuietly() || since == 0)
         return;
+    const int64_t online = Server::secondsSince(since);
     Deeds& deeds = deedsOf(player);
-    deeds.secondsOnline += now - since;
-    deeds.secondsOnlineToday += std::min(now - since, now % kDay);
+    deeds.secondsOnline += online;
+    deeds.secondsOnlineToday += std::min(online, now % kDay);
 }
 
 /// Only the sample lord has trained soldiers before: a new one has trained none.

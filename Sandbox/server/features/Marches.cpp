@@ -195,7 +195,7 @@ uint32_t coveredNow(const March& march)
 {
     if (march.phase != Phase::Going && march.phase != Phase::Returning)
         return 0;
-    const double covered = double(Server::now() - march.departed) * speedOf(march);
+    const double covered = double(Server::secondsSince(march.departed)) * speedOf(march);
     return static_cast<uint32_t>(std::clamp(covered, 0.0, distanceOf(march) * 1000.0));
 }
 
@@ -782,7 +782,7 @@ void stopGathering(Player& player, March& march)
 {
     Realm& realm = realmOf(player.server(), march.serverId);
     const int64_t total = std::max<int64_t>(march.phaseEnd - march.gatherStart, 1);
-    const int64_t spent = std::clamp<int64_t>(Server::now() - march.gatherStart, 0, total);
+    const int64_t spent = std::min(Server::secondsSince(march.gatherStart), total);
     march.gathered = static_cast<uint32_t>(int64_t(march.load) * spent / total);
     player.send(made<CMSG_NOTIFY_STOP_COLLECT>([&](auto& m) { m.queueId = march.queueId; }));
     if (const auto found = realm.resourceFields.find(march.targetId); found != realm.resourceFields.end()) {
