@@ -4,10 +4,12 @@
 #include "Tests/support/game/FaultyDisk.h"
 #include "data/chat/LocalDatabase.h"
 #include "data/mail/CMailDBUtil.h"
+#include "data/mail/CMailStoreWriter.h"
 
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include <gmock/gmock.h>
 
@@ -241,6 +243,74 @@ TEST_F(MailStore, AFileThatTakesNoWritesIsNamedInTheLogOnceARun)
     engine::setLogSink(nullptr);
     ASSERT_EQ(lines.size(), 1U);
     EXPECT_EQ(lines[0].rfind("could not save " + path + ": ", 0), 0U) << lines[0];
+}
+
+} // namespace
+
+namespace {
+
+/// A commit that another connection's read holds off fails, and the store is not left inside it: the mail waits, is
+/// written at the writer's next use, and a later run finds it, where the open transaction went with the close.
+TEST_F(MailStore, ACommitThatFailsLeavesNoTransactionOpenAndItsMailsWaitForTheNextWrite)
+{
+    LocalDatabase reader;
+    ASSERT_TRUE(reader.open(engine::FileSystem::instance().writableDir() + "mail.db"));
+    ASSERT_TRUE(reader.execute("begin; select count(*) from record42;"));
+    EXPECT_FALSE(store.insertData({mail(1)})) << "a commit held off by a reader was taken for written";
+    EXPECT_EQ((store.takeFailure() & 0xff), 5) << "SQLITE_BUSY";
+    EXPECT_TRUE(reader.execute("commit;"));
+    // Left open, the failed transaction would take this write in, and the commit both mails.
+    EXPECT_TRUE(store.insertData({mail(2)}));
+    EXPECT_EQ(store.getDataCount(), 1) << "the write went into the transaction of the failed commit";
+
+    // Through the writer, which opens and closes the store for each use, the refused mail waits and goes in first.
+    store.closeDB();
+    ASSERT_TRUE(reader.execute("begin; select count(*) from record42;"));
+    std::vector<std::string> lines;
+    engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    CMailStoreWriter& writer = CMailStoreWriter::singleton();
+    const auto insert = [&](uint64_t id) {
+        writer.write("mail.db", [id](CMailDBUtil& db) {
+            db.createTable("record42");
+            db.insertData({mail(id)});
+        });
+        writer.waitUntilWritten();
+    };
+    insert(3);
+    EXPECT_EQ(writer.waiting(), 1U);
+    EXPECT_TRUE(reader.execute("commit;"));
+    insert(4);
+    engine::setLogSink(nullptr);
+    EXPECT_EQ(writer.waiting(), 0U);
+    const CMailDBUtil::Records records = reopen();
+    EXPECT_EQ(records.size(), 3U);
+    EXPECT_TRUE(records.contains(2) && records.contains(3) && records.contains(4));
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_THAT(lines[0], testing::HasSubstr("writing fails (another program holds a lock on it)"));
+    EXPECT_THAT(lines[1], testing::HasSubstr("writing works again; the 1 writes that waited are written"));
+}
+
+/// The end of the rows and a step that failed are two answers: a mailbox whose read failed is no empty mailbox.
+TEST_F(MailStore, AReadThatFailsIsToldApartFromAnEmptyOne)
+{
+    CMailDBUtil::Records records;
+    EXPECT_TRUE(store.getDataInfo(records));
+    EXPECT_TRUE(records.empty());
+    store.insertData({mail(1)});
+    store.closeDB();
+
+    const FaultyDisk::AsDefault faulty;
+    open();
+    {
+        LocalDatabase::Statement query(*std::make_unique<LocalDatabase>(), "select 1");
+        EXPECT_TRUE(query.failed()) << "a statement of a store that is not open";
+    }
+    FaultyDisk::fail(FaultyDisk::kReadError);
+    EXPECT_FALSE(store.getDataInfo(records));
+    EXPECT_EQ(store.getDataCount(), -1);
+    FaultyDisk::heal();
+    EXPECT_TRUE(store.getDataInfo(records));
+    EXPECT_EQ(records.size(), 1U);
 }
 
 } // namespace

@@ -384,10 +384,14 @@ bool ChatDBUtil::getDataInfo()
     ChatManager* const chat = ChatManager::getInstance();
     for (const auto& [time, message] : byTime)
         chat->onDealSingleWithOtherType(message, false, true);
+    return saidWhole(whole, "the stored messages");
+}
+
+bool ChatDBUtil::saidWhole(bool whole, const char* what) const
+{
     if (!whole)
-        engine::log("chat store %s: the stored messages could not all be read; those read are shown, and the store "
-                    "is left as it is",
-                    (engine::FileSystem::instance().writableDir() + m_fileName).c_str());
+        engine::log("chat store %s: %s could not all be read; what was read is used, and the store is left as it is",
+                    (engine::FileSystem::instance().writableDir() + m_fileName).c_str(), what);
     return whole;
 }
 
@@ -428,16 +432,17 @@ void ChatDBUtil::deleteUnreadData(const std::deque<uint64_t>& senders)
         m_database.execute("delete from " + m_unreadTable + " where senderID in(" + idList(senders) + ")");
 }
 
-void ChatDBUtil::getUnreadData(std::map<uint64_t, ContactInfo>& contacts)
+bool ChatDBUtil::getUnreadData(std::map<uint64_t, ContactInfo>& contacts)
 {
     if (!isVolid() || m_unreadTable.empty())
-        return;
+        return false;
     LocalDatabase::Statement query(m_database, "select * from " + m_unreadTable + " order by senderID desc");
     while (query.next()) {
         const auto contact = contacts.find(static_cast<uint64_t>(query.columnInt(0)));
         if (contact != contacts.end())
             contact->second.unreadCount = static_cast<uint64_t>(query.columnInt(1));
     }
+    return saidWhole(!query.failed(), "the unread counts");
 }
 
 void ChatDBUtil::insertTranslateData(uint64_t chatId, const std::string& text)
@@ -488,13 +493,14 @@ void ChatDBUtil::getTranslateById(uint64_t chatId, std::string& out)
         out = query.columnText(1);
 }
 
-void ChatDBUtil::getAllTranslate(std::set<uint64_t>& ids)
+bool ChatDBUtil::getAllTranslate(std::set<uint64_t>& ids)
 {
     if (!isVolid() || m_translateTable.empty())
-        return;
+        return false;
     LocalDatabase::Statement query(m_database, "select * from " + m_translateTable + " ");
     while (query.next())
         ids.insert(static_cast<uint64_t>(query.columnInt(0)));
+    return saidWhole(!query.failed(), "the translations");
 }
 
 void ChatDBUtil::clearTranslateData()

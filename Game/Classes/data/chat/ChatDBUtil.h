@@ -66,8 +66,8 @@ public:
     void updateUnderData(const std::deque<uint64_t>& senders);
     void deleteUnreadData(uint64_t sender);
     void deleteUnreadData(const std::deque<uint64_t>& senders);
-    /// Sets the unread count of each contact that has a row.
-    void getUnreadData(std::map<uint64_t, ContactInfo>& contacts);
+    /// Sets the unread count of each contact that has a row. False when the rows could not all be read.
+    bool getUnreadData(std::map<uint64_t, ContactInfo>& contacts);
 
     void insertTranslateData(uint64_t chatId, const std::string& text);
     void deleteTranslateData(uint64_t chatId);
@@ -76,7 +76,8 @@ public:
     bool isTranslateId(uint64_t chatId);
     /// Leaves `out` as it is when there is none.
     void getTranslateById(uint64_t chatId, std::string& out);
-    void getAllTranslate(std::set<uint64_t>& ids);
+    /// False when the rows could not all be read.
+    bool getAllTranslate(std::set<uint64_t>& ids);
     /// Drops the translations older than the days that personal messages are kept.
     void clearTranslateData();
 
@@ -84,6 +85,8 @@ private:
     bool createNamed(const char* name, const char* columns, std::string& remembered);
     /// False when the statement or its commit failed; the transaction is then rolled back.
     bool boundWrite(const std::string& sql, const std::function<void(LocalDatabase::Statement&)>& bind);
+    /// Says once a read that failed, naming what could not be read; gives whether the read was whole.
+    bool saidWhole(bool whole, const char* what) const;
     /// Writes one message; false when the file refused it, with why in `failure`.
     bool writeMessage(uint64_t key, const ChatHistory& message, int& failure);
     /// Renews the connection to the same file, as the store does after every few inserts.
