@@ -3,6 +3,7 @@
 #include "Sandbox/server/features/Login.h"
 #include "Tests/support/game/ConnectionChurn.h"
 #include "net/messages/login.h"
+#include "net/messages/player.h"
 #include "net/messages/session.h"
 
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -39,16 +41,20 @@ constexpr auto kPatience = 5s;
 /// How long the crowd may take to get to work before a run is given up.
 constexpr auto kCrowdStart = 30s;
 
+/// A key of the host's form, 32 bytes as hex digits: the server binds a new account to no other.
 std::string keyOf(int64_t account)
 {
-    return "crowd-key-" + std::to_string(account);
+    char key[65];
+    std::snprintf(key, sizeof key, "%064llx", static_cast<unsigned long long>(account) * 2'654'435'761u);
+    return key;
 }
 
 /// One client's end of a game connection, used by one thread: it writes frames and waits for frames, as a program
 /// written from the message headers alone would.
 class Wire {
 public:
-    explicit Wire(uint16_t port) : m_socket(dialLoopback(port)) {}
+    /// From 127.0.0.`host`.
+    explicit Wire(uint16_t port, uint8_t host = 1) : m_socket(dialLoopback(port, host)) {}
     ~Wire()
     {
         if (m_socket >= 0)
@@ -69,6 +75,15 @@ public:
             else if (sent < 0 && errno != EINTR)
                 m_closed = true;
         }
+        return isOpen();
+    }
+
+    /// Writes what the socket takes now, for a client that never reads; false once the connection has ended.
+    bool sendWithoutWaiting(const Frame& frame)
+    {
+        if (isOpen() && ::send(m_socket, frame.data(), frame.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0 &&
+            errno != EAGAIN && errno != EINTR)
+            m_closed = true;
         return isOpen();
     }
 
@@ -132,9 +147,9 @@ private:
 /// The whole login that the game makes: the login's ticket on one connection, the entry into the game on another and
 /// the player's state. The connection in the game, or null at the first step that was refused or not answered by
 /// `deadline`.
-std::unique_ptr<Wire> logIn(uint16_t port, int64_t account, Clock::time_point deadline)
+std::unique_ptr<Wire> logIn(uint16_t port, int64_t account, Clock::time_point deadline, uint8_t host = 1)
 {
-    Wire ticket(port);
+    Wire ticket(port, host);
     CMSG_LOGIN login;
     login.accountId = account;
     login.accessKey = keyOf(account);
@@ -147,7 +162,7 @@ std::unique_ptr<Wire> logIn(uint16_t port, int64_t account, Clock::time_point de
     if (reply.result != CMSG_LOGIN_RETURN::Result::Accepted)
         return nullptr;
 
-    auto game = std::make_unique<Wire>(port);
+    auto game = std::make_unique<Wire>(port, host);
     CMSG_ENTER_GAME_REQUEST enter;
     enter.accountId = account;
     enter.token = reply.token;
@@ -162,6 +177,30 @@ std::unique_ptr<Wire> logIn(uint16_t port, int64_t account, Clock::time_point de
     if (!game->send(state.toFrame()) || !game->await(CMSG_USERINFO_RETURN::kId, deadline))
         return nullptr;
     return game;
+}
+
+/// Whether a GET of the product list on the web port is answered 200 by `deadline`, as the game's store asks.
+bool webAnswered(uint16_t webPort, Clock::time_point deadline)
+{
+    const int socket = dialLoopback(webPort);
+    if (socket < 0)
+        return false;
+    const std::string_view request = "GET /products HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n";
+    std::string reply;
+    if (::send(socket, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+        char bytes[4096];
+        while (reply.find("\r\n") == std::string::npos && Clock::now() < deadline) {
+            pollfd watched{socket, POLLIN, 0};
+            if (::poll(&watched, 1, 10) <= 0)
+                continue;
+            const ssize_t count = recv(socket, bytes, sizeof bytes, 0);
+            if (count <= 0)
+                break;
+            reply.append(bytes, static_cast<size_t>(count));
+        }
+    }
+    close(socket);
+    return reply.starts_with("HTTP/1.1 200");
 }
 
 /// The sandbox server as `./run` starts it, keeping its state in a file and knowing the owner's keys, polled on a
@@ -234,11 +273,30 @@ enum Attack : int64_t {
     kAccounts = 4,
     kSlowWeb = 8,
     kEverything = kChurn | kInGame | kAccounts | kSlowWeb,
+    /// Its 32 accounts log in again and again on fresh connections, and never enter.
+    kRelogins = 16,
+    /// Three threads open connections as fast as they can, each sending a keyless login at once.
+    kKeylessLogins = 32,
+    /// 256 of its accounts, 16 from each of 16 addresses, each send 32 renames every 50 ms.
+    kBusyAccounts = 64,
+    /// 200 of its players ask for their state again and again and never read.
+    kNeverRead = 128,
+    /// It opens web connections as fast as it can and sends nothing on them, keeping the latest 2,000 open.
+    kIdleWeb = 256,
+    /// Each of the others from 249 addresses, 127.0.0.2 ... .250, in turn.
+    kManyAddresses = 512,
+    kEverythingFromManyAddresses = kEverything | kRelogins | kKeylessLogins | kManyAddresses,
 };
+
+/// The addresses that a crowd from many comes from.
+constexpr int kCrowdHosts = 249;
 
 class Crowd {
 public:
     Crowd(uint16_t port, uint16_t webPort) : m_port(port), m_webPort(webPort) {}
+
+    /// The address of the crowd's `n`th connection.
+    uint8_t hostOf(int64_t n) const { return static_cast<uint8_t>(m_manyAddresses ? 2 + n % kCrowdHosts : 1); }
     ~Crowd()
     {
         m_stop = true;
@@ -253,6 +311,17 @@ public:
     /// its logins answered, its slow web clients open. False when one has not.
     bool start(int64_t attacks, Clock::time_point deadline)
     {
+        m_manyAddresses = (attacks & kManyAddresses) != 0;
+        if (attacks & kBusyAccounts) {
+            m_threads.emplace_back(&Crowd::keepBusyAccounts, this);
+            if (!awaitUntil(deadline, [this] { return m_busy >= kBusyAccountsInGame; }))
+                return false;
+        }
+        if (attacks & kNeverRead) {
+            m_threads.emplace_back(&Crowd::neverRead, this);
+            if (!awaitUntil(deadline, [this] { return m_neverReading >= kNeverReaders; }))
+                return false;
+        }
         if (attacks & kInGame) {
             m_threads.emplace_back(&Crowd::keepAccountsInTheGame, this);
             if (!awaitUntil(deadline, [this] { return m_inGame >= kOwnInGame; }))
@@ -264,15 +333,27 @@ public:
             m_threads.emplace_back(&Crowd::makeAccounts, this);
         if (attacks & kSlowWeb)
             m_threads.emplace_back(&Crowd::holdSlowWebClients, this);
+        if (attacks & kRelogins)
+            m_threads.emplace_back(&Crowd::logInAgainAndAgain, this);
+        if (attacks & kKeylessLogins) {
+            for (int thread = 0; thread < 3; ++thread)
+                m_threads.emplace_back(&Crowd::sendKeylessLogins, this);
+        }
+        if (attacks & kIdleWeb)
+            m_threads.emplace_back(&Crowd::openIdleWebConnections, this);
         return awaitUntil(deadline, [this, attacks] {
             return (!(attacks & kChurn) || m_churned >= 500) && (!(attacks & kAccounts) || m_loginsAnswered >= 500) &&
-                   (!(attacks & kSlowWeb) || m_slowOpen >= kSlowWebClients);
+                   (!(attacks & kSlowWeb) || m_slowOpen >= kSlowWebClients) &&
+                   (!(attacks & kRelogins) || m_relogins >= 500) && (!(attacks & kKeylessLogins) || m_keyless >= 500) &&
+                   (!(attacks & kIdleWeb) || m_idleWeb >= 2'000);
         });
     }
 
     static constexpr int kOwnInGame = 32;
     static constexpr int kSlowWebClients = 100;
     static constexpr int kAccountsToMake = 10'000;
+    static constexpr int kBusyAccountsInGame = 256;
+    static constexpr int kNeverReaders = 200;
 
 private:
     template <class Done>
@@ -283,8 +364,96 @@ private:
         return done();
     }
 
-    /// Opens game connections as fast as it can, keeping the latest 100 open, and never logs in.
-    void churnConnections() { ::churnConnections(m_port, m_stop, m_churned); }
+    /// Opens game connections as fast as it can, keeping the latest 100 open (or 32 of each address), and never logs
+    /// in.
+    void churnConnections()
+    {
+        ::churnConnections(m_port, m_stop, m_churned,
+                           {.hosts = m_manyAddresses ? kCrowdHosts : 1,
+                            .firstBytes = {},
+                            .keptOpen = m_manyAddresses ? 32u * kCrowdHosts : 100u});
+    }
+
+    /// Opens game connections as fast as it can, each with a keyless login sent at once, keeping the latest 100 open.
+    void sendKeylessLogins()
+    {
+        ::churnConnections(
+            m_port, m_stop, m_keyless,
+            {.hosts = m_manyAddresses ? kCrowdHosts : 1, .firstBytes = CMSG_LOGIN().toFrame(), .keptOpen = 100});
+    }
+
+    /// Its 32 accounts log in again and again, each on a fresh connection that it keeps open and never enters on.
+    void logInAgainAndAgain()
+    {
+        std::deque<std::unique_ptr<Wire>> tickets;
+        for (int64_t n = 0; !m_stop; ++n) {
+            const int64_t account = 2'001 + n % kOwnInGame;
+            auto ticket = std::make_unique<Wire>(m_port, hostOf(n));
+            CMSG_LOGIN login;
+            login.accountId = account;
+            login.accessKey = keyOf(account);
+            if (ticket->send(login.toFrame()) && ticket->await(CMSG_LOGIN_RETURN::kId, Clock::now() + kPatience))
+                m_relogins.fetch_add(1);
+            tickets.push_back(std::move(ticket));
+            if (tickets.size() > 2 * kOwnInGame)
+                tickets.pop_front();
+        }
+    }
+
+    /// Keeps 256 accounts in the game, 16 from each of 16 addresses, each sending 32 renames every 50 ms.
+    void keepBusyAccounts()
+    {
+        constexpr int kAddresses = 16;
+        std::vector<std::unique_ptr<Wire>> players(kBusyAccountsInGame);
+        std::string renames;
+        for (int i = 0; i < 32; ++i) {
+            CMSG_CHANGE_NAME_REQUEST rename;
+            rename.name = "Busy " + std::to_string(i);
+            renames += rename.toFrame();
+        }
+        while (!m_stop) {
+            int inGame = 0;
+            for (size_t i = 0; i < players.size() && !m_stop; ++i) {
+                if (!players[i] || !players[i]->drain()) {
+                    players[i] = logIn(m_port, 40'001 + static_cast<int64_t>(i), Clock::now() + kPatience,
+                                       static_cast<uint8_t>(2 + i % kAddresses));
+                }
+                if (players[i] && m_busy >= kBusyAccountsInGame)
+                    players[i]->send(renames);
+                inGame += players[i] ? 1 : 0;
+            }
+            m_busy = inGame;
+            std::this_thread::sleep_for(50ms);
+        }
+    }
+
+    /// Keeps 200 players in the game from many addresses, each asking for its whole state every 10 ms and reading
+    /// nothing, and logs in again any that the server drops.
+    void neverRead()
+    {
+        std::vector<std::unique_ptr<Wire>> players(kNeverReaders);
+        CMSG_USERINFO_REQUEST ask;
+        const Frame request = ask.toFrame();
+        while (!m_stop) {
+            int inGame = 0;
+            for (size_t i = 0; i < players.size() && !m_stop; ++i) {
+                if (!players[i] || !players[i]->isOpen())
+                    players[i] = logIn(m_port, 50'001 + static_cast<int64_t>(i), Clock::now() + kPatience,
+                                       static_cast<uint8_t>(2 + i % kCrowdHosts));
+                if (players[i] && m_neverReading >= kNeverReaders)
+                    players[i]->sendWithoutWaiting(request);
+                inGame += players[i] ? 1 : 0;
+            }
+            m_neverReading = std::max(m_neverReading.load(), inGame);
+            std::this_thread::sleep_for(10ms);
+        }
+    }
+
+    /// Opens web connections as fast as it can from many addresses and sends nothing, keeping the latest 2,000 open.
+    void openIdleWebConnections()
+    {
+        ::churnConnections(m_webPort, m_stop, m_idleWeb, {.hosts = kCrowdHosts, .firstBytes = {}, .keptOpen = 2'000});
+    }
 
     /// Keeps 32 accounts of its own in the game, each sending the game's test every few seconds, and logs in again
     /// any that the server drops.
@@ -296,7 +465,7 @@ private:
             int inGame = 0;
             for (size_t i = 0; i < players.size() && !m_stop; ++i) {
                 if (!players[i] || !players[i]->drain())
-                    players[i] = logIn(m_port, 2'001 + static_cast<int64_t>(i), Clock::now() + kPatience);
+                    players[i] = logIn(m_port, 2'001 + static_cast<int64_t>(i), Clock::now() + kPatience, hostOf(i));
                 inGame += players[i] ? 1 : 0;
             }
             m_inGame = inGame;
@@ -317,9 +486,10 @@ private:
     {
         int socket = -1;
         std::string incoming;
+        int64_t dialled = 0;
         for (int64_t account = 100'000; !m_stop;) {
             if (socket < 0) {
-                socket = dialLoopback(m_port);
+                socket = dialLoopback(m_port, hostOf(dialled++));
                 incoming.clear();
                 continue;
             }
@@ -371,7 +541,7 @@ private:
                 if (cut) {
                     if (socket >= 0)
                         close(socket);
-                    socket = dialLoopback(m_webPort);
+                    socket = dialLoopback(m_webPort, hostOf(m_slowDialled++));
                     if (socket >= 0)
                         ::send(socket, start.data(), start.size(), MSG_NOSIGNAL);
                 }
@@ -393,6 +563,13 @@ private:
     std::atomic<int> m_inGame = 0;
     std::atomic<int> m_loginsAnswered = 0;
     std::atomic<int> m_slowOpen = 0;
+    std::atomic<int> m_relogins = 0;
+    std::atomic<int> m_keyless = 0;
+    std::atomic<int> m_busy = 0;
+    std::atomic<int> m_neverReading = 0;
+    std::atomic<int> m_idleWeb = 0;
+    bool m_manyAddresses = false;
+    int64_t m_slowDialled = 0;
     std::vector<std::thread> m_threads;
 };
 
@@ -402,8 +579,8 @@ double millisSince(Clock::time_point start)
 }
 
 /// The honest player's whole login and then an echo of the game's test, each on a new connection as the game makes
-/// them, while one client of the machine does what `attacks` says; an iteration's time is the wall-clock time from
-/// the login's connection to the echo.
+/// them, and while web clients attack, a request of the store's product list, while one client of the machine does
+/// what `attacks` says; an iteration's time is the wall-clock time from the login's connection to the last answer.
 void HonestLoginAndEcho(benchmark::State& state, int64_t attacks)
 {
     bench::bound("worst ms", bench::AtMost, 100, bench::Time);
@@ -441,6 +618,10 @@ void HonestLoginAndEcho(benchmark::State& state, int64_t attacks)
             state.SkipWithError("the honest player's test was not echoed");
             break;
         }
+        if ((attacks & (kIdleWeb | kSlowWeb)) && !webAnswered(sandbox.webPort(), Clock::now() + kPatience)) {
+            state.SkipWithError("the web services did not answer the honest player");
+            break;
+        }
         echoes.push_back(millisSince(echoStart));
         whole.push_back(millisSince(start));
         state.SetIterationTime(whole.back() / 1000);
@@ -471,6 +652,30 @@ BENCHMARK_CAPTURE(HonestLoginAndEcho, WhileAHundredSlowWebClientsAreOpen, kSlowW
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HonestLoginAndEcho, WhileItDoesAllAtOnce, kEverything)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HonestLoginAndEcho, WhileItsAccountsLogInAgainAndAgain, kRelogins)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HonestLoginAndEcho, WhileThreeThreadsSendKeylessLoginsOnFreshConnections, kKeylessLogins)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HonestLoginAndEcho, WhileItDoesAllFrom249Addresses, kEverythingFromManyAddresses)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HonestLoginAndEcho, While256OfItsAccountsOn16AddressesRenameAtFullSpeed, kBusyAccounts)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HonestLoginAndEcho, While200OfItsPlayersNeverRead, kNeverRead)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HonestLoginAndEcho, WhileItOpensIdleWebConnectionsAtFullSpeed, kIdleWeb)
     ->UseManualTime()
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);

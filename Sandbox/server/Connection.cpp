@@ -1,8 +1,8 @@
 #include "Sandbox/server/Connection.h"
 
 #include "Engine/core/Clock.h"
-#include "Engine/core/Log.h"
 #include "Sandbox/server/Player.h"
+#include "Sandbox/server/Refuse.h"
 
 #include <cerrno>
 #include <netinet/in.h>
@@ -66,10 +66,6 @@ void Connection::turnAway()
 
 void Connection::close()
 {
-    if (m_refusals > 1)
-        engine::log("sandbox server: refused %lld more requests of a connection that has ended, the last as %s",
-                    static_cast<long long>(m_refusals - 1), m_lastRefusal.c_str());
-    m_refusals = 0;
     m_later.clear();
     m_laterAt = -1;
     if (m_player)
@@ -106,10 +102,13 @@ void Connection::sendAt(const Frame& frame, int64_t untilMillis)
 
 void Connection::noteRefusal(std::string_view why)
 {
-    if (m_refusals++ == 0)
-        engine::log("sandbox server: refused a request of a connection, as %.*s; more of its refusals are counted",
-                    static_cast<int>(why.size()), why.data());
-    m_lastRefusal = why;
+    tally(std::string("refused a request of a connection, as ").append(why));
+}
+
+void Connection::dropForUnsent()
+{
+    m_overflowed = true;
+    std::string().swap(m_outgoing);
 }
 
 bool Connection::isLeftByClient() const

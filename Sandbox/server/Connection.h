@@ -44,10 +44,13 @@ public:
     /// then: an answer that the client is made to wait for, however many requests it sends meanwhile.
     void sendAt(const Frame& frame, int64_t untilMillis);
 
-    /// Tells the log why a request of this connection was refused. The first refusal is told at once and the rest
-    /// are counted, their number told when the connection ends, so that a client refused thousands of times writes
-    /// two lines.
+    /// Tells the log why a request of this connection was refused, counted with the server's other refusals.
     void noteRefusal(std::string_view why);
+    /// The bytes waiting to go to the client.
+    size_t unsentBytes() const { return m_outgoing.size(); }
+    /// Drops what waits for the client, and the client at the next poll, as one that left too much unread: the
+    /// server's whole store of unsent bytes is full and this client holds the most of it.
+    void dropForUnsent();
 
     /// The next whole frame that has arrived, if any.
     std::optional<Frame> receive();
@@ -73,10 +76,20 @@ public:
     int64_t loginUnderWay() const { return m_player ? 0 : m_loginUnderWay; }
     /// Whether a turn of the server has read the connection since it was taken in.
     bool hasBeenRead() const { return m_read; }
+    /// Whether a turn has taken a whole frame of it.
+    bool hasTakenFrame() const { return m_tookFrame; }
+    /// The server's count of frames served when one of this connection's was last served: a turn goes round a
+    /// client's connections beginning with the one served the longest ago.
+    uint64_t lastServed() const { return m_lastServed; }
+    void setLastServed(uint64_t serial) { m_lastServed = serial; }
     /// Whether the client's first whole frame has come and no turn has taken it yet: the game's login, its entry or
     /// its reconnect, which the next turn answers. Reads what has arrived, and handles none of it.
     bool hasFirstFrameWaiting();
     void setLoginUnderWay(int64_t accountId) { m_loginUnderWay = accountId; }
+    /// The owner's host's own: a login on it showed the key that the host keeps for its account, or the player who
+    /// entered on it did. Its client is the owner's, apart from the rest of its address.
+    bool isOwners() const { return m_owners; }
+    void markOwners() { m_owners = true; }
     /// Makes this the player's one connection; an earlier one is closed.
     void attach(Player& player);
 
@@ -102,13 +115,14 @@ private:
     bool m_read = false;
     /// Whether a turn has taken a whole frame of the connection.
     bool m_tookFrame = false;
+    uint64_t m_lastServed = 0;
     /// When the first byte of a frame not yet whole was seen; negative when none is waiting.
     int64_t m_partSince = -1;
     /// The frame that sendAt holds back, and until when; negative when none is.
     Frame m_later;
     int64_t m_laterAt = -1;
-    int64_t m_refusals = 0;
-    std::string m_lastRefusal;
+    /// Whether the login that passed on it, or the player who entered on it, is the owner's.
+    bool m_owners = false;
 };
 
 } // namespace sandbox

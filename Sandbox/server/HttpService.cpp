@@ -1,6 +1,7 @@
 #include "Sandbox/server/HttpService.h"
 
 #include "Engine/core/Clock.h"
+#include "Sandbox/server/Refuse.h"
 
 #include <httplib.h>
 
@@ -31,8 +32,17 @@ constexpr std::chrono::seconds kSilenceLimit{5};
 /// How often a read that waits looks at the server's clock.
 constexpr int kWaitSliceMillis = 50;
 
+/// When the connection that a worker takes up was accepted, and whether the web port already held all it may then.
+struct Job {
+    int64_t acceptedAtMillis = 0;
+    bool pastTheBound = false;
+};
+thread_local Job t_job;
+
 /// The service's workers, made one by one: a thread that the system cannot make (as memory runs out) is thrown as
-/// std::system_error with the workers already made stopped, where the library's own pool would end the process.
+/// std::system_error with the workers already made stopped, where the library's own pool would end the process. They
+/// hold at most HttpService::kMostConnections connections: one past them is closed at once, on the thread that
+/// accepted it, rather than queued with its descriptor.
 class Workers : public httplib::TaskQueue {
 public:
     explicit Workers(size_t count)
@@ -51,9 +61,20 @@ public:
 
     void enqueue(std::function<void()> job) override
     {
+        const int64_t acceptedAt = engine::Clock::monotonicMillis();
+        if (m_held.fetch_add(1) >= HttpService::kMostConnections) {
+            t_job = {acceptedAt, true};
+            job();
+            m_held.fetch_sub(1);
+            return;
+        }
         {
             const std::lock_guard lock(m_mutex);
-            m_jobs.push_back(std::move(job));
+            m_jobs.push_back([this, job = std::move(job), acceptedAt] {
+                t_job = {acceptedAt, false};
+                job();
+                m_held.fetch_sub(1);
+            });
         }
         m_wake.notify_one();
     }
@@ -94,7 +115,16 @@ private:
     std::deque<std::function<void()>> m_jobs;
     bool m_stopping = false;
     std::vector<std::thread> m_threads;
+    std::atomic<int> m_held{0};
 };
+
+/// Closes a connection with a reset, sparing the server the closing handshake with a client that sent nothing.
+void resetAndClose(int socket)
+{
+    const linger reset{1, 0};
+    setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    ::close(socket);
+}
 
 /// One request's connection, which fails its reads once the request has taken longer than its deadline on the
 /// server's clock: a client that sends a header line now and then holds a worker no longer than that.
@@ -169,6 +199,18 @@ private:
 class DeadlineServer : public httplib::Server {
     bool process_and_close_socket(int socket) override
     {
+        if (t_job.pastTheBound) {
+            tally("closed a web connection, as the web port held all it may");
+            resetAndClose(socket);
+            return true;
+        }
+        pollfd waiting{socket, POLLIN, 0};
+        if (engine::Clock::monotonicMillis() - t_job.acceptedAtMillis > HttpService::kRequestMillis &&
+            poll(&waiting, 1, 0) == 0) {
+            tally("closed a web connection that sent nothing while it waited for a worker");
+            resetAndClose(socket);
+            return true;
+        }
         const int on = 1;
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         DeadlineStream stream(socket, engine::Clock::monotonicMillis() + HttpService::kRequestMillis);
@@ -241,6 +283,19 @@ struct HttpService::Service {
         Reads reads = Reads::GameState;
     };
 
+    /// Holds the worker until the server's clock reaches `atMillis`, unless kWaitingAnswers wait already.
+    void waitUntil(int64_t atMillis)
+    {
+        constexpr auto kSlice = std::chrono::milliseconds(5);
+        if (atMillis <= engine::Clock::monotonicMillis())
+            return;
+        if (waitingAnswers.fetch_add(1) < kWaitingAnswers) {
+            while (engine::Clock::monotonicMillis() < atMillis && server.is_running())
+                std::this_thread::sleep_for(kSlice);
+        }
+        waitingAnswers.fetch_sub(1);
+    }
+
     HttpReply answer(const HttpRequest& request)
     {
         Route route;
@@ -277,6 +332,7 @@ struct HttpService::Service {
     /// Set by the listener's thread when the workers could not be made.
     std::atomic<bool> failed{false};
     std::string failure;
+    std::atomic<int> waitingAnswers{0};
 };
 
 HttpService::HttpService() : m_service(std::make_unique<Service>())
@@ -284,6 +340,7 @@ HttpService::HttpService() : m_service(std::make_unique<Service>())
     const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         const HttpReply reply = m_service->answer(convert(request));
         std::this_thread::sleep_for(reply.delay);
+        m_service->waitUntil(reply.answerAtMillis);
         response.status = reply.status;
         response.set_content(reply.body, "application/octet-stream");
     };

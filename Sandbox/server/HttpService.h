@@ -29,6 +29,9 @@ struct HttpReply {
     int status = 200;
     /// How long the service waits before it answers, for a slow service. The game server is not held up meanwhile.
     std::chrono::milliseconds delay{0};
+    /// When the answer goes out, on the server's monotonic clock (engine::Clock): a refusal that is made to wait, as
+    /// a wrong key's. At most HttpService::kWaitingAnswers wait at once; past them one goes out at once.
+    int64_t answerAtMillis = 0;
 };
 
 /// What a web service's handler reads.
@@ -55,6 +58,12 @@ public:
     /// A request with a larger body is refused with 413 and its body is not read. The largest the game sends, a
     /// hero's file, is a small part of it.
     static constexpr size_t kMostBodyBytes = 1 << 20;
+    /// Answers that wait for their time (HttpReply::answerAtMillis) at once, each holding a worker.
+    static constexpr int kWaitingAnswers = kWorkers / 4;
+    /// Connections accepted and not yet answered, waiting for a worker or served by one. Past it a newcomer is closed
+    /// at once, and one that waited for a worker longer than kRequestMillis with no request come is closed when a
+    /// worker takes it up, so that idle clients cannot fill the server's descriptors.
+    static constexpr int kMostConnections = 512;
 
     HttpService();
     ~HttpService();

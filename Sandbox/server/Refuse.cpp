@@ -1,13 +1,78 @@
 #include "Sandbox/server/Refuse.h"
 
+#include "Engine/core/Clock.h"
 #include "Engine/core/Log.h"
 #include "Sandbox/server/Player.h"
 
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
 namespace sandbox {
-void refuse(const Player& player, std::string_view why)
+namespace {
+
+/// Reasons are the server's own texts, so there are few; a bound keeps a mistake from growing the table.
+constexpr size_t kMostReasons = 64;
+constexpr int64_t kSecondMillis = 1'000;
+
+struct Tallies {
+    std::mutex guard;
+    std::map<std::string, int64_t, std::less<>> counts;
+    /// When the last line went out, if one has.
+    std::optional<int64_t> toldAt;
+};
+
+Tallies& tallies()
 {
-    engine::log("sandbox server: refused a request of player %lld: %.*s", static_cast<long long>(player.accountId()),
-                static_cast<int>(why.size()), why.data());
+    static Tallies kept;
+    return kept;
+}
+
+/// Writes the counts in one line and forgets them. Called with the guard held.
+void tell(Tallies& kept, int64_t nowMillis)
+{
+    kept.toldAt = nowMillis;
+    if (kept.counts.empty())
+        return;
+    std::string line;
+    for (const auto& [what, count] : kept.counts) {
+        line += line.empty() ? "" : "; ";
+        line += what + (count > 1 ? " (" + std::to_string(count) + " times)" : "");
+    }
+    kept.counts.clear();
+    engine::log("sandbox server: %s", line.c_str());
+}
+
+} // namespace
+
+void refuse(const Player&, std::string_view why)
+{
+    tally(std::string("refused a request of a player in the game, as ").append(why));
+}
+
+void tally(std::string_view what)
+{
+    Tallies& kept = tallies();
+    const std::lock_guard lock(kept.guard);
+    if (const auto found = kept.counts.find(what); found != kept.counts.end())
+        ++found->second;
+    else if (kept.counts.size() < kMostReasons)
+        kept.counts.emplace(std::string(what), 1);
+    else
+        ++kept.counts["refused or dropped something else"];
+    const int64_t nowMillis = engine::Clock::monotonicMillis();
+    if (!kept.toldAt || nowMillis - *kept.toldAt >= kSecondMillis)
+        tell(kept, nowMillis);
+}
+
+void tellTallies(bool now)
+{
+    Tallies& kept = tallies();
+    const std::lock_guard lock(kept.guard);
+    const int64_t nowMillis = engine::Clock::monotonicMillis();
+    if (!kept.counts.empty() && (now || !kept.toldAt || nowMillis - *kept.toldAt >= kSecondMillis))
+        tell(kept, nowMillis);
 }
 
 } // namespace sandbox

@@ -17,6 +17,28 @@ namespace {
 /// The record of requests is for tests, which look at the latest ones.
 constexpr size_t kRequestsKept = 4096;
 
+/// The owner's host is a client of its own, apart from every address.
+constexpr uint64_t kOwnersClient = uint64_t{1} << 32;
+
+uint64_t clientOf(const Connection& connection)
+{
+    return connection.isOwners() ? kOwnersClient : connection.address();
+}
+
+/// Whether a client that holds `own` places, of `all` that every client holds together, may take one more: within
+/// its own limit and the whole's and, once the whole is half full, within an equal share of it among the `holders`
+/// that hold any, itself among them. So a crowd of addresses fills no more than half the server before each of them
+/// is held to its share, and a newcomer still finds a place.
+bool mayTakeOneMore(size_t own, size_t ownLimit, size_t all, size_t allLimit, size_t holders)
+{
+    if (own >= ownLimit || all >= allLimit)
+        return false;
+    if (all < allLimit / 2)
+        return true;
+    const size_t sharers = std::max<size_t>(holders + (own == 0 ? 1 : 0), 1);
+    return own < allLimit / sharers;
+}
+
 } // namespace
 
 Server::Server()
@@ -54,6 +76,7 @@ Server::~Server()
 {
     m_http.stop();
     saveBeforeStopping("not kept");
+    tellTallies(true);
     if (m_listener >= 0)
         close(m_listener);
 }
@@ -249,11 +272,14 @@ void Server::poll()
                 tick(*player);
         }
         takeTurn();
+        turnOutWaitingPastTheirPlaces();
         const int64_t nowMillis = engine::Clock::monotonicMillis();
-        for (const auto& connection : m_connections) {
+        for (const auto& connection : m_connections)
             connection->flush();
+        dropWhileUnsentIsPastItsBound();
+        for (const auto& connection : m_connections) {
             if (const char* why = connection->isOpen() ? connection->overdue(nowMillis) : nullptr) {
-                engine::log("sandbox server: dropped a connection, as %s", why);
+                tally(std::string("dropped a connection, as ").append(why));
                 connection->close();
             }
         }
@@ -265,49 +291,80 @@ void Server::poll()
         if (!m_awaitingCommit.empty())
             commitNow();
         saveIfDue();
+        tellTallies();
     });
 }
 
 void Server::takeTurn()
 {
-    struct Share {
-        Connection* connection;
+    struct Client {
+        uint64_t key;
         int frames = 0;
         int64_t spentMicros = 0;
+        /// Its connections that may still have frames, the next to be read first.
+        std::deque<Connection*> connections;
     };
     const int64_t start = engine::Clock::monotonicMicros();
-    std::vector<Share> serving;
-    serving.reserve(m_connections.size());
+    std::vector<Client> clients;
+    std::map<uint64_t, size_t> clientIndex;
+    const auto join = [&](Connection* connection) {
+        const uint64_t key = clientOf(*connection);
+        const auto [found, added] = clientIndex.try_emplace(key, clients.size());
+        if (added)
+            clients.push_back({.key = key, .connections = {}});
+        clients[found->second].connections.push_back(connection);
+    };
     for (const auto& connection : m_connections)
-        serving.push_back({connection.get()});
+        join(connection.get());
+    // A client's share goes first to its connections served the longest ago, so that however many it has, each is
+    // served in its turn.
+    for (Client& client : clients)
+        std::ranges::stable_sort(client.connections, {}, &Connection::lastServed);
     m_lastTurn = {};
-    // The turn goes round the connections taking one frame of each at a time, so that a client's next request waits
-    // behind at most one request of each other client, however many they have sent. Each connection's frames stop
-    // once they are kFramesPerTurn or have taken kTurnShareMicros: a client that floods the server or asks for what
-    // costs much delays no other, and what it sent further waits for the next turn.
-    while (!serving.empty()) {
-        std::erase_if(serving, [&](Share& share) {
-            if (share.frames >= kFramesPerTurn || share.spentMicros >= kTurnShareMicros || !share.connection->isOpen())
-                return true;
+    // The turn goes round the clients taking one frame of each at a time, and round each client's connections, so
+    // that a client's next request waits behind at most one request of each other client, however many they have
+    // sent on however many connections. Each client's frames stop once they are kFramesPerTurn or have taken
+    // kTurnShareMicros: a client that floods the server or asks for what costs much delays no other, and what it sent
+    // further waits for the next turn. A connection's first frame is read whatever its client's share, so that the
+    // game's login is read in the turn that takes its connection in, however many others its address opens.
+    for (bool anyLeft = true; anyLeft;) {
+        anyLeft = false;
+        for (Client& client : clients) {
+            if (client.connections.empty())
+                continue;
+            Connection* const connection = client.connections.front();
+            client.connections.pop_front();
+            const bool first = !connection->hasTakenFrame() && !connection->player();
+            const bool spent = client.frames >= kFramesPerTurn || client.spentMicros >= kTurnShareMicros;
+            if (!connection->isOpen() || (spent && !first))
+                continue;
             const int64_t taking = engine::Clock::monotonicMicros();
-            const auto frame = share.connection->receive();
+            const auto frame = connection->receive();
             if (frame) {
-                handle(*share.connection, *frame);
+                connection->setLastServed(++m_framesServed);
+                handle(*connection, *frame);
                 ++m_lastTurn.framesServed;
+                // Its client may have changed with what it sent: a login that showed the owner's key.
+                if (clientOf(*connection) == client.key)
+                    client.connections.push_back(connection);
+                else
+                    join(connection);
             }
-            share.spentMicros += engine::Clock::monotonicMicros() - taking;
-            ++share.frames;
-            return !frame;
-        });
-        // While others still have frames, those that come meanwhile join the turn, until it has lasted one
-        // connection's share: the game enters on a new connection as soon as its login has passed, and is then
-        // served in the same turn rather than after it, while newcomers that keep coming cannot keep it from ending.
-        // They are counted too, as the server's clock stands still in tests.
+            if (!first) {
+                client.spentMicros += engine::Clock::monotonicMicros() - taking;
+                client.frames += frame ? 1 : 0;
+            }
+        }
+        anyLeft = std::ranges::any_of(clients, [](const Client& c) { return !c.connections.empty(); });
+        // While others still have frames, those that come meanwhile join the turn, until it has lasted one client's
+        // share: the game enters on a new connection as soon as its login has passed, and is then served in the same
+        // turn rather than after it, while newcomers that keep coming cannot keep it from ending. They are counted
+        // too, as the server's clock stands still in tests.
         const int64_t lasted = engine::Clock::monotonicMicros() - start;
-        if (!serving.empty() && lasted < kTurnShareMicros && m_lastTurn.newcomersJoined < kAcceptsPerTurn) {
+        if (anyLeft && lasted < kTurnShareMicros && m_lastTurn.newcomersJoined < kAcceptsPerTurn) {
             for (Connection* newcomer :
                  acceptConnections(kAcceptsPerTurn - m_lastTurn.newcomersJoined, start + kTurnShareMicros)) {
-                serving.push_back({newcomer});
+                join(newcomer);
                 ++m_lastTurn.newcomersJoined;
             }
         }
@@ -328,91 +385,170 @@ std::vector<Connection*> Server::acceptConnections(int most, int64_t untilMicros
             taken.push_back(connection);
         size = sizeof peer;
     }
-    // Told once a second at most, with counts, however fast a client opens connections.
-    if ((m_turnedAway.refused > 0 || m_turnedAway.dropped > 0) && m_turnedAway.toldAt != now()) {
-        engine::log("sandbox server: dropped %d connections that had no login under way and refused %d new ones, as "
-                    "their address had %d waiting to enter the game",
-                    m_turnedAway.dropped, m_turnedAway.refused, kWaitingPerAddress);
-        m_turnedAway = {0, 0, now()};
-    }
     return taken;
+}
+
+bool Server::mayTurnOut(Connection& connection)
+{
+    return connection.isOpen() && !connection.player() && connection.loginUnderWay() == 0 && !connection.isOwners() &&
+           connection.hasBeenRead() && !connection.hasFirstFrameWaiting();
+}
+
+void Server::turnOut(const Connection* connection, std::string_view why)
+{
+    const auto found = std::ranges::find_if(m_connections, [&](const auto& held) { return held.get() == connection; });
+    if (found == m_connections.end())
+        return;
+    (*found)->turnAway();
+    m_turnedOut.push_back(std::move(*found));
+    m_connections.erase(found);
+    tally(why);
 }
 
 Connection* Server::admit(std::unique_ptr<Connection> connection)
 {
-    const auto waitingOfItsAddress = [&](const auto& other) {
-        return other->isOpen() && !other->player() && other->address() == connection->address();
-    };
-    if (std::ranges::count_if(m_connections, waitingOfItsAddress) >= kWaitingPerAddress) {
-        // Its place is taken from the oldest idle connection of the address, first of those that a turn has read,
-        // then of those taken in since. Idle is one with no login under way and no first frame waiting: the game may
-        // be taken in before its first bytes, and its login, entry or reconnect may come only after newcomers have,
-        // before a turn reads it. So a client that opens connections as fast as it can and sends nothing pushes out
-        // only its own, and a newcomer is refused only when every connection waiting has a login under way or waiting
-        // to be read.
-        const auto oldest = [&](auto&& free) {
-            return std::ranges::find_if(m_connections, [&](const auto& other) {
-                return waitingOfItsAddress(other) && other->loginUnderWay() == 0 && free(*other) &&
-                       !other->hasFirstFrameWaiting();
-            });
-        };
-        auto freed = oldest([](const Connection& other) { return other.hasBeenRead(); });
-        if (freed == m_connections.end())
-            freed = oldest([](const Connection&) { return true; });
-        if (freed == m_connections.end()) {
-            ++m_turnedAway.refused;
+    // The address's own places are settled once a turn has read the newcomer's first frame; here only the whole
+    // server's, whose room comes from the address that holds the most waiting connections, of those a turn has read
+    // and found with no login under way, the oldest first.
+    std::map<uint32_t, int> waitingOf;
+    int inAll = 0;
+    for (const auto& other : m_connections) {
+        if (other->isOpen() && !other->player()) {
+            ++waitingOf[other->address()];
+            ++inAll;
+        }
+    }
+    if (inAll >= kWaitingInAll) {
+        std::vector<std::pair<int, uint32_t>> byHolding;
+        for (const auto& [address, count] : waitingOf)
+            byHolding.emplace_back(count, address);
+        std::ranges::sort(byHolding, std::greater<>());
+        Connection* freed = nullptr;
+        for (const auto& [count, address] : byHolding) {
+            const auto found = std::ranges::find_if(
+                m_connections, [&](const auto& other) { return other->address() == address && mayTurnOut(*other); });
+            if (found != m_connections.end()) {
+                freed = found->get();
+                break;
+            }
+        }
+        if (!freed) {
+            tally("refused a connection, as the server's places for connections not in the game held logins under "
+                  "way or frames not read yet");
             connection->turnAway();
             return nullptr;
         }
-        (*freed)->turnAway();
-        // Kept until the poll ends, as a turn under way may still hold it.
-        m_turnedOut.push_back(std::move(*freed));
-        m_connections.erase(freed);
-        ++m_turnedAway.dropped;
+        turnOut(freed, "dropped a waiting connection of the address that held the most, to make room in the server");
     }
     return m_connections.emplace_back(std::move(connection)).get();
 }
 
+void Server::turnOutWaitingPastTheirPlaces()
+{
+    std::map<uint32_t, int> waitingOf;
+    for (const auto& connection : m_connections) {
+        if (connection->isOpen() && !connection->player())
+            ++waitingOf[connection->address()];
+    }
+    // First those whose first frame was read and left no login under way, then those read with nothing sent yet;
+    // the oldest of each first, so that a connection the game has just opened goes last.
+    std::vector<const Connection*> leaving;
+    for (const bool tookFrame : {true, false}) {
+        for (const auto& connection : m_connections) {
+            int& waiting = waitingOf[connection->address()];
+            if (waiting > kWaitingPerAddress && connection->hasTakenFrame() == tookFrame && mayTurnOut(*connection)) {
+                leaving.push_back(connection.get());
+                --waiting;
+            }
+        }
+    }
+    for (const Connection* connection : leaving) {
+        turnOut(connection, std::string("dropped a connection with no login under way, as its address had ") +
+                                std::to_string(kWaitingPerAddress) + " waiting to enter the game");
+    }
+}
+
+void Server::dropWhileUnsentIsPastItsBound()
+{
+    size_t unsent = 0;
+    for (const auto& connection : m_connections)
+        unsent += connection->unsentBytes();
+    while (unsent > kUnsentBytesInAll) {
+        const auto most = std::ranges::max_element(m_connections, {},
+                                                   [](const auto& connection) { return connection->unsentBytes(); });
+        unsent -= (*most)->unsentBytes();
+        (*most)->dropForUnsent();
+    }
+}
+
 bool Server::mayMakeAccount(const Connection& connection)
 {
-    const uint32_t address = connection.address();
-    std::deque<int64_t>& made = m_accountsMade[address];
     const int64_t nowSeconds = now();
-    while (!made.empty() && made.front() <= nowSeconds - 60)
-        made.pop_front();
-    if (made.size() < static_cast<size_t>(kAccountsPerMinute)) {
+    size_t inAll = 0;
+    for (auto entry = m_accountsMade.begin(); entry != m_accountsMade.end();) {
+        std::deque<int64_t>& made = entry->second;
+        while (!made.empty() && made.front() <= nowSeconds - 60)
+            made.pop_front();
+        inAll += made.size();
+        entry = made.empty() ? m_accountsMade.erase(entry) : std::next(entry);
+    }
+    const size_t holders = m_accountsMade.size();
+    std::deque<int64_t>& made = m_accountsMade[connection.address()];
+    if (mayTakeOneMore(made.size(), kAccountsPerMinute, inAll, kAccountsPerMinuteInAll, holders)) {
         made.push_back(nowSeconds);
         return true;
     }
-    // Told once a minute, not once for each login of a client that makes accounts as fast as it can.
-    if (int64_t& toldUntil = m_accountsRefusedUntil[address]; toldUntil <= nowSeconds) {
-        toldUntil = made.front() + 60;
-        engine::log("sandbox server: refused new accounts, as their address has made %d in the last minute",
-                    kAccountsPerMinute);
-    }
+    if (made.empty())
+        m_accountsMade.erase(connection.address());
+    tally("refused a login that would make a new account, as its address, or the whole server, had made what it may "
+          "in the last minute");
     return false;
+}
+
+std::optional<Connection*> Server::loginToGiveWay(const Connection& connection, int64_t accountId) const
+{
+    const auto isUnderWay = [&](const auto& other) {
+        return other->isOpen() && other->loginUnderWay() != 0 && other->loginUnderWay() != accountId;
+    };
+    std::map<uint32_t, int> underWayOf;
+    int inAll = 0;
+    for (const auto& other : m_connections) {
+        if (isUnderWay(other)) {
+            ++underWayOf[other->address()];
+            ++inAll;
+        }
+    }
+    const bool addressFull = underWayOf[connection.address()] >= kLoginsUnderWayPerAddress;
+    if (!addressFull && inAll < kLoginsUnderWayInAll)
+        return nullptr;
+    // The place goes to the newer login: from the oldest of the address's own when it holds all it may, else from
+    // the oldest of the address that holds the most. The owner's keep theirs.
+    uint32_t from = connection.address();
+    if (!addressFull)
+        from = std::ranges::max_element(underWayOf, {}, [](const auto& entry) { return entry.second; })->first;
+    const auto oldest = std::ranges::find_if(m_connections, [&](const auto& other) {
+        return isUnderWay(other) && other->address() == from && !other->isOwners();
+    });
+    if (oldest == m_connections.end())
+        return std::nullopt;
+    return oldest->get();
 }
 
 bool Server::hasPlaceForLogin(const Connection& connection, int64_t accountId)
 {
-    const auto underWay = std::ranges::count_if(m_connections, [&](const auto& other) {
-        return other->isOpen() && other->address() == connection.address() && other->loginUnderWay() != 0 &&
-               other->loginUnderWay() != accountId;
-    });
-    if (underWay < kLoginsUnderWayPerAddress)
+    if (loginToGiveWay(connection, accountId))
         return true;
-    ++m_loginsRefused.count;
-    if (m_loginsRefused.toldAt != now()) {
-        engine::log("sandbox server: refused %d logins, as their address had %d logins under way",
-                    m_loginsRefused.count, kLoginsUnderWayPerAddress);
-        m_loginsRefused = {0, now()};
-    }
+    tally("refused a login, as the owner's logins held every place for logins under way");
     return false;
 }
 
 void Server::noteLoginPassed(Connection& connection, int64_t accountId)
 {
     noteEnteredGame(accountId);
+    if (const auto givesWay = loginToGiveWay(connection, accountId); givesWay && *givesWay) {
+        (*givesWay)->setLoginUnderWay(0);
+        tally("gave a login's place under way to a newer login of another account");
+    }
     connection.setLoginUnderWay(accountId);
 }
 
@@ -428,13 +564,19 @@ bool Server::hasPlaceInGame(const Connection& connection, const Player& player) 
 {
     if (player.isOnline())
         return true;
-    const auto inGame = std::ranges::count_if(m_connections, [&](const auto& other) {
-        return other->isOpen() && other->player() && other->address() == connection.address();
-    });
-    if (inGame < kPlayersPerAddress)
+    std::map<uint32_t, size_t> inGameOf;
+    size_t inAll = 0;
+    for (const auto& other : m_connections) {
+        if (other->isOpen() && other->player()) {
+            ++inGameOf[other->address()];
+            ++inAll;
+        }
+    }
+    const auto own = inGameOf.find(connection.address());
+    if (mayTakeOneMore(own == inGameOf.end() ? 0 : own->second, kPlayersPerAddress, inAll, kPlayersInAll,
+                       inGameOf.size()))
         return true;
-    engine::log("sandbox server: refused an entry into the game, as its address has %d players in it",
-                kPlayersPerAddress);
+    tally("refused an entry into the game, as its address, or the whole server, held the players it may");
     return false;
 }
 

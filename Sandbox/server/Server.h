@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <vector>
 
 namespace sandbox {
@@ -60,32 +61,49 @@ class Server : public StateBag {
 public:
     using PlayerHandler = std::function<void(Player&)>;
 
-    /// What one address may hold. Every client of this machine comes from one address, loopback, so that these
-    /// bound the server's descriptors and memory while no client can take every place: a connection that has not
-    /// entered the game (the game holds one for a moment while it logs in) must do so within
-    /// Connection::kLoginMillis; past kWaitingPerAddress of them a newcomer takes the place of the oldest that has
-    /// no login under way and no first frame waiting, and is refused when there is none, so that a login under way
-    /// or about to be read is never dropped to make room; and the accounts that fill the game are made at most
-    /// kAccountsPerMinute a minute.
+    /// What one address may hold, and beside it what the whole server holds of the same, so that these bound the
+    /// server's descriptors and memory while no client can take every place, from one address or from many. A client
+    /// is an address, but for the owner's host, whose connections are a client of their own (Connection::isOwners).
+    /// A connection that has not entered the game (the game holds one for a moment while it logs in) must do so
+    /// within Connection::kLoginMillis. Past kWaitingPerAddress of them, or kWaitingInAll in all, the turn's reading
+    /// decides who goes: once every newcomer's first frame has been read, the address (or, for the whole, the address
+    /// that holds the most) loses its oldest connections that have no login under way, whose first frame was read
+    /// and left none; a connection is never turned away before a turn has read what it sent first, so the owner's
+    /// login is read however many others come.
     static constexpr int kWaitingPerAddress = 32;
+    static constexpr int kWaitingInAll = 1'024;
     /// Players in the game at once: a few games, a test's crowd and a client's burst of new accounts. The login
-    /// never holds the owner's own accounts to it, nor to kAccountsPerMinute.
+    /// never holds the owner's own accounts to it, nor to kAccountsPerMinute. The whole server holds at most
+    /// kPlayersInAll; once it holds half of them, an address may add one only while it holds fewer than an equal
+    /// share among the addresses in the game.
     static constexpr int kPlayersPerAddress = 256;
-    /// New accounts in a minute of the server's clock; a login that would make one more is refused.
+    static constexpr int kPlayersInAll = 4'096;
+    /// New accounts in a minute of the server's clock, of one address and of all; a login that would make one more is
+    /// refused, and shared as the players in the game are.
     static constexpr int kAccountsPerMinute = 120;
-    /// Logins under way at once (passed, and their account not yet in the game) from one address, each the latest of
-    /// its account; a login past it is refused, but for the owner's own. A login under way keeps its waiting place,
-    /// so that a client whose accounts log in again and again on fresh connections holds no more than half of them.
+    static constexpr int kAccountsPerMinuteInAll = 600;
+    /// Logins under way at once (passed, and their account not yet in the game), each the latest of its account,
+    /// of one address and of all. A newer login of another account takes the place of the oldest: of its address's,
+    /// or, when the whole server holds kLoginsUnderWayInAll, of the address that holds the most. The owner's own
+    /// logins keep theirs. A login under way keeps its waiting place, so a client whose accounts log in again and
+    /// again on fresh connections holds no more than half of them, and an honest login always passes.
     static constexpr int kLoginsUnderWayPerAddress = kWaitingPerAddress / 2;
+    static constexpr int kLoginsUnderWayInAll = kWaitingInAll / 4;
+    /// What every connection leaves unsent in all; past it the client that holds the most is dropped, as one that
+    /// leaves Connection::kMostUnsentBytes unread is.
+    static constexpr size_t kUnsentBytesInAll = 64 << 20;
     /// The most new connections that one batch takes in: a poll takes a batch before its turn and one after, and
     /// newcomers join the turn up to this many in all. A batch is not cut short in time: the connections it leaves
     /// wait in the system's queue, before any that come later, the game's among them.
     static constexpr int kAcceptsPerTurn = 256;
-    /// The most frames of one connection that one poll answers; the game sends at most a few dozen at once.
+    /// The most frames of one client that one poll answers; the game sends at most a few dozen at once. A
+    /// connection's first frame (a login, an entry or a reconnect) is outside it, so that it is read in the turn
+    /// that takes it in.
     static constexpr int kFramesPerTurn = 128;
-    /// How long one connection's frames may take in a turn, on the server's monotonic clock (engine::Clock, virtual
-    /// in tests): a request that starts after it waits for the next turn, so that expensive requests of one client
-    /// hold the others up by no more than this. Newcomers join a turn until it has lasted this long.
+    /// How long one client's frames may take in a turn, on the server's monotonic clock (engine::Clock, virtual
+    /// in tests): a request that starts after it waits for the next turn, so that expensive requests of one client,
+    /// on however many connections, hold the others up by no more than this. Newcomers join a turn until it has
+    /// lasted this long.
     static constexpr int64_t kTurnShareMicros = 5'000;
     /// What the latest poll's turn did.
     struct TurnCounts {
@@ -186,17 +204,18 @@ public:
     /// Whether the client of `connection` may make one more account now; counts it when it may. The login asks
     /// before it makes one.
     bool mayMakeAccount(const Connection& connection);
-    /// Whether a login of the account may pass on `connection`: its address has fewer than kLoginsUnderWayPerAddress
-    /// logins under way but for one of this account, which a new login replaces. Tells the log of those refused once
-    /// a second.
+    /// Whether a login of the account may pass on `connection`: its address and the whole server have a place for a
+    /// login under way, or one can be given back (below). False only when every place it could take is the owner's.
     bool hasPlaceForLogin(const Connection& connection, int64_t accountId);
     /// The login of the account has passed on `connection`: that connection is under way to the game, and an
-    /// earlier one of the same account no longer is.
+    /// earlier one of the same account no longer is. When its address or the whole server has every place taken, the
+    /// oldest login under way of another account that is not the owner's gives its place back.
     void noteLoginPassed(Connection& connection, int64_t accountId);
     /// The account has entered the game: none of its logins is under way any more.
     void noteEnteredGame(int64_t accountId);
-    /// Whether the player may enter the game on `connection`: his address holds fewer than kPlayersPerAddress
-    /// players, or he is in the game already and this connection takes the place of his earlier one.
+    /// Whether the player may enter the game on `connection`: his address and the server have a place for him
+    /// (kPlayersPerAddress, kPlayersInAll), or he is in the game already and this connection takes the place of his
+    /// earlier one.
     bool hasPlaceInGame(const Connection& connection, const Player& player) const;
 
     /// Adds to what pushState() sends: after every login and quick reconnect.
@@ -320,8 +339,21 @@ private:
     std::vector<Connection*> acceptConnections(int most = kAcceptsPerTurn, int64_t untilMicros = INT64_MAX);
     /// Answers what the connections have sent, within each one's share of the turn.
     void takeTurn();
-    /// Takes a new connection in, within what its address may hold; null when it has no place.
+    /// Takes a new connection in; null when the whole server's waiting places are full and none can be freed.
     Connection* admit(std::unique_ptr<Connection> connection);
+    /// The login under way that gives its place to a new login of the account on `connection`: null when a place
+    /// is free, none when every place it could take is the owner's.
+    std::optional<Connection*> loginToGiveWay(const Connection& connection, int64_t accountId) const;
+    /// Turns out waiting connections past what their address and the whole server may hold, of those a turn has
+    /// read and found with no login under way.
+    void turnOutWaitingPastTheirPlaces();
+    /// Turns `connection` out, keeping it until the poll ends, as a turn under way may still hold it.
+    void turnOut(const Connection* connection, std::string_view why);
+    /// Whether a waiting connection may be turned out to make room: a turn has read it, and it has no login under
+    /// way, no first frame waiting, and is not the owner's.
+    bool mayTurnOut(Connection& connection);
+    /// Drops the clients that hold the most unsent bytes while all of them hold more than kUnsentBytesInAll.
+    void dropWhileUnsentIsPastItsBound();
     void handle(Connection& connection, const Frame& frame);
     void tick(Player& player);
     void saveIfDue();
@@ -351,6 +383,8 @@ private:
     int m_textsRefused = 0;
     bool m_installing = false;
     TurnCounts m_lastTurn;
+    /// Frames served since the server began.
+    uint64_t m_framesServed = 0;
     std::multimap<PushOrder, PlayerHandler> m_loginPushes;
     std::vector<PlayerHandler> m_ticks;
     std::vector<PlayerHandler> m_newPlayerStarts;
@@ -358,21 +392,9 @@ private:
     std::deque<Frame> m_received;
     size_t m_receivedBytes = 0;
     std::set<uint16_t> m_unanswered;
-    /// The connections that found no room since the log last told of them.
-    struct TurnedAway {
-        int refused = 0;
-        int dropped = 0;
-        int64_t toldAt = 0;
-    } m_turnedAway;
-    /// The logins refused, as their address had all its logins under way, since the log last told of them.
-    struct LoginsRefused {
-        int count = 0;
-        int64_t toldAt = 0;
-    } m_loginsRefused;
     /// When each address made its accounts of the last minute, oldest first.
     std::map<uint32_t, std::deque<int64_t>> m_accountsMade;
-    /// The end of the minute in which an address was last told in the log that it makes too many accounts.
-    std::map<uint32_t, int64_t> m_accountsRefusedUntil;
+    size_t m_accountsMadeInAll = 0;
     HttpService m_http;
 };
 

@@ -259,7 +259,8 @@ TEST_F(Settings, TheLogIsSentOnceAndTheFeedbackPageCarriesEncodedParticulars)
     EXPECT_TRUE(shows(text("msg_setting_tickling_fail")));
 
     tap("m_pBtntickling_btn_1");
-    EXPECT_THAT(openedPages(), ElementsAre("/pages/en/feedback?key=scripted-access-key&device=Phone%26Co%232"
+    EXPECT_THAT(openedPages(), ElementsAre("/pages/en/feedback?key=" + host.accessKey +
+                                           "&device=Phone%26Co%232"
                                            "&version=1.0.0&language=1"));
 }
 
@@ -270,9 +271,9 @@ TEST_F(Settings, TheOutsidePagesOpenWithTheAccessKeyAndTheNameEncoded)
     tapSettingsEntry("setting_info_btn_6");
     tapSettingsEntry("setting_info_btn_11");
     tapSettingsEntry("setting_info_btn_12");
-    EXPECT_THAT(openedPages(), ElementsAre("/pages/en/forum?key=scripted-access-key",
-                                           "/pages/en/support?key=scripted-access-key&id=" +
-                                               std::to_string(GetMainPlayer()->getJovID()) +
+    EXPECT_THAT(openedPages(), ElementsAre("/pages/en/forum?key=" + host.accessKey,
+                                           "/pages/en/support?key=" + host.accessKey +
+                                               "&id=" + std::to_string(GetMainPlayer()->getJovID()) +
                                                "&name=Ann%20%26%20Bo%20%231&device=Phone%26Co%232",
                                            "/pages/en/community"));
 
@@ -298,7 +299,7 @@ TEST_F(Settings, TheLinkListOpensTheCommunityPageAndTheForum)
     shot("settings-links");
     tap("m_Btn_0");
     tap("m_Btn_1");
-    EXPECT_THAT(openedPages(), ElementsAre("/pages/en/community", "/pages/en/forum?key=scripted-access-key"));
+    EXPECT_THAT(openedPages(), ElementsAre("/pages/en/community", "/pages/en/forum?key=" + host.accessKey));
     CButtonListUI::showUI(false, {});
     step();
     EXPECT_EQ(control<engine::ListView>("ListView_3").getItemCount(), 1) << "a second show lists the entries afresh";

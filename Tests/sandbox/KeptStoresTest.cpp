@@ -13,6 +13,13 @@
 namespace sandbox {
 namespace {
 
+/// The keys that the players of the stored stores were bound to when the stores were written, before a first login
+/// had to show a key of the host's form; an account bound already logs in with its own whatever its form.
+std::string keptKeyOf(int64_t player)
+{
+    return "device-key-" + std::to_string(player);
+}
+
 /// The store that the server wrote before its states had names of their own, each under its C++ type's name.
 constexpr const char* kStoreOfTypeNames = "sandbox/stores/typenames.sqlite";
 /// The store that the server writes today, with every state it keeps: the test that holds each layout to it.
@@ -158,7 +165,7 @@ TEST_F(KeptStores, TheStoresOfTheLastLayoutAndOfTodayOpenWithEveryPlayersProgres
         EXPECT_EQ(players.size(), 3u);
         // Each player's key was kept: every login passes, and the restart at the end finds it all again.
         for (int64_t player : players)
-            logIn(player);
+            logIn(player, keptKeyOf(player));
     }
 }
 
@@ -202,7 +209,7 @@ TEST_F(KeptStores, DISABLED_WriteTheStoreOfToday)
         ASSERT_TRUE(writer.start());
         for (int64_t player = 1001; player <= 1003; ++player) {
             WireClient client(writer);
-            ASSERT_TRUE(client.logIn(player, keyOf(player)));
+            ASSERT_TRUE(client.logIn(player, keptKeyOf(player)));
         }
         ASSERT_TRUE(writer.saveState());
     }

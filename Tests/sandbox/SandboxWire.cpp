@@ -6,6 +6,7 @@
 #include "net/messages/league.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <httplib.h>
 #include <unistd.h>
@@ -38,6 +39,13 @@ void SandboxWire::TearDown()
     server.dropConnections();
     for (const char* suffix : {"", "-wal", "-shm", ".damaged"})
         std::filesystem::remove(storePath.string() + suffix);
+}
+
+std::string SandboxWire::keyOf(int64_t accountId)
+{
+    char key[65];
+    std::snprintf(key, sizeof key, "%064llx", static_cast<unsigned long long>(accountId) * 2'654'435'761u);
+    return key;
 }
 
 std::unique_ptr<WireClient> SandboxWire::logIn(int64_t accountId, const std::string& accessKey)

@@ -27,8 +27,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    /// A new connection, not logged in.
-    std::unique_ptr<WireClient> connect() { return std::make_unique<WireClient>(server); }
+    /// A new connection, not logged in, from 127.0.0.`host`.
+    std::unique_ptr<WireClient> connect(uint8_t host = 1) { return std::make_unique<WireClient>(server, host); }
     /// A connection logged in as the account with its key (by default one of the account's own), which the
     /// restart check logs in with again. The test fails when the login does not pass.
     std::unique_ptr<WireClient> logIn(int64_t accountId, const std::string& accessKey = {});
@@ -37,7 +37,8 @@ protected:
     std::unique_ptr<WireClient> logInToTheSampleLeague(int64_t accountId);
     /// The wall-clock time of the fastest of `attempts` logins of the account, one after another.
     std::chrono::milliseconds fastestLogIn(int64_t accountId, int attempts = 3);
-    static std::string keyOf(int64_t accountId) { return "device-key-" + std::to_string(accountId); }
+    /// The account's own key, of the host's form: 32 bytes as hex digits.
+    static std::string keyOf(int64_t accountId);
 
     /// Saves, restarts the server, logs every account that logged in back in and expects each kept state of every
     /// owner to read back as it was saved. TearDown runs it too.

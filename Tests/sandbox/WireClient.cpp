@@ -1,5 +1,6 @@
 #include "Tests/sandbox/WireClient.h"
 
+#include "Tests/support/game/ConnectionChurn.h"
 #include "net/messages/login.h"
 
 #include <arpa/inet.h>
@@ -14,7 +15,7 @@
 
 namespace sandbox {
 
-WireClient::WireClient(Server& server) : m_server(server)
+WireClient::WireClient(Server& server, uint8_t host) : m_server(server)
 {
     using namespace std::chrono_literals;
     m_socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
@@ -27,7 +28,7 @@ WireClient::WireClient(Server& server) : m_server(server)
             close(m_socket);
         throw std::runtime_error(why);
     };
-    if (m_socket < 0)
+    if (m_socket < 0 || (host != 1 && !bindToLoopbackHost(m_socket, host)))
         fail("the wire client could not reach the sandbox server");
     if (connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
         return;

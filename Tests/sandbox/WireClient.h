@@ -17,7 +17,8 @@ namespace sandbox {
 /// the game's connection is taken in with its login already sent.
 class WireClient {
 public:
-    explicit WireClient(Server& server);
+    /// Connects from 127.0.0.`host`, a client of an address of its own unless it is 1.
+    explicit WireClient(Server& server, uint8_t host = 1);
     ~WireClient();
     WireClient(const WireClient&) = delete;
     WireClient& operator=(const WireClient&) = delete;

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <deque>
 #include <fstream>
 #include <functional>
 #include <netinet/in.h>
@@ -71,7 +72,7 @@ protected:
             for (int64_t account = 100'000; !m_stop && socket >= 0;) {
                 CMSG_LOGIN login;
                 login.accountId = account;
-                login.accessKey = "made-" + std::to_string(account);
+                login.accessKey = keyOf(account);
                 const Frame frame = login.toFrame();
                 if (account < 100'000 + accounts &&
                     ::send(socket, frame.data(), frame.size(), MSG_NOSIGNAL | MSG_DONTWAIT) ==
@@ -174,30 +175,41 @@ TEST_F(WireCrowd, AnHonestPlayerIsServedWhileOneClientTakesWhatItCan)
         EXPECT_FALSE(client->isClosedByServer(1)) << "a player in the game keeps his place";
 }
 
-TEST_F(WireCrowd, AClientsAccountsLoggingInAgainAndAgainHoldOnlyHalfTheWaitingPlaces)
+TEST_F(WireCrowd, AClientsAccountsLoggingInAgainAndAgainGiveTheirPlacesToNewerLogins)
 {
+    constexpr int64_t kPlain = 1'500;
     logIn(kHonest);
+    logIn(kPlain);
     std::vector<std::unique_ptr<WireClient>> own;
     for (int64_t account = 2'001; account <= 2'032; ++account)
         own.push_back(logIn(account));
-    // Each of its accounts logs in again on a fresh connection and never enters, holding the login under way.
-    std::vector<std::unique_ptr<WireClient>> tickets;
-    std::vector<std::unique_ptr<WireClient>> passed;
-    for (int64_t account = 2'001; account <= 2'032; ++account) {
-        auto ticket = connect();
-        CMSG_LOGIN login;
-        login.accountId = account;
-        login.accessKey = keyOf(account);
-        ticket->send(login);
-        const auto reply = ticket->await<CMSG_LOGIN_RETURN>();
-        ASSERT_TRUE(reply) << account;
-        (reply->result == CMSG_LOGIN_RETURN::Result::Accepted ? passed : tickets).push_back(std::move(ticket));
+    // Each of its accounts logs in again and again on fresh connections and never enters, each login taking the place
+    // under way of the oldest.
+    std::deque<std::unique_ptr<WireClient>> tickets;
+    int passed = 0;
+    for (int round = 0; round < 3; ++round) {
+        for (int64_t account = 2'001; account <= 2'032; ++account) {
+            auto ticket = connect();
+            CMSG_LOGIN login;
+            login.accountId = account;
+            login.accessKey = keyOf(account);
+            ticket->send(login);
+            const auto reply = ticket->await<CMSG_LOGIN_RETURN>();
+            ASSERT_TRUE(reply) << account;
+            passed += reply->result == CMSG_LOGIN_RETURN::Result::Accepted ? 1 : 0;
+            tickets.push_back(std::move(ticket));
+            if (tickets.size() > static_cast<size_t>(Server::kWaitingPerAddress))
+                tickets.pop_front();
+        }
     }
-    EXPECT_EQ(passed.size(), static_cast<size_t>(Server::kLoginsUnderWayPerAddress));
+    EXPECT_EQ(passed, 3 * 32) << "every newer login passes";
 
+    // A plain player of the same address, not the owner's, logs in too, as does the owner's game.
+    WireClient plain(server);
+    EXPECT_TRUE(plain.logIn(kPlain, keyOf(kPlain))) << "a plain honest login of the address";
     expectTheHonestPlayerServed("while its accounts' logins are under way");
-    for (const auto& ticket : passed)
-        EXPECT_FALSE(ticket->isClosedByServer(1)) << "a login under way keeps its place";
+    for (size_t latest = tickets.size() - Server::kLoginsUnderWayPerAddress + 1; latest < tickets.size(); ++latest)
+        EXPECT_FALSE(tickets[latest]->isClosedByServer(1)) << "a login under way keeps its place";
     for (const auto& player : own)
         EXPECT_FALSE(player->isClosedByServer(1)) << "a player in the game keeps his place";
     // An account's new login replaces its own login under way rather than taking another place.

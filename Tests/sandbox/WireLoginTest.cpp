@@ -231,7 +231,7 @@ TEST_F(WireLogin, WrongKeysForOneAccountAreRefusedEverSlowerWhileItsOwnerGetsInA
     EXPECT_GE(inAMinute, static_cast<size_t>(kFreeWrongKeys + 2));
     EXPECT_LE(inAMinute, static_cast<size_t>(2 * kFreeWrongKeys + 4 + 60'000 / kLongestKeyWaitMillis + 4));
 
-    // Each connection's refusals are told once, and their count when it ends.
+    // The refusals are told as counts, once a second at most.
     attackers.clear();
     for (int poll = 0; poll < 5; ++poll) {
         engine::Clock::advanceMillis(kLongestKeyWaitMillis);
@@ -243,7 +243,8 @@ TEST_F(WireLogin, WrongKeysForOneAccountAreRefusedEverSlowerWhileItsOwnerGetsInA
         return line.find("refused") != line.npos && line.find("key") != line.npos;
     });
     EXPECT_LE(refusals, 8);
-    EXPECT_THAT(lines, ::testing::Contains(MatchesRegex(".*refused [0-9]+ more requests of a connection.*")));
+    EXPECT_THAT(lines, ::testing::Contains(MatchesRegex(".*refused a request of a connection, as a login with another "
+                                                        "key than the account's own \\([0-9]+ times\\).*")));
 }
 
 TEST_F(WireLogin, AnAccountKeptFromBeforeKeysWereBoundIsBoundOnlyToTheKeyItsOwnersHostKeeps)

@@ -1,5 +1,6 @@
 #include "Engine/core/Log.h"
 #include "Sandbox/server/Names.h"
+#include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/Realms.h"
@@ -274,6 +275,8 @@ TEST_F(WireNames, EveryNamingPathRefusesANameThatCannotStandAndTakesOneThatLooks
         request.name = name;
         aldric->send(request);
         aldric->drain(20);
+        // Refusals are counted, and told once a second; the test hears them at once.
+        tellTallies(true);
         if (kingdomsOf(server).byId.at(kHomeKingdom).serverName != before)
             return Verdict::Accepted;
         return std::ranges::any_of(lines, [](const std::string& line) { return line.find("kingdom's") != line.npos; })

@@ -1,8 +1,11 @@
 #include "Engine/core/Clock.h"
+#include "Sandbox/server/features/Login.h"
 #include "Tests/sandbox/SandboxWire.h"
 #include "Tests/support/game/ConnectionChurn.h"
 #include "net/messages/session.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <sys/socket.h>
@@ -43,6 +46,16 @@ protected:
         client.sendBytes(frames);
     }
 
+    /// A connection from 127.0.0.`host`, a client of its own, whose first frame (read whatever its client's share,
+    /// as a login is) has been taken: what it sends next counts against its client's share.
+    std::unique_ptr<WireClient> connectSettled(uint8_t host)
+    {
+        auto client = connect(host);
+        client->send(CMSG_KEEPLIVE());
+        client->drain(1);
+        return client;
+    }
+
     /// A newcomer that connects with one request already sent, on a socket of its own.
     void dialNewcomer(int64_t tag)
     {
@@ -75,10 +88,10 @@ TEST_F(WireTurns, ATurnTakesOneRequestOfEachConnectionAtATimeWithinItsShare)
     constexpr int kClients = 3;
     constexpr int kPerShare = static_cast<int>(5);
     std::vector<std::unique_ptr<WireClient>> clients;
-    for (int c = 0; c < kClients; ++c) {
-        clients.push_back(connect());
-        sendTagged(*clients.back(), c * 100, 2 * kPerShare + 1);
-    }
+    for (int c = 0; c < kClients; ++c)
+        clients.push_back(connectSettled(static_cast<uint8_t>(2 + c)));
+    for (int c = 0; c < kClients; ++c)
+        sendTagged(*clients[c], c * 100, 2 * kPerShare + 1);
     for (int turn = 0; turn < 2; ++turn) {
         served.clear();
         server.poll();
@@ -98,8 +111,8 @@ TEST_F(WireTurns, ATurnTakesOneRequestOfEachConnectionAtATimeWithinItsShare)
 
 TEST_F(WireTurns, ACheapFloodIsCutAtTheFramesOfATurn)
 {
-    const auto flood = connect();
-    const auto costly = connect();
+    const auto flood = connectSettled(2);
+    const auto costly = connectSettled(3);
     sendTagged(*flood, kCheap, Server::kFramesPerTurn + 50);
     sendTagged(*costly, 0, 3);
     server.poll();
@@ -115,8 +128,8 @@ TEST_F(WireTurns, ACheapFloodIsCutAtTheFramesOfATurn)
 
 TEST_F(WireTurns, NewcomersJoinATurnOnlyUntilItHasLastedOneShare)
 {
-    const auto first = connect();
-    const auto second = connect();
+    const auto first = connectSettled(2);
+    const auto second = connectSettled(3);
     sendTagged(*first, 0, 10);
     sendTagged(*second, 100, 10);
     // The third request begins when the turn has lasted 2 ms, the seventh when it has lasted 6.
@@ -133,7 +146,7 @@ TEST_F(WireTurns, NewcomersJoinATurnOnlyUntilItHasLastedOneShare)
 TEST_F(WireTurns, NewcomersThatKeepComingCannotKeepATurnFromEnding)
 {
     // While the clock stands still only the count ends the turn: three newcomers come at each request of a flood.
-    const auto flood = connect();
+    const auto flood = connectSettled(2);
     sendTagged(*flood, kCheap, Server::kFramesPerTurn);
     for (size_t at = 1; at <= Server::kFramesPerTurn; ++at) {
         atServing[at] = [this] {
@@ -147,6 +160,43 @@ TEST_F(WireTurns, NewcomersThatKeepComingCannotKeepATurnFromEnding)
     server.poll();
     EXPECT_EQ(server.lastTurn().framesServed, Server::kFramesPerTurn);
     EXPECT_EQ(server.lastTurn().newcomersJoined, Server::kAcceptsPerTurn);
+}
+
+TEST_F(WireTurns, ManyConnectionsOfOneClientShareOneShare)
+{
+    // One client on four connections of one address, another on one connection of its own address.
+    std::vector<std::unique_ptr<WireClient>> many;
+    for (int c = 0; c < 4; ++c)
+        many.push_back(connectSettled(2));
+    const auto other = connectSettled(3);
+    for (int c = 0; c < 4; ++c)
+        sendTagged(*many[c], c * 100, 10);
+    sendTagged(*other, 1'000, 10);
+    server.poll();
+    EXPECT_EQ(served, (std::vector<int64_t>{0, 1'000, 100, 1'001, 200, 1'002, 300, 1'003, 1, 1'004}))
+        << "the turn goes round the clients, and round each client's connections";
+    served.clear();
+    server.poll();
+    EXPECT_EQ(served, (std::vector<int64_t>{101, 1'005, 201, 1'006, 301, 1'007, 2, 1'008, 102, 1'009}));
+}
+
+TEST_F(WireTurns, TheOwnersGameIsAClientApartFromTheRestOfItsAddress)
+{
+    const std::string hostFile = storePath.string() + "-host.properties";
+    std::ofstream(hostFile) << "key.1001=" << keyOf(1001) << "\n";
+    setOwnerKeys(server, hostFile);
+    const auto owner = logIn(1001);
+    const auto neighbour = connectSettled(1);
+    const auto stranger = logIn(1002);
+    sendTagged(*owner, 0, 10);
+    sendTagged(*neighbour, 100, 10);
+    sendTagged(*stranger, 200, 10);
+    served.clear();
+    server.poll();
+    EXPECT_EQ(std::ranges::count_if(served, [](int64_t tag) { return tag < 100; }), 5) << "the owner's own share";
+    EXPECT_EQ(std::ranges::count_if(served, [](int64_t tag) { return tag >= 100; }), 5)
+        << "the rest of the address shares one";
+    std::filesystem::remove(hostFile);
 }
 
 } // namespace

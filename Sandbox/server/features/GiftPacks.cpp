@@ -12,8 +12,6 @@
 
 #include <json/json.h>
 
-#include "Engine/core/Log.h"
-
 #include <algorithm>
 #include <cctype>
 #include <limits>
@@ -187,7 +185,7 @@ HttpReply payFromStore(Server& server, const StoreNotice& notice, const HttpRequ
     constexpr int kNotFound = 404;
     // Read from the body alone: a secret in the address would stand in every log that keeps addresses.
     if (!sameSecret(request.bodyField("secret"), notice.secret)) {
-        engine::log("sandbox server: a store notice without this run's secret; refused");
+        tally("refused a store notice without this run's secret");
         return {"", kForbidden};
     }
     const std::string account = request.bodyField("account");
@@ -210,7 +208,7 @@ HttpReply payFromStore(Server& server, const StoreNotice& notice, const HttpRequ
     }
     Player* player = server.knownPlayer(accountId);
     if (!player) {
-        engine::log("sandbox server: a store notice for an account that does not exist; refused");
+        tally("refused a store notice for an account that does not exist");
         return {"", kNotFound};
     }
     std::map<std::string, int64_t>& delivered = deliveredPurchases(*player);

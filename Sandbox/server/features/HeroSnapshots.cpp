@@ -16,6 +16,7 @@ constexpr int kBadRequest = 400;
 constexpr int kForbidden = 403;
 constexpr int kNotFound = 404;
 constexpr int kTooLarge = 413;
+constexpr int kTooManyRequests = 429;
 constexpr std::string_view kSnapshotPrefix = "hero_info_";
 constexpr std::string_view kUploadedEnding = ".gz";
 
@@ -67,8 +68,13 @@ HttpReply store(Server& server, const HttpRequest& request)
     if (!parsed)
         return {"", kBadRequest};
     Player* const owner = server.knownPlayer(parsed->accountId);
-    if (!owner || !holdsAccessKey(*owner, request.bodyField("signed_key")))
+    if (!owner)
         return {"", kForbidden};
+    const KeyCheck key = checkAccessKey(*owner, request.bodyField("signed_key"));
+    if (key.verdict == KeyCheck::Busy)
+        return {"", kTooManyRequests};
+    if (key.verdict == KeyCheck::Wrong)
+        return {.body = "", .status = kForbidden, .answerAtMillis = key.answerAtMillis};
     if (!findHero(*owner, parsed->heroId))
         return {"", kBadRequest};
     // What could not be kept is refused now, rather than lost at the next save.

@@ -194,8 +194,14 @@ bool useItem(Player& player, int itemId, int count)
 {
     const ItemCfgInfo* const item = itemRow(itemId);
     const ItemUse* const use = item ? findRow(player.server().state<ItemUses>().byType, item->Type) : nullptr;
-    if (!use || !isFairCount(count) || !takeItem(player, itemId, count))
+    if (!use || !isFairCount(count)) {
+        refuse(player, "an item that cannot be used, or a count out of range");
         return false;
+    }
+    if (!takeItem(player, itemId, count)) {
+        refuse(player, "too few of the items to use");
+        return false;
+    }
     (*use)(player, *item, count);
     return true;
 }

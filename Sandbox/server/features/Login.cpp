@@ -1,7 +1,6 @@
 #include "Sandbox/server/features/Login.h"
 
 #include "Engine/core/Clock.h"
-#include "Engine/core/Log.h"
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Secrets.h"
@@ -57,6 +56,14 @@ std::string issueToken(std::string& kept)
     std::string token = randomSecret();
     kept = digestOf(token);
     return token;
+}
+
+/// Whether the key has the form of those the host makes: kKeyBytes random bytes, as lower-case hex digits. Only such a
+/// key binds an account, so that a key of one byte, which anyone could guess, binds none.
+bool hasHostsForm(std::string_view accessKey)
+{
+    return accessKey.size() == 2 * kKeyBytes &&
+           std::ranges::all_of(accessKey, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 bool matches(const std::string& shown, const std::string& kept)
@@ -181,6 +188,10 @@ Player* admit(Server& server, Connection& connection, int64_t accountId, const s
     }
     Player* player = server.knownPlayer(accountId);
     if (!player) {
+        if (!hasHostsForm(accessKey)) {
+            connection.noteRefusal("a first login whose key is not of the host's form");
+            return nullptr;
+        }
         player = &server.player(accountId);
         bindKey(*player, accessKey);
         return player;
@@ -195,10 +206,9 @@ Player* admit(Server& server, Connection& connection, int64_t accountId, const s
     if (bound.digest.empty()) {
         // Kept from before keys were bound: whoever knows the account's number could otherwise take it.
         if (!player->state<MadeThisRun>().made && !sameSecret(accessKey, ownerKeyOf(server, accountId))) {
-            engine::log("sandbox server: refused a login as %lld, an account kept from before keys were bound: its "
-                        "owner binds it by starting the server with --owner-keys and the host file of its data "
-                        "folder (DATA/host.properties, as ./run does) and logging in from that folder",
-                        static_cast<long long>(accountId));
+            tally("refused a login as an account kept from before keys were bound: its owner binds it by starting the "
+                  "server with --owner-keys and the host file of its data folder (DATA/host.properties, as ./run "
+                  "does) and logging in from that folder");
             return nullptr;
         }
         bindKey(*player, accessKey);
@@ -232,13 +242,15 @@ void logIn(Server& server, Connection& connection, const CMSG_LOGIN& request)
         reply.result = CMSG_LOGIN_RETURN::Result::Failed;
     }
     const bool makesAccount =
-        isAccountId(request.accountId) && !request.accessKey.empty() && known == Server::Account::Unknown;
+        isAccountId(request.accountId) && hasHostsForm(request.accessKey) && known == Server::Account::Unknown;
     if (reply.result == CMSG_LOGIN_RETURN::Result::Accepted && makesAccount && !owners &&
         !server.mayMakeAccount(connection))
         reply.result = CMSG_LOGIN_RETURN::Result::Failed;
     if (reply.result == CMSG_LOGIN_RETURN::Result::Accepted) {
         if (Player* player = admit(server, connection, request.accountId, request.accessKey, answerAt)) {
             player->state<OwnersLogin>().owners = owners;
+            if (owners)
+                connection.markOwners();
             server.noteLoginPassed(connection, request.accountId);
             reply.host = kHost;
             reply.port = server.port();
@@ -262,6 +274,8 @@ void enterGame(Server& server, Connection& connection, const CMSG_ENTER_GAME_REQ
     }
     if (reply.result == CMSG_ENTER_GAME_RETURN::Result::Accepted) {
         player->state<ReconnectToken>().token = issueToken(player->state<Tokens>().reconnect);
+        if (player->state<OwnersLogin>().owners)
+            connection.markOwners();
         connection.attach(*player);
         server.noteEnteredGame(player->accountId());
     }
@@ -283,6 +297,8 @@ void reconnect(Server& server, Connection& connection, const CMSG_QUICK_LOGIN_RE
         !matches(request.reconnectToken, player->state<Tokens>().reconnect) || !hasPlace(server, connection, *player))
         return connection.send(CMSG_QUICK_LOGIN_RETURN());
     player->state<ReconnectToken>().token = request.reconnectToken;
+    if (player->state<OwnersLogin>().owners)
+        connection.markOwners();
     connection.attach(*player);
     server.noteEnteredGame(player->accountId());
     sendUserInfo(*player);
@@ -306,10 +322,25 @@ void setOwnerKeys(Server& server, std::string hostFile)
     server.state<OwnerKeys>().hostFile = std::move(hostFile);
 }
 
-bool holdsAccessKey(Player& player, const std::string& accessKey)
+KeyCheck checkAccessKey(Player& player, const std::string& accessKey)
 {
+    Server& server = player.server();
+    auto& guesses = server.state<KeyGuesses>().byAccount;
+    if (const auto found = guesses.find(player.accountId());
+        found != guesses.end() && found->second.answerAtMillis > engine::Clock::monotonicMillis()) {
+        tally("refused a web request that shows an account's key, as a refusal of a wrong key of the account waits");
+        return {KeyCheck::Busy};
+    }
     const AccessKey& bound = player.state<AccessKey>();
-    return !accessKey.empty() && !bound.digest.empty() && sameSecret(saltedDigest(bound.salt, accessKey), bound.digest);
+    const bool right =
+        !accessKey.empty() && !bound.digest.empty() && sameSecret(saltedDigest(bound.salt, accessKey), bound.digest);
+    // An account bound to no key holds none, and counts no streak.
+    if (bound.digest.empty())
+        return {KeyCheck::Wrong, engine::Clock::monotonicMillis()};
+    const int64_t answerAt = answerTime(server, player.accountId(), right);
+    if (!right)
+        tally("refused a web request with another key than the account's own");
+    return {right ? KeyCheck::Right : KeyCheck::Wrong, answerAt};
 }
 
 std::string serverList(const Server& server, std::string_view switches)

@@ -34,9 +34,20 @@ inline constexpr int64_t kKeyStreakMillis = 3'600'000;
 /// bound; without it such an account is refused, with a line in the log saying how to bind it.
 void setOwnerKeys(Server& server, std::string hostFile);
 
+/// The bytes of an access key that the host makes; a first login binds only a key of the host's form.
+inline constexpr size_t kKeyBytes = 32;
+
+/// What a web service that checks a key makes of it, with the same slowing as the login's, whose streak of wrong
+/// keys it shares: a wrong key past kFreeWrongKeys in a row is refused at `answerAtMillis` of the server's monotonic
+/// clock, and while such a refusal waits, every request that shows a key of the account is Busy, refused at once
+/// without its key being looked at, so that guesses at an account come no faster by the web than by the login.
+struct KeyCheck {
+    enum Verdict { Right, Wrong, Busy } verdict = Wrong;
+    int64_t answerAtMillis = 0;
+};
 /// Whether the key is the one that the account is bound to: how a web service knows that a request outside the
 /// game's connection comes from the account's own player. An account bound to no key yet holds none.
-bool holdsAccessKey(Player& player, const std::string& accessKey);
+KeyCheck checkAccessKey(Player& player, const std::string& accessKey);
 
 /// The server list that leads a client to this server. `switches` are further children of its "Update" element.
 std::string serverList(const Server& server, std::string_view switches = {});

@@ -5,9 +5,21 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-int dialLoopback(uint16_t port)
+bool bindToLoopbackHost(int socket, uint8_t host)
 {
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in from = {};
+    from.sin_family = AF_INET;
+    from.sin_addr.s_addr = htonl((INADDR_LOOPBACK & 0xffffff00u) | host);
+    return bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0;
+}
+
+int dialLoopback(uint16_t port, uint8_t host)
+{
+    int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket >= 0 && host != 1 && !bindToLoopbackHost(socket, host)) {
+        close(socket);
+        socket = -1;
+    }
     sockaddr_in address = {};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -19,16 +31,18 @@ int dialLoopback(uint16_t port)
     return -1;
 }
 
-void churnConnections(uint16_t port, const std::atomic<bool>& stop, std::atomic<int>& opened)
+void churnConnections(uint16_t port, const std::atomic<bool>& stop, std::atomic<int>& opened, const ChurnStyle& style)
 {
-    constexpr size_t kKeptOpen = 100;
     std::deque<int> open;
-    while (!stop) {
-        if (const int socket = dialLoopback(port); socket >= 0) {
+    for (int made = 0; !stop; ++made) {
+        const auto host = static_cast<uint8_t>(style.hosts > 1 ? 2 + made % style.hosts : 1);
+        if (const int socket = dialLoopback(port, host); socket >= 0) {
+            if (!style.firstBytes.empty())
+                ::send(socket, style.firstBytes.data(), style.firstBytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
             open.push_back(socket);
             opened.fetch_add(1);
         }
-        if (open.size() > kKeptOpen) {
+        if (open.size() > style.keptOpen) {
             close(open.front());
             open.pop_front();
         }

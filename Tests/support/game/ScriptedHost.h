@@ -53,7 +53,8 @@ public:
     bool recordsCalls = true;
 
     std::string accountId = "1001";
-    std::string accessKey = "scripted-access-key";
+    /// Of the host's form, 32 random bytes as hex digits: the server binds a new account to no other.
+    std::string accessKey = "5c71a9e04b3d28f6e1a07c94d2b85f3e6a19c0d7e4b2f85a3c6d91e07b4a2f58";
     std::string accountName;
     bool bound = false;
     int loginType = 1;

@@ -1,0 +1,327 @@
+#include "Engine/core/Clock.h"
+#include "Engine/core/Log.h"
+#include "Sandbox/server/features/Login.h"
+#include "Tests/sandbox/SandboxWire.h"
+#include "Tests/support/game/ConnectionChurn.h"
+#include "net/messages/item.h"
+#include "net/messages/login.h"
+#include "net/messages/session.h"
+
+#include <gmock/gmock.h>
+
+#include <cerrno>
+#include <future>
+#include <map>
+#include <mutex>
+#include <numeric>
+#include <regex>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace sandbox {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The server as a whole among clients of many addresses: every address of 127/8 is this machine's, so each test
+/// stands for a crowd of them. The crowd's sockets only connect and write; the server is polled by the test.
+class WireServerLimits : public SandboxWire {
+protected:
+    void SetUp() override
+    {
+        SandboxWire::SetUp();
+        engine::setLogSink([this](std::string_view line) {
+            const std::lock_guard lock(m_linesGuard);
+            m_lines.emplace_back(line);
+        });
+    }
+    void TearDown() override
+    {
+        for (const int socket : m_sockets)
+            close(socket);
+        SandboxWire::TearDown();
+        engine::setLogSink({});
+    }
+
+    /// A connection from 127.0.0.`host` that the server has not taken in yet, kept until the test ends.
+    int dial(uint8_t host, uint16_t port = 0)
+    {
+        const int socket = dialLoopback(port == 0 ? server.port() : port, host);
+        EXPECT_GE(socket, 0) << "from 127.0.0." << static_cast<int>(host);
+        m_sockets.push_back(socket);
+        return socket;
+    }
+    static void sendFrame(int socket, const Frame& frame)
+    {
+        ASSERT_EQ(::send(socket, frame.data(), frame.size(), MSG_NOSIGNAL), static_cast<ssize_t>(frame.size()));
+    }
+    /// Whether the server has closed the socket: its end read, or reset.
+    static bool isClosed(int socket)
+    {
+        char bytes[4096];
+        for (;;) {
+            const ssize_t count = recv(socket, bytes, sizeof bytes, MSG_DONTWAIT);
+            if (count == 0 || (count < 0 && errno != EAGAIN && errno != EINTR))
+                return true;
+            if (count < 0)
+                return false;
+        }
+    }
+    static CMSG_LOGIN loginOf(int64_t account, const std::string& key)
+    {
+        CMSG_LOGIN login;
+        login.accountId = account;
+        login.accessKey = key;
+        return login;
+    }
+    static Frame loginFrame(int64_t account, const std::string& key) { return loginOf(account, key).toFrame(); }
+
+    /// How many times the log has told of what a part of its line holds, counting the counts it gave: the server
+    /// tells what it counted once a second, as "what (N times)" parts of one line.
+    int64_t toldCount(const std::string& what)
+    {
+        static const std::regex kTimes(R"(\(([0-9]+) times\)$)");
+        const std::lock_guard lock(m_linesGuard);
+        int64_t count = 0;
+        for (const std::string& line : m_lines) {
+            for (size_t at = line.find(what); at != std::string::npos; at = line.find(what, at + 1)) {
+                const size_t end = line.find("; ", at);
+                const std::string part = line.substr(at, end == std::string::npos ? std::string::npos : end - at);
+                std::smatch times;
+                count += std::regex_search(part, times, kTimes) ? std::stoll(times[1]) : 1;
+            }
+        }
+        return count;
+    }
+    /// Lets a second of the server's clock pass, so that the log tells what was counted.
+    void letASecondPass()
+    {
+        engine::Clock::advanceMillis(1'000);
+        server.poll();
+    }
+    size_t linesTelling(const std::string& what)
+    {
+        const std::lock_guard lock(m_linesGuard);
+        return static_cast<size_t>(
+            std::ranges::count_if(m_lines, [&](const std::string& line) { return line.find(what) != line.npos; }));
+    }
+
+    std::vector<int> m_sockets;
+    std::mutex m_linesGuard;
+    std::vector<std::string> m_lines;
+};
+
+TEST_F(WireServerLimits, ACrowdOfManyAddressesHoldsNoMoreThanTheServersWaitingPlacesSharedOut)
+{
+    // 60 addresses with 20 connections each that send nothing: under each address's limit, past the server's.
+    constexpr int kAddresses = 60;
+    constexpr int kEach = 20;
+    std::map<int, std::vector<int>> byHost;
+    for (int round = 0; round < kEach; ++round) {
+        for (int host = 2; host < 2 + kAddresses; ++host)
+            byHost[host].push_back(dial(static_cast<uint8_t>(host)));
+        server.poll();
+    }
+    for (int poll = 0; poll < 10; ++poll)
+        server.poll();
+    size_t open = 0;
+    size_t fewest = SIZE_MAX;
+    size_t most = 0;
+    for (const auto& [host, sockets] : byHost) {
+        const auto held = static_cast<size_t>(std::ranges::count_if(sockets, [](int s) { return !isClosed(s); }));
+        open += held;
+        fewest = std::min(fewest, held);
+        most = std::max(most, held);
+    }
+    EXPECT_LE(open, static_cast<size_t>(Server::kWaitingInAll));
+    EXPECT_LE(most - fewest, 2u) << "the room came from the addresses that held the most";
+    // A player of an address of his own still gets in, and so does one of loopback's own.
+    EXPECT_TRUE(WireClient(server, 200).logIn(1001, keyOf(1001)));
+    EXPECT_TRUE(connect()->logIn(1002, keyOf(1002)));
+    letASecondPass();
+    EXPECT_GT(toldCount("dropped a waiting connection of the address that held the most"), 0);
+}
+
+TEST_F(WireServerLimits, AConnectionIsNeverTurnedAwayBeforeItsFirstFrameIsRead)
+{
+    logIn(1001);
+    // Others of the game's own address open connections as fast as they can, each with a keyless login sent at
+    // once; the game's login comes among them, before any turn reads it.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::vector<int> crowd;
+        for (int i = 0; i < Server::kWaitingPerAddress + 8; ++i) {
+            crowd.push_back(dial(1));
+            sendFrame(crowd.back(), loginFrame(0, ""));
+        }
+        const int game = dial(1);
+        sendFrame(game, loginFrame(1001, keyOf(1001)));
+        for (int i = 0; i < Server::kWaitingPerAddress + 8; ++i) {
+            crowd.push_back(dial(1));
+            sendFrame(crowd.back(), loginFrame(0, ""));
+        }
+        WireClient reader(server);
+        reader.drain(5);
+        // The game's connection was read: its login passed.
+        std::string incoming;
+        char bytes[4096];
+        for (ssize_t count; (count = recv(game, bytes, sizeof bytes, MSG_DONTWAIT)) > 0;)
+            incoming.append(bytes, static_cast<size_t>(count));
+        ASSERT_GE(incoming.size(), kFrameHeaderSize) << "the game's connection had no answer";
+        ASSERT_EQ(frameId(incoming), CMSG_LOGIN_RETURN::kId);
+        EXPECT_EQ(CMSG_LOGIN_RETURN::fromFrame(incoming.data()).result, CMSG_LOGIN_RETURN::Result::Accepted);
+        const auto turnedOut = std::ranges::count_if(crowd, [](int socket) { return isClosed(socket); });
+        EXPECT_GE(turnedOut, static_cast<long>(crowd.size()) - Server::kWaitingPerAddress)
+            << "the crowd's connections, read and refused, made room";
+    }
+}
+
+TEST_F(WireServerLimits, LoginsUnderWayAreBoundedInTheWholeServerAndGiveTheirPlacesToNewerOnes)
+{
+    // 20 addresses log 16 accounts each in, each on a connection of its own that never enters.
+    constexpr int kAddresses = 20;
+    constexpr int kEach = Server::kLoginsUnderWayPerAddress;
+    int passed = 0;
+    std::vector<std::unique_ptr<WireClient>> tickets;
+    for (int host = 2; host < 2 + kAddresses; ++host) {
+        for (int i = 0; i < kEach; ++i) {
+            WireClient* ticket =
+                tickets.emplace_back(std::make_unique<WireClient>(server, static_cast<uint8_t>(host))).get();
+            const int64_t account = 10'000 + host * 100 + i;
+            ticket->send(loginOf(account, keyOf(account)));
+            const auto reply = ticket->await<CMSG_LOGIN_RETURN>();
+            ASSERT_TRUE(reply);
+            passed += reply->result == CMSG_LOGIN_RETURN::Result::Accepted ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(passed, kAddresses * kEach) << "a newer login always finds a place";
+    letASecondPass();
+    EXPECT_EQ(toldCount("gave a login's place under way to a newer login of another account"),
+              kAddresses * kEach - Server::kLoginsUnderWayInAll);
+}
+
+TEST_F(WireServerLimits, NewAccountsOfManyAddressesAreBoundedInTheWholeServerAndSharedOut)
+{
+    // Ten addresses each try to make what one address may in a minute, one login at a time in turn.
+    constexpr int kAddresses = 10;
+    std::vector<std::unique_ptr<WireClient>> makers;
+    for (int host = 2; host < 2 + kAddresses; ++host)
+        makers.push_back(std::make_unique<WireClient>(server, static_cast<uint8_t>(host)));
+    std::vector<int> made(kAddresses);
+    for (int64_t round = 0; round < Server::kAccountsPerMinute; ++round) {
+        for (int maker = 0; maker < kAddresses; ++maker) {
+            const int64_t account = 100'000 + maker * 1'000 + round;
+            makers[maker]->send(loginOf(account, keyOf(account)));
+            const auto reply = makers[maker]->await<CMSG_LOGIN_RETURN>();
+            ASSERT_TRUE(reply);
+            made[maker] += reply->result == CMSG_LOGIN_RETURN::Result::Accepted ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(std::accumulate(made.begin(), made.end(), 0), Server::kAccountsPerMinuteInAll);
+    for (int maker = 0; maker < kAddresses; ++maker)
+        EXPECT_EQ(made[maker], Server::kAccountsPerMinuteInAll / kAddresses) << "address " << maker;
+    // An account there is already still logs in, and a minute later new ones may be made again.
+    EXPECT_TRUE(WireClient(server, 100).logIn(100'000, keyOf(100'000)));
+    engine::Clock::advanceMillis(61'000);
+    EXPECT_TRUE(WireClient(server, 100).logIn(200'000, keyOf(200'000)));
+}
+
+TEST_F(WireServerLimits, TheWebPortHoldsBoundedConnectionsAndClosesIdleOnes)
+{
+    const uint16_t web = server.http().port();
+    std::vector<int> idle;
+    for (int i = 0; i < HttpService::kMostConnections + 100; ++i)
+        idle.push_back(dial(static_cast<uint8_t>(2 + i % 50), web));
+    // Those past the bound are closed at once, on the thread that takes them in.
+    const auto closed = [&] { return std::ranges::count_if(idle, [](int socket) { return isClosed(socket); }); };
+    for (int wait = 0; wait < 200 && closed() < 100; ++wait)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_GE(closed(), 100);
+    EXPECT_LE(closed(), 100 + 10) << "those within the bound wait for a worker";
+    // Once their time to send a request has passed, the idle ones are closed, those waiting for a worker too.
+    engine::Clock::advanceMillis(2 * HttpService::kRequestMillis);
+    for (int wait = 0; wait < 500 && closed() < static_cast<long>(idle.size()); ++wait)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(closed(), static_cast<long>(idle.size()));
+    const auto products = webGet("/products");
+    ASSERT_TRUE(products);
+    EXPECT_EQ(products->status, 200);
+    letASecondPass();
+    EXPECT_GT(toldCount("closed a web connection, as the web port held all it may"), 0);
+}
+
+TEST_F(WireServerLimits, EveryRefusalAndDropIsToldAsACountOnceASecond)
+{
+    const auto player = logIn(1001);
+    {
+        const std::lock_guard lock(m_linesGuard);
+        m_lines.clear();
+    }
+    // An item that the player holds none of, used again and again; connections that never log in, dropped.
+    constexpr int kUses = 300;
+    CMSG_ITEM_USE use;
+    use.itemId = 90'001;
+    use.count = 1;
+    for (int i = 0; i < kUses; ++i)
+        player->send(use);
+    for (int i = 0; i < 50; ++i)
+        dial(static_cast<uint8_t>(2 + i % 5));
+    player->drain(10);
+    engine::Clock::advanceMillis(Connection::kLoginMillis + 1'000);
+    player->send(CMSG_KEEPLIVE());
+    player->drain(5);
+    engine::Clock::advanceMillis(1'000);
+    player->send(CMSG_KEEPLIVE());
+    player->drain(5);
+    EXPECT_EQ(toldCount("refused a request of a player in the game, as "), kUses) << "each refusal counted";
+    EXPECT_EQ(toldCount("dropped a connection, as it did not enter the game in time"), 50);
+    EXPECT_LE(linesTelling("sandbox server: "), 4u) << "in one line a second, not a line each";
+}
+
+TEST_F(WireServerLimits, AKeyNotOfTheHostsFormBindsNoNewAccount)
+{
+    for (const std::string& key :
+         {std::string("k"), std::string(64, 'g'), keyOf(1001).substr(1), keyOf(1001) + "0", std::string(64, 'A')}) {
+        EXPECT_FALSE(connect()->logIn(1001, key)) << key;
+        EXPECT_FALSE(server.hasAccount(1001)) << key;
+    }
+    logIn(1001);
+    EXPECT_TRUE(server.hasAccount(1001));
+    letASecondPass();
+    EXPECT_GT(toldCount("a first login whose key is not of the host's form"), 0);
+}
+
+TEST_F(WireServerLimits, WrongKeysOnTheWebAreSlowedAsTheLoginsAre)
+{
+    const auto owner = logIn(1001);
+    const auto upload = [this](const std::string& key) {
+        const auto reply = webPostParts(
+            "/push.php",
+            {{"g_id", "1", ""}, {"signed_key", key, ""}, {"video", R"({"id":1001})", "hero_info_1001_1001.gz"}});
+        return reply ? reply->status : -1;
+    };
+    for (int free = 0; free < kFreeWrongKeys; ++free)
+        EXPECT_EQ(upload(keyOf(9'000 + free)), 403) << "a mistyped key is refused at once";
+    // The next wrong key's refusal waits for the server's clock; meanwhile every key of the account is turned away
+    // unread, the right one too, and the login shares the streak.
+    auto waiting = std::async(std::launch::async, [&] { return upload(keyOf(9'100)); });
+    EXPECT_EQ(waiting.wait_for(300ms), std::future_status::timeout) << "answered before its time";
+    EXPECT_EQ(upload(keyOf(9'101)), 429);
+    EXPECT_EQ(upload(keyOf(1001)), 429);
+    engine::Clock::advanceMillis(kFirstKeyWaitMillis);
+    EXPECT_EQ(waiting.get(), 403);
+    const auto guesser = connect();
+    guesser->send(loginOf(1001, keyOf(9'102)));
+    EXPECT_FALSE(guesser->await<CMSG_LOGIN_RETURN>(50)) << "the login's refusal waits behind the web's";
+    engine::Clock::advanceMillis(kLongestKeyWaitMillis);
+    ASSERT_TRUE(guesser->await<CMSG_LOGIN_RETURN>());
+    // The right key, once nothing waits, is taken at once and ends the streak.
+    engine::Clock::advanceMillis(kLongestKeyWaitMillis);
+    owner->send(CMSG_KEEPLIVE());
+    EXPECT_EQ(upload(keyOf(1001)), 200);
+    EXPECT_EQ(upload(keyOf(9'103)), 403);
+}
+
+} // namespace
+} // namespace sandbox
