@@ -29,19 +29,17 @@ Tallies& tallies()
     return kept;
 }
 
-/// Writes the counts in one line and forgets them. Called with the guard held.
+/// Writes the counts, a line for each kind, and forgets them. Called with the guard held.
 void tell(Tallies& kept, int64_t nowMillis)
 {
     kept.toldAt = nowMillis;
-    if (kept.counts.empty())
-        return;
-    std::string line;
     for (const auto& [what, count] : kept.counts) {
-        line += line.empty() ? "" : "; ";
-        line += what + (count > 1 ? " (" + std::to_string(count) + " times)" : "");
+        if (count > 1)
+            engine::log("sandbox server: %s (%lld times)", what.c_str(), static_cast<long long>(count));
+        else
+            engine::log("sandbox server: %s", what.c_str());
     }
     kept.counts.clear();
-    engine::log("sandbox server: %s", line.c_str());
 }
 
 } // namespace

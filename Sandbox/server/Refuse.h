@@ -22,8 +22,9 @@ void refuse(const Player& player, std::string_view why);
 
 /// Counts one refusal or drop under what it was ("refused a login, as ..."). Every refusal and drop of the server
 /// passes through here, so that a client refused thousands of times a second writes one line a second rather than a
-/// line each: the log tells the counts of what came since its last such line at once when a second of the server's
-/// monotonic clock has passed since then, and otherwise at the first tellTallies() after it has. Safe on any thread.
+/// line each: the log tells the count of each kind that came since it last told them, a line for each, at once when a
+/// second of the server's monotonic clock has passed since then, and otherwise at the first tellTallies() after it
+/// has. Safe on any thread.
 void tally(std::string_view what);
 /// Tells what tally() has counted and not told, once a second has passed since the last line; `now` tells it at
 /// once, as the server does when it ends.

@@ -77,20 +77,17 @@ protected:
     }
     static Frame loginFrame(int64_t account, const std::string& key) { return loginOf(account, key).toFrame(); }
 
-    /// How many times the log has told of what a part of its line holds, counting the counts it gave: the server
-    /// tells what it counted once a second, as "what (N times)" parts of one line.
+    /// How many times the log has told of what its lines hold, counting the counts it gave: the server tells what it
+    /// counted once a second, a line "what (N times)" for each kind.
     int64_t toldCount(const std::string& what)
     {
         static const std::regex kTimes(R"(\(([0-9]+) times\)$)");
         const std::lock_guard lock(m_linesGuard);
         int64_t count = 0;
         for (const std::string& line : m_lines) {
-            for (size_t at = line.find(what); at != std::string::npos; at = line.find(what, at + 1)) {
-                const size_t end = line.find("; ", at);
-                const std::string part = line.substr(at, end == std::string::npos ? std::string::npos : end - at);
-                std::smatch times;
-                count += std::regex_search(part, times, kTimes) ? std::stoll(times[1]) : 1;
-            }
+            std::smatch times;
+            if (line.find(what) != std::string::npos)
+                count += std::regex_search(line, times, kTimes) ? std::stoll(times[1]) : 1;
         }
         return count;
     }
@@ -276,7 +273,8 @@ TEST_F(WireServerLimits, EveryRefusalAndDropIsToldAsACountOnceASecond)
     player->drain(5);
     EXPECT_EQ(toldCount("refused a request of a player in the game, as "), kUses) << "each refusal counted";
     EXPECT_EQ(toldCount("dropped a connection, as it did not enter the game in time"), 50);
-    EXPECT_LE(linesTelling("sandbox server: "), 4u) << "in one line a second, not a line each";
+    EXPECT_LE(linesTelling("refused a request of a player in the game, as "), 2u) << "a line a second, not a line each";
+    EXPECT_LE(linesTelling("dropped a connection, as it did not enter the game in time"), 2u);
 }
 
 TEST_F(WireServerLimits, AKeyNotOfTheHostsFormBindsNoNewAccount)

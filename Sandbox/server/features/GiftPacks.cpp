@@ -1,5 +1,6 @@
 #include "Sandbox/server/features/GiftPacks.h"
 
+#include "Engine/core/Log.h"
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Secrets.h"

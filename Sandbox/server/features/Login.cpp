@@ -1,6 +1,7 @@
 #include "Sandbox/server/features/Login.h"
 
 #include "Engine/core/Clock.h"
+#include "Engine/core/Log.h"
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Secrets.h"
