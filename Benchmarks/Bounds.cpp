@@ -141,10 +141,9 @@ void Judge::ReportRuns(const std::vector<Run>& reports)
             }
             const bool inside = bound.way == AtMost ? *value <= limit : *value >= limit;
             const bool held = bound.kind == Count || m_verdicts->holdTimes;
+            // A time that the run does not hold is shown, and left out of the count of benchmarks inside.
             m_verdicts->write(name, bound.figure + " " + shown(*value), boundText,
-                              inside ? "inside"
-                              : held ? "over"
-                                     : "over, not held");
+                              std::string(inside ? "inside" : "over") + (held ? "" : ", not held"));
             if (!inside) {
                 misses += (misses.empty() ? "" : ", ") + bound.figure + " " + shown(*value) + " against " + boundText +
                           (held ? "" : " (not held)");

@@ -2,12 +2,16 @@
 
 #include "Benchmarks/GameScreen.h"
 #include "Engine/core/Clock.h"
+#include "Engine/render/Image.h"
+#include "Engine/render/Sprite.h"
+#include "Engine/render/Texture.h"
 #include "Engine/scene/Director.h"
 #include "Engine/widgets/ScrollView.h"
 #include "config/campaign/CMonsterConfig.h"
 #include "config/map/CClientMapConfig.h"
 #include "config/map/CResourceConfig.h"
 #include "map/march/MarchDisplay.h"
+#include "map/model/MapBaseModel.h"
 #include "map/world/RurerevMap.h"
 #include "net/MessageSubject.h"
 #include "net/messages/map.h"
@@ -16,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 namespace busy_map {
@@ -43,6 +48,27 @@ inline std::vector<engine::Vec2> tilesInView(RurerevMap& map, engine::Size scree
         }
     }
     return tiles;
+}
+
+/// With BENCH_PLANT=map-object-draw-call a square of a texture of its own joins the map's objects, amid them in their
+/// order of drawing: the draw call that it adds (and the one it splits off the batch of those drawn after it) is what
+/// shows that the frames' bound on draw calls still fails.
+inline void plantADrawCall(RurerevMap& map)
+{
+    const char* plant = std::getenv("BENCH_PLANT");
+    if (!plant || std::string_view(plant) != "map-object-draw-call")
+        return;
+    for (const auto& [id, info] : map.getObjects()) {
+        if (!info.model || !info.model->isVisible() || !info.model->getParent())
+            continue;
+        // A texture of its own, never one of the atlas's pages: a repeating one.
+        const engine::Ref<engine::Texture> texture = engine::Texture::fromImage(engine::Image(8, 8));
+        texture->setWrap(engine::Texture::Wrap::Repeat);
+        auto* const square = engine::create<engine::Sprite>(texture.get());
+        square->setPosition(info.model->getPosition());
+        info.model->getParent()->addChild(square, info.model->getLocalZOrder());
+        return;
+    }
 }
 
 /// The world map over a busy part of the kingdom: castles, fields and monsters on every tile of the view, and
@@ -138,6 +164,7 @@ inline bool open(benchmark::State& state, engine::Size screen)
     const int64_t settled = engine::Clock::monotonicMillis() + 6'000;
     while (engine::Clock::monotonicMillis() < settled)
         director.stepFrame();
+    plantADrawCall(map);
     director.drawScene();
     return true;
 }

@@ -2,13 +2,14 @@
 
 #include <cstddef>
 
-/// Calls of operator new so far, on all threads, without those made under a StandInHeap.
+/// Allocations so far, on all threads, without those made under a StandInHeap: every form of operator new, and
+/// malloc, calloc, realloc and the aligned allocations of the C library (strdup and its other callers among them).
 size_t allocationCount();
 
-/// Calls of operator new so far on the calling thread, without those made under a StandInHeap.
+/// Allocations so far on the calling thread, without those made under a StandInHeap.
 size_t threadAllocationCount();
 
-/// Calls of operator new so far made under a StandInHeap, on all threads.
+/// Allocations so far made under a StandInHeap, on all threads.
 size_t standInAllocationCount();
 
 /// Bytes that the process holds on its heap now, the GL driver's and the libraries' included.

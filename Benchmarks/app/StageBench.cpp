@@ -11,16 +11,66 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <new>
+#include <string>
+#include <string_view>
 
 namespace {
 
-/// With BENCH_PLANT=idle-allocation each idle frame allocates once, in the main screen's call that the frame makes:
-/// what shows that the bound below still fails.
-bool plantsAnAllocation()
+/// With BENCH_PLANT naming one of these, each idle frame allocates once that way, in the main screen's call that the
+/// frame makes: what shows that the bound below still fails, whichever way a block is taken.
+using Plant = void (*)(uint32_t);
+const std::map<std::string, Plant, std::less<>> kPlants = {
+    {"idle-allocation", [](uint32_t idleMs) { benchmark::DoNotOptimize(std::make_unique<uint32_t>(idleMs).get()); }},
+    {"idle-array-new",
+     [](uint32_t idleMs) { benchmark::DoNotOptimize(std::make_unique<uint32_t[]>(idleMs % 4 + 1).get()); }},
+    {"idle-nothrow-new",
+     [](uint32_t idleMs) {
+         std::unique_ptr<uint32_t> block(new (std::nothrow) uint32_t(idleMs));
+         benchmark::DoNotOptimize(block.get());
+     }},
+    {"idle-aligned-new",
+     [](uint32_t idleMs) {
+         struct alignas(64) Line {
+             uint32_t value;
+         };
+         benchmark::DoNotOptimize(std::make_unique<Line>(Line{idleMs}).get());
+     }},
+    {"idle-malloc",
+     [](uint32_t idleMs) {
+         void* const block = std::malloc(idleMs % 4 + 16);
+         benchmark::DoNotOptimize(block);
+         std::free(block);
+     }},
+    {"idle-calloc",
+     [](uint32_t idleMs) {
+         void* const block = std::calloc(idleMs % 4 + 1, 16);
+         benchmark::DoNotOptimize(block);
+         std::free(block);
+     }},
+    {"idle-realloc",
+     [](uint32_t idleMs) {
+         void* const block = std::realloc(nullptr, idleMs % 4 + 16);
+         benchmark::DoNotOptimize(block);
+         std::free(block);
+     }},
+    {"idle-strdup",
+     [](uint32_t idleMs) {
+         const char* const text = idleMs == 0 ? "idle" : "idle frame";
+         benchmark::DoNotOptimize(text);
+         char* const copy = strdup(text);
+         benchmark::DoNotOptimize(copy);
+         std::free(copy);
+     }},
+};
+
+Plant plantedAllocation()
 {
     const char* plant = std::getenv("BENCH_PLANT");
-    return plant && std::strcmp(plant, "idle-allocation") == 0;
+    const auto found = plant ? kPlants.find(std::string_view(plant)) : kPlants.end();
+    return found != kPlants.end() ? found->second : nullptr;
 }
 
 /// In game and connected, with timers pending, and nothing due or arriving. The sandbox server runs in this process
@@ -45,9 +95,8 @@ void IdleFrame(benchmark::State& state)
     for (int i = 0; i < 50; ++i)
         pending.emplace_back(DelayCaller::callOnce([](int) {}, 1000));
     Stage* const stage = Stage::singleton();
-    if (plantsAnAllocation())
-        stage->registerMainUIEvent(
-            [](uint32_t idleMs) { benchmark::DoNotOptimize(std::make_unique<uint32_t>(idleMs).get()); });
+    if (const Plant plant = plantedAllocation())
+        stage->registerMainUIEvent(plant);
     else
         stage->registerMainUIEvent([](uint32_t idleMs) { benchmark::DoNotOptimize(idleMs); });
     const auto frame = [&] {

@@ -18,8 +18,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <cstdlib>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 // In an executable of its own: it logs in once and leaves the game's singletons set.
@@ -79,6 +82,19 @@ void store(ChatChannel channel, uint64_t firstId)
     }
 }
 
+/// With BENCH_PLANT=chat-sleep-2ms (or 20ms) each opening sleeps that long as it shows the chat, as a screen that
+/// waits on a file or a lock would: what shows that the bound on the opening frame still fails.
+void sleepAsPlanted()
+{
+    static const std::chrono::milliseconds sleep = [] {
+        const char* plant = std::getenv("BENCH_PLANT");
+        const std::string_view name = plant ? plant : "";
+        return std::chrono::milliseconds{name == "chat-sleep-2ms" ? 2 : name == "chat-sleep-20ms" ? 20 : 0};
+    }();
+    if (sleep.count() != 0)
+        std::this_thread::sleep_for(sleep);
+}
+
 struct Frames {
     /// The frame of the show, with the first page.
     double opening = 0;
@@ -99,7 +115,10 @@ Frames slowestFramesOfOneOpening(const std::function<void()>& show, const std::f
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     };
     Frames slowest;
-    slowest.opening = timed(show);
+    slowest.opening = timed([&] {
+        sleepAsPlanted();
+        show();
+    });
     // The first page comes on the frame after the show.
     slowest.opening = std::max(slowest.opening, timed([] {}));
     for (int page = 0; page < 5; ++page)
@@ -126,6 +145,7 @@ double median(std::vector<double> values)
 void measure(benchmark::State& state, const std::function<void()>& show, const std::function<void()>& pageIn,
              const std::function<void()>& close)
 {
+    bench::bound("opening frame ms", bench::AtMost, 2, bench::Time);
     bench::bound("scrolling frame ms", bench::AtMost, 2, bench::Time);
     bench::bound("heap growth", bench::AtMost, 0, bench::Count);
     for (int warmUp = 0; warmUp < 5; ++warmUp)

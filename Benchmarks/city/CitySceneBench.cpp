@@ -12,6 +12,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <string_view>
+
 namespace {
 
 constexpr engine::Size kScreen{768, 1366};
@@ -31,6 +34,20 @@ CMSG_BUILDING_INFO fullCity()
     return city;
 }
 
+/// With BENCH_PLANT=city-allocation the city's scene allocates once a frame, in a schedule of its own: what shows that
+/// the frames' bound on allocations still fails.
+void plantAnAllocation(engine::Node& scene)
+{
+    const char* plant = std::getenv("BENCH_PLANT");
+    if (!plant || std::string_view(plant) != "city-allocation")
+        return;
+    scene.schedule("planted allocation", 0, [](float dt) {
+        auto* const block = static_cast<float*>(std::malloc(sizeof dt));
+        benchmark::DoNotOptimize(block);
+        std::free(block);
+    });
+}
+
 /// The full city with its townspeople walking and its bubbles bobbing, with or without the main screen over it:
 /// one frame's update, the walk over the scene and the building of its draw commands.
 void measureFrame(benchmark::State& state, bool withMainScreen)
@@ -38,6 +55,10 @@ void measureFrame(benchmark::State& state, bool withMainScreen)
     bench::bound(bench::kCpuMsAnIteration, bench::AtMost, 1, bench::Time);
     bench::bound("draw calls", bench::AtMost, 60, bench::Count);
     bench::bound("game heap MB", bench::AtMost, 64, bench::Count);
+    // Less than one a frame: a frame that allocates each time fails. The city does not yet hold the map's none: a help
+    // bubble's words and an idle building's tip, drawn for the first time at a detail level, rasterise their glyphs
+    // and pictures now and then, which comes to 0.05 to 0.25 a frame.
+    bench::bound("allocations a frame", bench::AtMost, 0.5, bench::Count);
     if (!startGameScreen(state, kScreen))
         return;
     engine::Director& director = engine::Director::instance();
@@ -54,15 +75,19 @@ void measureFrame(benchmark::State& state, bool withMainScreen)
     }
     for (int warmUp = 0; warmUp < 90; ++warmUp)
         director.stepFrame();
+    plantAnAllocation(scene);
     director.drawScene();
 
     engine::Renderer& renderer = engine::Renderer::instance();
+    const size_t allocationsBefore = allocationCount();
     for (auto _ : state) {
         director.stepFrame();
         renderer.beginFrame(kScreen, static_cast<int>(kScreen.width), static_cast<int>(kScreen.height));
         scene.visit(renderer, engine::Mat4());
         renderer.discardFrame();
     }
+    state.counters["allocations a frame"] =
+        static_cast<double>(allocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
 
     director.drawScene();
     state.counters["draw calls"] = renderer.stats().drawCalls;

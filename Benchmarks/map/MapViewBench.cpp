@@ -56,6 +56,7 @@ void MapFullViewFrameAtRest(benchmark::State& state)
     bench::bound("objects drawn", bench::AtLeast, 200, bench::Count);
     bench::bound("marches", bench::AtLeast, 30, bench::Count);
     bench::bound("allocations a frame", bench::AtMost, 0, bench::Count);
+    bench::bound("draw calls", bench::AtMost, 15, bench::Count);
     if (!busy_map::open(state, kScreen))
         return;
     RurerevMap& map = *RurerevMap::getInstance();
@@ -82,6 +83,7 @@ BENCHMARK(MapFullViewFrameAtRest)->Unit(benchmark::kMillisecond);
 void MapFullViewFrameDragged(benchmark::State& state)
 {
     bench::bound(bench::kCpuMsAnIteration, bench::AtMost, 2, bench::Time);
+    bench::bound("draw calls", bench::AtMost, 15, bench::Count);
     if (!busy_map::open(state, kScreen))
         return;
     RurerevMap& map = *RurerevMap::getInstance();

@@ -166,6 +166,7 @@ void MapGroundFrameAtRest(benchmark::State& state)
     // One draw call a visible ground block: as many calls as blocks, no more and no fewer.
     bench::bound("ground draw calls off the visible blocks", bench::AtMost, 0, bench::Count);
     bench::bound("allocations a frame", bench::AtMost, 0, bench::Count);
+    bench::bound("all draw calls", bench::AtMost, 21, bench::Count);
     const MapScene scene = startMap(state);
     if (!scene.map)
         return;

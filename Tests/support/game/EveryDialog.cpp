@@ -109,9 +109,11 @@ std::vector<DialogVisit> visitEveryDialog(Journey& journey, const DialogSamples&
                        : layoutSample != kLayoutInTheData.end() ? layoutSample->second()
                                                                 : dialogs[i].openWithSample();
         const SceneTest::Seconds showProcessor = threadCpuTime() - startProcessor;
+        const SceneTest::Seconds show = std::chrono::steady_clock::now() - start;
         journey.takeLongestFrame();
+        journey.takeLongestWallFrame();
         journey.step();
-        visit.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        visit.seconds = (show + journey.takeLongestWallFrame()).count();
         visit.processorSeconds = (showProcessor + journey.takeLongestFrame()).count();
         closeOthers();
         // A dialog leaves the screen in the frame after its closing.

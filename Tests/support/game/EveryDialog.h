@@ -12,7 +12,8 @@ struct DialogVisit {
     std::string name;
     /// It may decline its sample data and close at once.
     bool opened = false;
-    /// From the show to the end of its first frame.
+    /// From the show to the end of its first frame on the wall clock, without the stand-ins' polls before the frame:
+    /// what the player waits, the game's waits (a sleep, a file's write) counted with its work.
     double seconds = 0;
     /// The same on the main thread's own processor clock, without the stand-ins' polls before the frame: what the
     /// game spent, which a busy machine does not stretch.

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -79,14 +80,22 @@ SceneTest::~SceneTest()
 void SceneTest::frame(double seconds)
 {
     beforeFrame();
+    const auto wallStart = std::chrono::steady_clock::now();
     const Seconds start = threadCpuTime();
     director().stepFrame(seconds);
     m_longestFrame = std::max(m_longestFrame, threadCpuTime() - start);
+    m_longestWallFrame =
+        std::max(m_longestWallFrame, std::chrono::duration_cast<Seconds>(std::chrono::steady_clock::now() - wallStart));
 }
 
 SceneTest::Seconds SceneTest::takeLongestFrame()
 {
     return std::exchange(m_longestFrame, Seconds{});
+}
+
+SceneTest::Seconds SceneTest::takeLongestWallFrame()
+{
+    return std::exchange(m_longestWallFrame, Seconds{});
 }
 
 void SceneTest::step(int frames)

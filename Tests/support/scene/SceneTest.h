@@ -51,6 +51,8 @@ public:
     /// The longest that one frame took of this thread's processor time, the stand-ins' work before it left out, since
     /// the last call.
     Seconds takeLongestFrame();
+    /// The same on the wall clock: the longest frame, the stand-ins' work before it left out, since the last call.
+    Seconds takeLongestWallFrame();
     /// Steps until `condition` holds; false if it still does not after `limit`.
     [[nodiscard]] bool stepUntil(const std::function<bool()>& condition, Seconds limit = 10s);
 
@@ -82,6 +84,7 @@ private:
     void frame(double seconds);
 
     Seconds m_longestFrame{};
+    Seconds m_longestWallFrame{};
     std::string m_shotSuffix;
 };
 
