@@ -309,7 +309,7 @@ bool FileSystem::liesInTheContent(std::string_view absolutePath) const
 {
     std::error_code unresolved;
     const std::string path = fs::weakly_canonical(fs::path(absolutePath), unresolved).string();
-    const auto within = [&path](const std::string& folder) { return path.starts_with(folder); };
+    const auto within = [&path](const std::string& folder) { return !folder.empty() && path.starts_with(folder); };
     return !unresolved && !path.empty() && !within(m_resolvedWritableDir) &&
            std::ranges::any_of(m_resolvedContentFolders, within);
 }
@@ -331,9 +331,14 @@ void FileSystem::resolveFolders()
                     m_resolvedContentFolders.push_back(std::move(path));
         }
     }
-    m_resolvedWritableDir = resolved(m_writableDir);
-    if (m_resolvedWritableDir.empty())
-        m_resolvedWritableDir = m_writableDir;
+    // The folder that no writable folder was named for ("./", as the tools that only read leave it) is not weighed: the
+    // content may well lie below where they run, and every program that writes names its folder, in full.
+    m_resolvedWritableDir.clear();
+    if (m_writableDir.starts_with('/')) {
+        m_resolvedWritableDir = resolved(m_writableDir);
+        if (m_resolvedWritableDir.empty())
+            m_resolvedWritableDir = m_writableDir;
+    }
 }
 
 std::string FileSystem::locate(const std::string& path) const
