@@ -1,6 +1,7 @@
 #include "Engine/layout/LayoutLoader.h"
 
 #include "Engine/core/MissingResources.h"
+#include "Engine/io/ContentLoaders.h"
 #include "Engine/io/FileSystem.h"
 #include "Engine/layout/Compiler.h"
 #include "Engine/layout/LayoutPass.h"
@@ -10,6 +11,19 @@
 #include "Engine/scene/Node.h"
 
 namespace engine {
+namespace {
+
+const ContentLoaders::Registration layouts({
+    .name = "the layout loader",
+    .file = [] { return std::string("resource/ui/sweep.layout"); },
+    .load =
+        [] {
+            LayoutLoader::instance().clearCache();
+            const Ref<Node> root = LayoutLoader::instance().createNode("ui/sweep.csb");
+        },
+});
+
+} // namespace
 
 LayoutLoader& LayoutLoader::instance()
 {

@@ -1,13 +1,25 @@
 #include "Engine/layout/Theme.h"
 
+#include "Engine/io/ContentLoaders.h"
 #include "Engine/io/FileSystem.h"
+#include "Engine/layout/LayoutLoader.h"
 #include "Engine/layout/Values.h"
+#include "Engine/scene/Node.h"
 
 namespace engine::layout {
 
 namespace {
 
 constexpr const char* kThemeFile = "ui/theme.layout";
+const ContentLoaders::Registration theme({
+    .name = "the layouts' theme",
+    .file = [] { return std::string("resource/") + kThemeFile; },
+    .load =
+        [] {
+            LayoutLoader::instance().clearCache();
+            const Ref<Node> root = LayoutLoader::instance().createNode("ui/sweep.csb");
+        },
+});
 
 void setAll(Element& target, const std::vector<Element::Attribute>& attributes)
 {

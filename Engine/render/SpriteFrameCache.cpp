@@ -1,6 +1,7 @@
 #include "Engine/render/SpriteFrameCache.h"
 
 #include "Engine/core/MissingResources.h"
+#include "Engine/io/ContentLoaders.h"
 #include "Engine/io/FileSystem.h"
 #include "Engine/io/XmlReader.h"
 #include "Engine/render/TextureCache.h"
@@ -107,6 +108,12 @@ std::optional<SheetFile> readSheet(const std::string& file)
     }
     return sheet;
 }
+
+const ContentLoaders::Registration sheets({
+    .name = "the sprite sheet loader",
+    .file = [] { return std::string("resource/ui/sweep.plist"); },
+    .load = [] { SpriteFrameCache::instance().addSheet("ui/sweep.plist"); },
+});
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "Engine/core/Log.h"
 #include "Engine/core/SaidOnce.h"
+#include "Engine/io/ContentLoaders.h"
 #include "Engine/io/FileSystem.h"
 #include "Engine/io/XmlReader.h"
 
@@ -261,6 +262,12 @@ TMXOrientation orientationOf(const std::string& name)
         return TMXOrientation::Orthogonal;
     return static_cast<TMXOrientation>(-1);
 }
+
+const ContentLoaders::Registration maps({
+    .name = "the tile map loader",
+    .file = [] { return std::string("resource/map/sweep.tmx"); },
+    .load = [] { TMXMapInfo::create("map/sweep.tmx"); },
+});
 
 } // namespace
 

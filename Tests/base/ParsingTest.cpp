@@ -124,7 +124,8 @@ TEST(XmlLoader, RefusesElementsNestedTooDeeply)
     EXPECT_TRUE(fromText->Error());
     TiXmlDocument document;
     EXPECT_FALSE(Tinyxml_loader::parse(document, deep.c_str(), "deep.xml"));
-    EXPECT_THAT(lines, ElementsAre(HasSubstr("xml: elements nested deeper"), HasSubstr("deep.xml: elements nested")));
+    EXPECT_THAT(lines, ElementsAre(HasSubstr("xml could not be read: elements nested deeper"),
+                                   HasSubstr("deep.xml could not be read: elements nested")));
     engine::setLogSink({});
 }
 

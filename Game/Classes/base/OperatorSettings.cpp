@@ -1,9 +1,22 @@
 #include "base/OperatorSettings.h"
 
+#include "Engine/io/ContentLoaders.h"
 #include "Engine/io/FileSystem.h"
 #include "base/Tinyxml_loader.h"
 
 #include <tinyxml.h>
+
+namespace {
+
+constexpr const char* kSettingsFile = "resource/local/settings.xml";
+
+const engine::ContentLoaders::Registration settings({
+    .name = "the operator's settings",
+    .file = [] { return std::string(kSettingsFile); },
+    .load = [] { OperatorSettings::singleton().readAgain(); },
+});
+
+} // namespace
 
 OperatorSettings& OperatorSettings::singleton()
 {
@@ -19,7 +32,7 @@ OperatorSettings::OperatorSettings()
 void OperatorSettings::readAgain()
 {
     m_values.clear();
-    const auto document = Tinyxml_loader::LoadTiXmlCodument("resource/local/settings.xml");
+    const auto document = Tinyxml_loader::LoadTiXmlCodument(kSettingsFile);
     const TiXmlElement* const root = document ? document->RootElement() : nullptr;
     if (root == nullptr)
         return;

@@ -122,7 +122,7 @@ void copyChildren(const tinyxml2::XMLNode& from, TiXmlNode& to)
 
 /// As Tinyxml_loader::parse, without a word in the log: the text is read once, by the engine's reader, whose parser
 /// bounds the depth as it goes, and its tree is copied.
-bool parseWithinDepth(TiXmlDocument& document, const char* text, std::string& why)
+void parseWithinDepth(TiXmlDocument& document, const char* text, std::string& why)
 {
     document.Clear();
     document.ClearError();
@@ -130,10 +130,9 @@ bool parseWithinDepth(TiXmlDocument& document, const char* text, std::string& wh
     if (!engine::XmlReader::parse(read, text != nullptr ? std::string_view(text) : std::string_view())) {
         document.SetError(errorIdOf(read.ErrorID()), nullptr, nullptr, TIXML_ENCODING_UTF8);
         why = engine::XmlReader::whyNot(read) + " on line " + std::to_string(engine::XmlReader::errorLine(read));
-        return !engine::XmlReader::tooDeep(read);
+        return;
     }
     copyChildren(read, document);
-    return true;
 }
 
 } // namespace
@@ -141,8 +140,9 @@ bool parseWithinDepth(TiXmlDocument& document, const char* text, std::string& wh
 bool Tinyxml_loader::parse(TiXmlDocument& document, const char* text, const char* what)
 {
     std::string why;
-    if (!parseWithinDepth(document, text, why))
-        engine::log("%s: %s; not read", what, why.c_str());
+    parseWithinDepth(document, text, why);
+    if (document.Error())
+        engine::log("%s could not be read: %s", what, why.c_str());
     return !document.Error();
 }
 

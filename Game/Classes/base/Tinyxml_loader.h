@@ -20,8 +20,8 @@ public:
 
     static constexpr int kMaxDepth = engine::XmlReader::kMaxDepth;
 
-    /// Parses `text` into `document`; true when it parsed. A text nested too deeply leaves the document empty, with an
-    /// error, and the log says so, naming `what`.
+    /// Parses `text` into `document`; true when it parsed. One that does not parse, or nests too deeply, leaves the
+    /// document with an error, and the log says so in one line, naming `what` and why.
     static bool parse(TiXmlDocument& document, const char* text, const char* what = "xml");
     /// As above, without a word in the log: `why` says in a few words, with the line, why the text did not parse.
     static bool parse(TiXmlDocument& document, const char* text, std::string& why);

@@ -1,5 +1,6 @@
 #include "config/TableReader.h"
 
+#include "Engine/io/ContentLoaders.h"
 #include "Engine/io/FileSystem.h"
 #include "base/NumberValue.h"
 #include "base/SSString.h"
@@ -52,6 +53,13 @@ int pieceToInt(const char* begin, const char* end)
     const int64_t value = std::strtoll(begin, &stop, 10);
     return stop <= end ? clampToInt(value) : 0;
 }
+
+/// The reader of every data table.
+const engine::ContentLoaders::Registration tables({
+    .name = "the table reader",
+    .file = [] { return std::string("resource/xml/sweep.xml"); },
+    .load = [] { const TableFile table("resource/xml/sweep.xml"); },
+});
 
 } // namespace
 

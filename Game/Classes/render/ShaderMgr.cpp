@@ -1,5 +1,6 @@
 #include "render/ShaderMgr.h"
 
+#include "Engine/io/ContentLoaders.h"
 #include "Engine/io/FileSystem.h"
 #include "Engine/render/Drawable.h"
 #include "Engine/render/ProgramCache.h"
@@ -297,3 +298,17 @@ void ShaderMgr::setStatus(const std::string& name, const std::string& status)
     document.Accept(&printer);
     engine::FileSystem::write(statusPath(), printer.CStr());
 }
+
+struct ShaderStatusLoader {
+    static void load() { ShaderMgr::singleton()->readStatusFile(); }
+};
+
+namespace {
+
+const engine::ContentLoaders::Registration shaderStatus({
+    .name = "the shaders' status",
+    .file = statusPath,
+    .load = ShaderStatusLoader::load,
+});
+
+} // namespace

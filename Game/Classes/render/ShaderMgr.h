@@ -55,6 +55,9 @@ public:
     void update(float seconds);
 
 private:
+    /// Reads the status file as a start does, for the check that every loader says what it could not read.
+    friend struct ShaderStatusLoader;
+
     ShaderMgr() = default;
 
     void loadShader();

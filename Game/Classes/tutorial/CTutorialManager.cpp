@@ -1,6 +1,7 @@
 #include "tutorial/CTutorialManager.h"
 
 #include "Engine/core/Log.h"
+#include "Engine/io/ContentLoaders.h"
 #include "Engine/io/FileSystem.h"
 #include "UI/city/main/CMainUI.h"
 #include "UI/city/scene/CMainCityUI.h"
@@ -1049,5 +1050,20 @@ public:
 };
 
 REGISTER_TUTORIAL_FUNCTION("MarkAsDone", TutFunc_MarkAsDone);
+
+} // namespace
+
+struct TutorialScriptLoader {
+    static void load() { CTutorialManager::singleton()->readScript(); }
+};
+
+namespace {
+
+const engine::ContentLoaders::Registration tutorialScript({
+    .name = "the tutorial script",
+    .file = [] { return std::string("resource/") + CTutorialManager::kScriptPath; },
+    .load = TutorialScriptLoader::load,
+    .largestBytes = CTutorialManager::kMaxScriptBytes,
+});
 
 } // namespace

@@ -138,6 +138,9 @@ public:
     bool isLoadPass() const { return m_loadPass; }
 
 private:
+    /// Reads the script as a start does, for the check that every loader says what it could not read.
+    friend struct TutorialScriptLoader;
+
     CTutorialManager();
 
     /// Reads the script file; null, said in one line with the file and the reason, when there is none to play (none

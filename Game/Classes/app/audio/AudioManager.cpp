@@ -2,6 +2,7 @@
 
 #include "Engine/audio/AudioEngine.h"
 #include "Engine/core/Clock.h"
+#include "Engine/io/ContentLoaders.h"
 #include "base/RunSingletons.h"
 #include "base/SSString.h"
 #include "base/Tinyxml_loader.h"
@@ -13,6 +14,11 @@
 namespace {
 
 constexpr const char* kSoundListPath = "resource/sound/sound.xml";
+const engine::ContentLoaders::Registration soundList({
+    .name = "the sound list",
+    .file = [] { return std::string(kSoundListPath); },
+    .load = [] { AudioManager::singleton()->Init(); },
+});
 
 engine::AudioEngine& audio()
 {

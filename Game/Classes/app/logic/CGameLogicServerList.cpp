@@ -1,5 +1,6 @@
 #include "app/logic/CGameLogic.h"
 
+#include "Engine/io/ContentLoaders.h"
 #include "Engine/io/FileSystem.h"
 #include "app/host/PlatformImpl.h"
 #include "app/logic/LoginProgress.h"
@@ -24,6 +25,12 @@ std::string cachePath()
 {
     return engine::FileSystem::instance().writableDir() + "loginData.tmp";
 }
+
+const engine::ContentLoaders::Registration serverList({
+    .name = "the server list's copy",
+    .file = cachePath,
+    .load = [] { CGameLogic::singleton()->readServerConfig(); },
+});
 
 } // namespace
 

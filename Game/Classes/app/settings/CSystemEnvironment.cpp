@@ -2,6 +2,7 @@
 
 #include "Engine/core/Clock.h"
 #include "Engine/core/Log.h"
+#include "Engine/io/ContentLoaders.h"
 #include "Engine/io/FileSystem.h"
 #include "Engine/platform/Device.h"
 #include "Engine/render/ParticleSystem.h"
@@ -49,6 +50,12 @@ std::string settingsPath()
 {
     return FileSystem::instance().writableDir() + "user.tmp";
 }
+
+const engine::ContentLoaders::Registration deviceSettings({
+    .name = "the device's settings",
+    .file = settingsPath,
+    .load = [] { CSystemEnvironment::singleton()->openLacolFile([](const std::string&, const std::string&) {}); },
+});
 
 std::optional<int> intAttribute(const TiXmlElement& element, const char* name)
 {

@@ -1,5 +1,6 @@
 #include "app/settings/CUserEnvironment.h"
 
+#include "Engine/io/ContentLoaders.h"
 #include "Engine/io/FileSystem.h"
 #include "base/SSString.h"
 #include "base/Tinyxml_loader.h"
@@ -14,6 +15,12 @@ std::string filePath()
     const SSString name = SSString("user_{1}.tmp").format(GetMainPlayer()->getJovID());
     return engine::FileSystem::instance().writableDir() + name.c_str();
 }
+
+const engine::ContentLoaders::Registration playerSettings({
+    .name = "the player's settings",
+    .file = filePath,
+    .load = [] { CUserEnvironment::getInstance()->load(); },
+});
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "app/text/CKeyWords.h"
 
+#include "Engine/io/ContentLoaders.h"
 #include "base/Tinyxml_loader.h"
 #include "config/TableHooks.h"
 #include "config/settings/CUrlConfig.h"
@@ -40,6 +41,12 @@ private:
     std::map<std::string_view, size_t> m_prefixPositions;
     std::map<size_t, std::map<std::string_view, std::string_view>> m_prefixBySuffix;
 };
+
+const engine::ContentLoaders::Registration forbiddenWords({
+    .name = "the forbidden words",
+    .file = [] { return std::string("resource/xml/Illegality.xml"); },
+    .load = [] { CKeyWords().readFile("resource/xml/Illegality.xml"); },
+});
 
 } // namespace
 

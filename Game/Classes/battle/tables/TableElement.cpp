@@ -1,11 +1,22 @@
 #include "battle/tables/TableElement.h"
 
 #include "Engine/core/Log.h"
+#include "Engine/io/ContentLoaders.h"
 #include "Engine/io/FileSystem.h"
 #include "Engine/io/XmlReader.h"
 #include "battle/tables/BattleEnv.h"
 
 #include <tinyxml2.h>
+
+namespace {
+
+const engine::ContentLoaders::Registration battleTables({
+    .name = "the battle rules' tables",
+    .file = [] { return std::string("resource/xml/battle_sweep.xml"); },
+    .load = [] { battle::loadTable("battle_sweep.xml", "Root", [](const battle::TableElement&) { return true; }); },
+});
+
+} // namespace
 
 namespace battle {
 

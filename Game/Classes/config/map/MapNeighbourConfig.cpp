@@ -1,6 +1,7 @@
 #include "config/map/MapNeighbourConfig.h"
 
 #include "Engine/core/Log.h"
+#include "Engine/io/ContentLoaders.h"
 #include "Engine/io/FileSystem.h"
 #include "Engine/io/XmlReader.h"
 #include "base/SSString.h"
@@ -25,6 +26,12 @@ std::map<uint32_t, int> readWorldsByPosition(const tinyxml2::XMLElement* root)
     }
     return worlds;
 }
+
+const engine::ContentLoaders::Registration neighbours({
+    .name = "the worlds' neighbours",
+    .file = [] { return std::string("resource/xml/map_neighbour.xml"); },
+    .load = [] { const MapNeighbourConfig neighbours; },
+});
 
 } // namespace
 

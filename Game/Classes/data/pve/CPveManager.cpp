@@ -1,5 +1,6 @@
 #include "data/pve/CPveManager.h"
 
+#include "Engine/io/ContentLoaders.h"
 #include "Engine/io/FileSystem.h"
 #include "UI/common/reward/RewardEffect.h"
 #include "UI/pve/CPveMainUI.h"
@@ -44,6 +45,12 @@ std::string lastTeamPath()
     return engine::FileSystem::instance().writableDir() + name.c_str();
 }
 
+const engine::ContentLoaders::Registration lastTeam({
+    .name = "the campaign's last team",
+    .file = lastTeamPath,
+    .load = [] { CPveManager::singleton()->readLastPveHero(); },
+});
+
 } // namespace
 
 void CPveManager::init()
@@ -64,7 +71,7 @@ void CPveManager::OnGameReloaded()
     m_lastFight = {};
     m_autoNext = true;
     m_lastTeam.clear();
-    m_lastTeamAccount = 0;
+    m_lastTeamAccount.reset();
 }
 
 void CPveManager::requestInfo()

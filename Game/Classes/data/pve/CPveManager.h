@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -92,6 +93,6 @@ private:
     LastFight m_lastFight;
     bool m_autoNext = true;
     std::set<unsigned> m_lastTeam;
-    /// The account whose file has been read.
-    int64_t m_lastTeamAccount = 0;
+    /// The account whose file has been read, none at first.
+    std::optional<int64_t> m_lastTeamAccount;
 };

@@ -1,5 +1,6 @@
 #include "tutorial/steps/StoryScene.h"
 
+#include "Engine/io/ContentLoaders.h"
 #include "base/SSString.h"
 #include "base/Saturate.h"
 #include "base/Tinyxml_loader.h"
@@ -195,6 +196,12 @@ std::optional<StoryObjects> loadStoryMap(int mapId)
     const Tinyxml_loader::Document document = Tinyxml_loader::LoadTiXmlCodument(kStoryMapFile);
     return document ? parseStoryMap(document->RootElement(), mapId) : std::nullopt;
 }
+
+const engine::ContentLoaders::Registration storyMap({
+    .name = "the story's map",
+    .file = [] { return std::string("resource/") + kStoryMapFile; },
+    .load = [] { loadStoryMap(1); },
+});
 
 void showStoryMask()
 {

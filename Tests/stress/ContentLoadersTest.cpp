@@ -1,0 +1,99 @@
+#include "Engine/io/ContentLoaders.h"
+#include "Engine/core/Log.h"
+#include "Engine/core/MissingResources.h"
+#include "Engine/io/FileSystem.h"
+#include "Tests/support/TestFiles.h"
+#include "base/Tinyxml_loader.h"
+
+#include <gmock/gmock.h>
+#include <tinyxml.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::ContentLoaders;
+using engine::FileSystem;
+
+constexpr const char* kUnparsable = "<Root><Row Id=\"1\"></Column></Root>";
+
+/// A loader written after the sweep, as any new one is: the sweep drives it without being told of it.
+int plantedLoads = 0;
+const ContentLoaders::Registration planted({
+    .name = "a planted loader",
+    .file = [] { return std::string("resource/xml/planted.xml"); },
+    .load =
+        [] {
+            ++plantedLoads;
+            Tinyxml_loader::LoadTiXmlCodument("resource/xml/planted.xml");
+        },
+});
+
+/// Why a loader failed the sweep: given a file that does not parse, it must say so in one line that names the file.
+/// Empty when it did.
+std::string faultOf(const ContentLoaders::Loader& loader)
+{
+    const std::string file = loader.file();
+    const bool own = file.starts_with('/');
+    if (own)
+        FileSystem::write(file, kUnparsable);
+    else
+        TestFiles::putAsset(file, kUnparsable);
+    const std::string named =
+        own || !file.starts_with("resource/") ? file : file.substr(std::string("resource/").size());
+
+    std::vector<std::string> lines;
+    engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    loader.load();
+    engine::setLogSink({});
+    engine::MissingResources::take();
+
+    std::vector<std::string> naming;
+    for (const std::string& line : lines) {
+        if (line.find(named) != std::string::npos)
+            naming.push_back(line);
+    }
+    if (naming.size() == 1)
+        return {};
+    std::string fault = loader.name + " said " + std::to_string(naming.size()) + " lines naming " + named + ":";
+    for (const std::string& line : lines)
+        fault += "\n  " + line;
+    return fault;
+}
+
+std::vector<std::string> faultsOfEveryLoader()
+{
+    std::vector<std::string> faults;
+    for (const ContentLoaders::Loader& loader : ContentLoaders::all()) {
+        if (std::string fault = faultOf(loader); !fault.empty())
+            faults.push_back(std::move(fault));
+    }
+    return faults;
+}
+
+TEST(ContentLoaders, EveryLoaderSaysInOneLineWhatItCouldNotRead)
+{
+    EXPECT_THAT(faultsOfEveryLoader(), testing::IsEmpty());
+    EXPECT_EQ(plantedLoads, 1) << "the planted loader is driven as every registered one is";
+}
+
+TEST(ContentLoaders, ALoaderThatSaysNothingFailsTheSweepByName)
+{
+    const ContentLoaders::Registration silent({
+        .name = "a silent loader",
+        .file = [] { return FileSystem::instance().writableDir() + "silent.xml"; },
+        .load =
+            [] {
+                TiXmlDocument document;
+                std::string why;
+                Tinyxml_loader::parse(
+                    document,
+                    FileSystem::readFile(FileSystem::instance().writableDir() + "silent.xml").value_or("").c_str(),
+                    why);
+            },
+    });
+    EXPECT_THAT(faultsOfEveryLoader(), testing::ElementsAre(testing::StartsWith("a silent loader said 0 lines")));
+}
+
+} // namespace
