@@ -11,9 +11,11 @@ namespace engine::layout {
 namespace {
 
 constexpr const char* kThemeFile = "ui/theme.layout";
+constexpr std::string_view kThemeAsset = "resource/ui/theme.layout";
+static_assert(kThemeAsset.ends_with(kThemeFile));
 const ContentLoaders::Registration theme({
     .name = "the layouts' theme",
-    .file = [] { return std::string("resource/") + kThemeFile; },
+    .file = [] { return std::string(kThemeAsset); },
     .load =
         [] {
             LayoutLoader::instance().clearCache();

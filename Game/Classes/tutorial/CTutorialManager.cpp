@@ -1053,6 +1053,9 @@ REGISTER_TUTORIAL_FUNCTION("MarkAsDone", TutFunc_MarkAsDone);
 
 } // namespace
 
+constexpr std::string_view kScriptAsset = "resource/xml/tutorial.xml";
+static_assert(kScriptAsset.ends_with(CTutorialManager::kScriptPath));
+
 struct TutorialScriptLoader {
     static void load() { CTutorialManager::singleton()->readScript(); }
 };
@@ -1061,7 +1064,7 @@ namespace {
 
 const engine::ContentLoaders::Registration tutorialScript({
     .name = "the tutorial script",
-    .file = [] { return std::string("resource/") + CTutorialManager::kScriptPath; },
+    .file = [] { return std::string(kScriptAsset); },
     .load = TutorialScriptLoader::load,
     .largestBytes = CTutorialManager::kMaxScriptBytes,
 });

@@ -197,9 +197,12 @@ std::optional<StoryObjects> loadStoryMap(int mapId)
     return document ? parseStoryMap(document->RootElement(), mapId) : std::nullopt;
 }
 
+constexpr std::string_view kStoryMapAsset = "resource/xml/storymap.xml";
+static_assert(kStoryMapAsset.ends_with(kStoryMapFile));
+
 const engine::ContentLoaders::Registration storyMap({
     .name = "the story's map",
-    .file = [] { return std::string("resource/") + kStoryMapFile; },
+    .file = [] { return std::string(kStoryMapAsset); },
     .load = [] { loadStoryMap(1); },
 });
 
