@@ -75,7 +75,7 @@ void CNewBuildingDetail::initData(const ShowData& data)
     handleCustomData(data);
     if (another)
         fillHeader();
-    initData();
+    refresh();
 }
 
 bool CNewBuildingDetail::isCreate() const
@@ -110,22 +110,22 @@ void CNewBuildingDetail::bindController(const Finder& find, const BindByName& on
     find(m_pBtnBuilditem, "m_pBtnBuilditem");
     find(m_pTextBuilditem, "m_pTextBuilditem");
     find(m_pTextItemtime, "m_pTextItemtime");
-    find(m_pText_2, "Text_2");
-    find(m_pimgHideonce, "m_pimgHideonce");
-    find(m_pimgHidetwo, "m_pimgHidetwo");
+    find(m_pTextBuildTime, "Text_2");
+    find(m_pimgInLeague, "m_pimgHideonce");
+    find(m_pimgNoLeague, "m_pimgHidetwo");
     find(m_benefitLines.description, "m_pTextBuildtxt");
     find(m_pTextBuildTitle, "m_pTextBuildTitle");
     find(m_pTextBuildlevel, "m_pTextBuildlevel");
-    find(m_pText_8, "Text_8");
+    find(m_pTextNextLevel, "Text_8");
     find(m_pTextBuildType, "m_pTextBuildType");
     find(m_pTextBuildPossess, "m_pTextBuildPossess");
-    find(m_pText_1, "Text_1");
+    find(m_pTextActionCaption, "Text_1");
     find(m_pLayerBuildlist, "m_pLayerBuildlist");
     find(m_pimgBuilding, "m_pimgBuilding");
     find(m_pLayerBuildinfo, "m_pLayerBuildinfo");
     for (int line = 0; line < kBenefitLineCount; ++line)
         find(m_benefitLines.lines[static_cast<size_t>(line)], "m_pTextBuildinfo_" + std::to_string(line + 1));
-    for (Text* caption : {m_pTextBuilditem, m_pTextBuildType, m_pTextBuildPossess, m_pText_1})
+    for (Text* caption : {m_pTextBuilditem, m_pTextBuildType, m_pTextBuildPossess, m_pTextActionCaption})
         fillText(caption);
 }
 
@@ -140,13 +140,13 @@ void CNewBuildingDetail::fillHeader()
         SetNodeGray(m_pBtnBuilditem, true);
     }
     const bool inLeague = LeagueDataManager::singleton()->isSelfInLeague();
-    safeVisible(m_pimgHideonce, inLeague);
-    safeVisible(m_pimgHidetwo, !inLeague);
+    safeVisible(m_pimgInLeague, inLeague);
+    safeVisible(m_pimgNoLeague, !inLeague);
 
     const SSString time = FormatTimeString(buildSeconds(), kTimeParts);
-    setText(m_pText_2, "build_up_ui_up_time", time);
+    setText(m_pTextBuildTime, "build_up_ui_up_time", time);
     setText(m_pTextItemtime, "build_up_ui_up_time", time);
-    const bool create = targetLevel() == 1;
+    const bool create = isCreate();
     setText(m_pTextBuildonce, create ? "build_create_ui_btn_create_1" : "build_up_ui_btn_up");
     setText(m_pTextBuildnow, create ? "build_create_ui_btn_create_once" : "build_up_ui_btn_up_once");
     setText(m_pTextBuildTitle, "build_up_ui_title_build_name", tableText(m_info->name_tid));
@@ -154,19 +154,20 @@ void CNewBuildingDetail::fillHeader()
         setText(m_pTextBuildlevel, "build_create_ui_lv");
     } else {
         setText(m_pTextBuildlevel, "build_up_ui_lv", m_info->level);
-        setText(m_pText_8, "build_up_ui_lv_next", targetLevel());
+        setText(m_pTextNextLevel, "build_up_ui_lv_next", targetLevel());
     }
-    safeVisible(m_pText_8, !create);
+    safeVisible(m_pTextNextLevel, !create);
     for (Text* line : m_benefitLines.lines)
         safeVisible(line, false);
     layOut(getRootNode());
 }
 
-void CNewBuildingDetail::initData()
+void CNewBuildingDetail::refresh()
 {
     m_normalAllowed = true;
     m_goldAllowed = true;
     if (!m_pLayerBuildlist) {
+        // The warning's words are the ones this dialog has always written, whatever its list is called now.
         engine::log("CNewBuildingDetail: m_pListView is null(config max can not up).");
         return;
     }
@@ -183,11 +184,11 @@ void CNewBuildingDetail::initData()
             m_refreshPending = true;
             getRootNode()->runAction(act::sequence(act::delay(verdict.builderSeconds + 1), act::call(guarded([this] {
                                                        m_refreshPending = false;
-                                                       initData();
+                                                       refresh();
                                                    }))));
         }
     }
-    if ((!m_levelInfo || m_levelInfo->level != 1) && m_info) {
+    if (!isCreate() && m_info) {
         if (const auto block = m_benefits.find(m_info->build_Type); block != m_benefits.end()) {
             safeVisible(m_benefitLines.description, false);
             block->second(m_benefitLines, m_info->build_Type, m_info->level, targetLevel());
@@ -246,7 +247,7 @@ void CNewBuildingDetail::setItemBuildButtonEnable(bool enable)
 
 void CNewBuildingDetail::onMainPlayerAttrChange(AttributeNumber)
 {
-    initData();
+    refresh();
 }
 
 void CNewBuildingDetail::sendRequest(bool withGold) const

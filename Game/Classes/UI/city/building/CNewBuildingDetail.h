@@ -31,27 +31,15 @@ public:
 
     void handleCustomData(const ShowData& data);
     void initData(const ShowData& data);
-    /// Rebuilds the rows, the benefits, the buttons and the price from the present state.
-    void initData();
+    /// What the building manager calls after each reply about a building: `refresh()`.
+    void initData() { refresh(); }
 
     const char* getUIFilePath() const override { return "ui/building.csb"; }
 
-    void setInfo(const ClientBuildingInfo* info, const LevelUpInfo* levelInfo);
-    void setIndex(int slot) { m_slot = slot; }
+    /// The slot built on or upgraded.
     int getIndex() const { return m_slot; }
     /// Runs once, when the dialog closes.
     void setCloseCallBack(std::function<void()> callback) { m_onClose = std::move(callback); }
-    bool isCreate() const;
-    /// The gold of the target level with this much build time left: missing resources, missing items and time.
-    uint64_t getGold(int seconds) const;
-    void updateGoldNum();
-    void setBuildButtonEnable(bool enable);
-    void setGoldBuildButtonEnable(bool enable);
-    void setItemBuildButtonEnable(bool enable);
-    void onClickConfirm();
-    void onClickByGem();
-    void onClickItem();
-    void initTextShow();
 
     using IUniqueDialog::onMainPlayerAttrChange;
     void onMainPlayerAttrChange(AttributeNumber attribute) override;
@@ -65,6 +53,22 @@ private:
     void onClose() override;
     /// The title, levels, description, build time and captions of the record shown.
     void fillHeader();
+    /// Rebuilds the rows, the benefits, the buttons and the price from the present state.
+    void refresh();
+
+    void initTextShow();
+    void setInfo(const ClientBuildingInfo* info, const LevelUpInfo* levelInfo);
+    /// Whether the target level is the first: the slot is built on, not upgraded.
+    bool isCreate() const;
+    /// The gold of the target level with this much build time left: missing resources, missing items and time.
+    uint64_t getGold(int seconds) const;
+    void updateGoldNum();
+    void setBuildButtonEnable(bool enable);
+    void setGoldBuildButtonEnable(bool enable);
+    void setItemBuildButtonEnable(bool enable);
+    void onClickConfirm();
+    void onClickByGem();
+    void onClickItem();
 
     /// The build time after the player's speed effects.
     int buildSeconds() const;
@@ -92,15 +96,19 @@ private:
     engine::Button* m_pBtnBuilditem = nullptr;
     engine::Text* m_pTextBuilditem = nullptr;
     engine::Text* m_pTextItemtime = nullptr;
-    engine::Text* m_pText_2 = nullptr;
-    engine::Node* m_pimgHideonce = nullptr;
-    engine::Node* m_pimgHidetwo = nullptr;
+    /// The build time, "Text_2" in the layout.
+    engine::Text* m_pTextBuildTime = nullptr;
+    /// Shown in a league and out of one: the layout's "m_pimgHideonce" and "m_pimgHidetwo".
+    engine::Node* m_pimgInLeague = nullptr;
+    engine::Node* m_pimgNoLeague = nullptr;
     engine::Text* m_pTextBuildTitle = nullptr;
     engine::Text* m_pTextBuildlevel = nullptr;
-    engine::Text* m_pText_8 = nullptr;
+    /// The level to reach, "Text_8".
+    engine::Text* m_pTextNextLevel = nullptr;
     engine::Text* m_pTextBuildType = nullptr;
     engine::Text* m_pTextBuildPossess = nullptr;
-    engine::Text* m_pText_1 = nullptr;
+    /// The caption over the rows' ways to each need, "Text_1".
+    engine::Text* m_pTextActionCaption = nullptr;
     engine::ListView* m_pLayerBuildlist = nullptr;
     engine::ImageView* m_pimgBuilding = nullptr;
     engine::Widget* m_pLayerBuildinfo = nullptr;
