@@ -4,6 +4,7 @@
 #include "Engine/io/FileSystem.h"
 #include "Tests/support/TestFiles.h"
 #include "base/Tinyxml_loader.h"
+#include "data/player/PlayerUser.h"
 
 #include <gmock/gmock.h>
 #include <tinyxml.h>
@@ -64,6 +65,8 @@ std::string faultOf(const ContentLoaders::Loader& loader)
 
 std::vector<std::string> faultsOfEveryLoader()
 {
+    // A player is in, as when the game reads the files that it keeps for each player.
+    GetMainPlayer()->setJOVID(4242);
     std::vector<std::string> faults;
     for (const ContentLoaders::Loader& loader : ContentLoaders::all()) {
         if (std::string fault = faultOf(loader); !fault.empty())

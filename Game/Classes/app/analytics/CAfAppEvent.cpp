@@ -1,5 +1,6 @@
 #include "app/analytics/CAfAppEvent.h"
 
+#include "Engine/io/ContentLoaders.h"
 #include "Engine/io/FileSystem.h"
 #include "app/analytics/CAfAppCall.h"
 #include "base/SSString.h"
@@ -56,6 +57,12 @@ std::string pathOf(const std::string& fileName)
 {
     return engine::FileSystem::instance().writableDir() + fileName;
 }
+
+const engine::ContentLoaders::Registration milestones({
+    .name = "the attribution milestones sent",
+    .file = [] { return pathOf(SSString("{1}_af.tmp").format(GetMainPlayer()->getJovID()).AsStdString()); },
+    .load = [] { CAfAppEvent::singleton()->init(); },
+});
 
 } // namespace
 

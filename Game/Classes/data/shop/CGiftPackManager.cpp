@@ -1,6 +1,7 @@
 #include "data/shop/CGiftPackManager.h"
 
 #include "Engine/core/Clock.h"
+#include "Engine/io/ContentLoaders.h"
 #include "Engine/io/FileSystem.h"
 #include "UI/city/main/CMainUI.h"
 #include "UI/framework/messagebox/CMessageBoxConfirm.h"
@@ -67,6 +68,12 @@ int64_t accountNow()
     const PlayerUser* const player = GetMainPlayer();
     return player ? player->getJovID() : 0;
 }
+
+const engine::ContentLoaders::Registration giftPacks({
+    .name = "the gift packs being bought",
+    .file = [] { return pathOf(SSString("{1}_gitf_pack.tmp").format(accountNow()).AsStdString()); },
+    .load = [] { CGiftPackManager::singleton()->getFileName(); },
+});
 
 } // namespace
 
