@@ -2,6 +2,7 @@
 #include "Engine/core/Log.h"
 #include "Engine/io/FileSystem.h"
 #include "Tests/support/ThreadClock.h"
+#include "Tests/support/game/FaultyDisk.h"
 #include "config/settings/CGlobalConfig.h"
 #include "data/chat/ChatDBUtil.h"
 #include "data/chat/ChatManager.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -247,3 +249,40 @@ TEST_F(ChatStore, AConversationOfAHundredThousandStoredMessagesReadsOnlyTheNewes
     EXPECT_EQ(conversation->size(), static_cast<size_t>(CGlobalConfig::singleton()->Chat.personalMaxStoreCount));
     EXPECT_EQ(conversation->front().un64Id, 100'000U) << "the newest first";
 }
+
+namespace {
+
+/// Lines that arrive while the disk fails wait, as many as the store keeps, the newest of them: once the disk takes
+/// writes they are written, and the log says once that writing failed and once that it works, with what was lost.
+TEST_F(ChatStore, LinesThatMeetAFailingDiskWaitTheNewestKeptAndGoInOnceItTakesWrites)
+{
+    store.insertData(5, personal(1, 5, "before"));
+    const FaultyDisk::AsDefault faulty;
+    open();
+    std::vector<std::string> lines;
+    engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    FaultyDisk::fail(FaultyDisk::kWriteError);
+    const uint64_t refused = ChatDBUtil::kMostWaiting + 10;
+    for (uint64_t id = 2; id < 2 + refused; ++id)
+        store.insertData(5, personal(id, 5, "while the disk fails"));
+    EXPECT_EQ(store.waiting(), ChatDBUtil::kMostWaiting);
+    FaultyDisk::heal();
+    store.insertData(5, personal(1'000, 5, "healed"));
+    engine::setLogSink(nullptr);
+
+    EXPECT_EQ(store.waiting(), 0U);
+    // The first, the newest that waited and the one after.
+    EXPECT_EQ(store.getDataCount(5), static_cast<int>(1 + ChatDBUtil::kMostWaiting + 1));
+    std::vector<std::string> said;
+    std::ranges::copy_if(lines, std::back_inserter(said),
+                         [](const std::string& line) { return line.starts_with("chat store "); });
+    ASSERT_EQ(said.size(), 2U);
+    EXPECT_NE(said[0].find("writing fails (a disk I/O error on writing it (Input/output error))"), std::string::npos)
+        << said[0];
+    EXPECT_NE(said[1].find("writing works again; the 500 messages that waited are written, and 10 older ones went "
+                           "unwritten"),
+              std::string::npos)
+        << said[1];
+}
+
+} // namespace

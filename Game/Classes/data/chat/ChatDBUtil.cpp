@@ -267,12 +267,10 @@ void ChatDBUtil::insertData(uint64_t key, const ChatHistory& message)
         return;
     const bool wasFailing = !m_waiting.empty();
     int failure = isVolid() ? 0 : SQLITE_CANTOPEN;
-    size_t caughtUp = 0;
-    while (isVolid() && !m_waiting.empty() && writeMessage(m_waiting.front().key, m_waiting.front().message, failure)) {
-        m_waiting.pop_front();
-        ++caughtUp;
-    }
-    if (!isVolid() || !m_waiting.empty() || !writeMessage(key, message, failure)) {
+    const size_t caughtUp = m_waiting.size();
+    const bool written =
+        isVolid() && (m_waiting.empty() ? writeMessage(key, message, failure) : writeWaitingAnd(key, message, failure));
+    if (!written) {
         m_waiting.push_back({key, message});
         if (m_waiting.size() > kMostWaiting) {
             m_waiting.pop_front();
@@ -297,6 +295,38 @@ void ChatDBUtil::insertData(uint64_t key, const ChatHistory& message)
         m_reopenDue = true;
     else
         reopen();
+}
+
+bool ChatDBUtil::writeWaitingAnd(uint64_t key, const ChatHistory& message, int& failure)
+{
+    // One transaction for them all, as a batch writes: each on its own would wait for the disk once a line.
+    const bool own = !m_batchBegun;
+    if (own && !m_database.execute("begin;")) {
+        failure = m_database.lastFailure();
+        return false;
+    }
+    m_batchBegun = true;
+    bool written = true;
+    for (const Waiting& waiting : m_waiting) {
+        if (!(written = writeMessage(waiting.key, waiting.message, failure)))
+            break;
+    }
+    written = written && writeMessage(key, message, failure);
+    if (!own) {
+        // The caller's batch commits them; any written again later is there already, and stays as it is.
+        if (written)
+            m_waiting.clear();
+        return written;
+    }
+    m_batchBegun = false;
+    if (written && m_database.execute("commit;")) {
+        m_waiting.clear();
+        return true;
+    }
+    if (written)
+        failure = m_database.lastFailure();
+    m_database.execute("rollback;");
+    return false;
 }
 
 void ChatDBUtil::reopen()

@@ -89,6 +89,9 @@ private:
     bool saidWhole(bool whole, const char* what) const;
     /// Writes one message; false when the file refused it, with why in `failure`.
     bool writeMessage(uint64_t key, const ChatHistory& message, int& failure);
+    /// Writes the waiting messages and then this one in one transaction; false, with all of them waiting still and
+    /// why in `failure`, when the file refused any of it.
+    bool writeWaitingAnd(uint64_t key, const ChatHistory& message, int& failure);
     /// Renews the connection to the same file, as the store does after every few inserts.
     void reopen();
 
