@@ -1,3 +1,4 @@
+#include "Engine/core/Clock.h"
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/Market.h"
@@ -25,6 +26,8 @@
 #include "net/messages/tokenShop.h"
 #include "net/messages/trade.h"
 #include "net/messages/wishPool.h"
+
+#include <ctime>
 
 namespace {
 
@@ -65,7 +68,15 @@ void expectLoginState(Account account)
     EXPECT_GT(quests.getNewBieRemainTime(), 4 * 86'400);
 
     const CDailySignManager& sign = *CDailySignManager::singleton();
-    EXPECT_EQ(sign.getAllSignNum(), 30);
+    // The month's sheet has a day for each day of the month the server's clock is in.
+    const std::time_t now = engine::Clock::calendarSeconds();
+    std::tm month{};
+    gmtime_r(&now, &month);
+    month.tm_mday = 1;
+    month.tm_hour = month.tm_min = month.tm_sec = 0;
+    const std::time_t first = timegm(&month);
+    ++month.tm_mon;
+    EXPECT_EQ(sign.getAllSignNum(), (timegm(&month) - first) / 86'400);
     EXPECT_EQ(sign.getCurrentIndex(), sample ? 3 : 0) << "days signed this month";
     EXPECT_FALSE(sign.isTodaySigned());
     EXPECT_EQ(sign.getOnlineRewardIndex(), 1);

@@ -61,7 +61,8 @@ TEST_F(ChatJourney, TheSampleChatArrivesAtLogin)
 
 TEST_F(ChatJourney, APersonalConversationIsReadBackAtTheNextLogin)
 {
-    const std::string awkward = "it's \"fine\"'); drop table chat1001; -- 🐉 \0 end"s;
+    // The server refuses a control such as NUL in any text a player sends: the rest is what a store must keep as it is.
+    const std::string awkward = "it's \"fine\"'); drop table chat1001; -- 🐉 end";
     chat.sendMessageToPlayer(kMira, awkward, "");
     // A stranger whom the server will not mention again.
     CMSG_CHAT_HISTORY stranger;
