@@ -65,8 +65,10 @@ std::string faultOf(const ContentLoaders::Loader& loader)
 
 std::vector<std::string> faultsOfEveryLoader()
 {
-    // A player is in, as when the game reads the files that it keeps for each player.
-    GetMainPlayer()->setJOVID(4242);
+    // A player is in, as when the game reads the files that it keeps for each player: another one each sweep, whose
+    // files have not been read.
+    static int64_t account = 4242;
+    GetMainPlayer()->setJOVID(++account);
     std::vector<std::string> faults;
     for (const ContentLoaders::Loader& loader : ContentLoaders::all()) {
         if (std::string fault = faultOf(loader); !fault.empty())
@@ -77,8 +79,9 @@ std::vector<std::string> faultsOfEveryLoader()
 
 TEST(ContentLoaders, EveryLoaderSaysInOneLineWhatItCouldNotRead)
 {
+    const int plantedBefore = plantedLoads;
     EXPECT_THAT(faultsOfEveryLoader(), testing::IsEmpty());
-    EXPECT_EQ(plantedLoads, 1) << "the planted loader is driven as every registered one is";
+    EXPECT_EQ(plantedLoads, plantedBefore + 1) << "the planted loader is driven as every registered one is";
 }
 
 TEST(ContentLoaders, ALoaderThatSaysNothingFailsTheSweepByName)
