@@ -9,9 +9,23 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <new>
 #include <thread>
 
 namespace engine {
+
+std::string percentEncode(std::string_view text)
+{
+    if (text.empty())
+        return {};
+    // The handle has not been read since the library's 7.82; the text may hold NUL bytes, so its length is given.
+    char* const escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
+    if (escaped == nullptr)
+        throw std::bad_alloc();
+    std::string result(escaped);
+    curl_free(escaped);
+    return result;
+}
 namespace {
 
 constexpr long kMostRedirects = 5;

@@ -5,9 +5,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
+
+/// The text as one value of a web address, as the transfer library escapes it: every byte but letters, digits and
+/// "-._~" becomes "%XX".
+std::string percentEncode(std::string_view text);
 
 struct HttpRequest {
     /// "http://" is assumed when the address names no scheme. Only HTTP and HTTPS are spoken.

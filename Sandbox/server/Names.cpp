@@ -5,6 +5,7 @@
 #include <unicode/unistr.h>
 #include <unicode/uscript.h>
 #include <unicode/uspoof.h>
+#include <unicode/ustring.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
@@ -143,6 +144,28 @@ std::optional<size_t> presentableLength(std::string_view text, Presented kind)
     if (isName && !seen)
         return std::nullopt;
     return characters;
+}
+
+std::string validUtf8(std::string_view text)
+{
+    constexpr UChar32 kReplacement = 0xFFFD;
+    if (text.empty())
+        return {};
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t units = 0;
+    const auto length = static_cast<int32_t>(text.size());
+    u_strFromUTF8WithSub(nullptr, 0, &units, text.data(), length, kReplacement, nullptr, &status);
+    if (status != U_BUFFER_OVERFLOW_ERROR)
+        check(status, "read UTF-8");
+    icu::UnicodeString converted;
+    status = U_ZERO_ERROR;
+    UChar* const buffer = converted.getBuffer(units);
+    u_strFromUTF8WithSub(buffer, units, nullptr, text.data(), length, kReplacement, nullptr, &status);
+    converted.releaseBuffer(U_SUCCESS(status) ? units : 0);
+    check(status, "read UTF-8");
+    std::string valid;
+    converted.toUTF8String(valid);
+    return valid;
 }
 
 std::string foldedName(std::string_view name)

@@ -33,6 +33,11 @@ inline bool isPresentableName(std::string_view name)
     return presentableLength(name, Presented::Name).has_value();
 }
 
+/// The text as UTF-8 of today's standard, as the Unicode library converts it: each piece that starts no character,
+/// as far as it looked like one, becomes one U+FFFD, as a JSON writer or a browser replaces it; valid text comes back
+/// as it was.
+std::string validUtf8(std::string_view text);
+
 /// The name with its case folded and its compatibility forms (full-width letters, ligatures) made plain, as a search
 /// compares it. For a presentable name.
 std::string foldedName(std::string_view name);

@@ -16,6 +16,8 @@
 #include "net/messages/item.h"
 #include "net/messages/mail.h"
 
+#include <json/json.h>
+
 #include <functional>
 
 namespace {
@@ -27,6 +29,12 @@ struct MailReportsJourney : MailJourney {
     static bool contains(const MailInfo& mail, const std::string& part)
     {
         return mail.content.find(part) != std::string::npos;
+    }
+    /// Whether the body's own member `key` is the number `value`.
+    static bool holds(const MailInfo& mail, const char* key, int value)
+    {
+        Json::Value body;
+        return Json::Reader().parse(mail.content, body) && body.isObject() && body[key] == value;
     }
 
     /// The first row of a battle's plunder on the report page.
@@ -78,9 +86,8 @@ TEST_F(MailReportsJourney, ABattlesPlunderShowsEachResourceByItsIconAndAmount)
 {
     openGroup(MailType::BattleReport);
     // A defence lost: the plunder is what the attacker took.
-    openMail(MailType::BattleReport, [](const MailInfo& mail) {
-        return contains(mail, R"({"type":2,)") && contains(mail, R"("expedition_type":0)");
-    });
+    openMail(MailType::BattleReport,
+             [](const MailInfo& mail) { return holds(mail, "type", 2) && holds(mail, "expedition_type", 0); });
     ASSERT_NE(reportPage(), nullptr);
     CMailBattleResourceItem* const row = plunderRow(*reportPage());
     ASSERT_NE(row, nullptr) << "the report shows its plunder";
@@ -104,19 +111,20 @@ TEST_F(MailReportsJourney, AScoutReportShowsAtEachPrecision)
 {
     openGroup(MailType::ScoutReport);
     struct Case {
-        const char* marker;
+        const char* key;
+        int value;
         const char* shot;
         const char* shown;
     };
-    for (const Case& each : {Case{R"("level_diff":0)", "mail-scout-exact", "Troops in all: 2700"},
-                             Case{R"("level_diff":2)", "mail-scout-about", "In stock (about)"},
-                             Case{R"("level_diff":5)", "mail-scout-maybe", "In stock (perhaps)"},
-                             Case{R"("detect_type":3)", "mail-scout-territory", "Garrison heroes: 3"},
-                             Case{R"("reason":2)", "mail-scout-lost", "Our scouts were turned back at the gates"},
-                             Case{R"("type":2,)", "mail-scout-scouted", "(OAK)Teodor has scouted your city."}}) {
-        openMail(MailType::ScoutReport, [&](const MailInfo& mail) { return contains(mail, each.marker); });
+    for (const Case& each : {Case{"level_diff", 0, "mail-scout-exact", "Troops in all: 2700"},
+                             Case{"level_diff", 2, "mail-scout-about", "In stock (about)"},
+                             Case{"level_diff", 5, "mail-scout-maybe", "In stock (perhaps)"},
+                             Case{"detect_type", 3, "mail-scout-territory", "Garrison heroes: 3"},
+                             Case{"reason", 2, "mail-scout-lost", "Our scouts were turned back at the gates"},
+                             Case{"type", 2, "mail-scout-scouted", "(OAK)Teodor has scouted your city."}}) {
+        openMail(MailType::ScoutReport, [&](const MailInfo& mail) { return holds(mail, each.key, each.value); });
         shot(each.shot);
-        EXPECT_TRUE(shows(each.shown, reportPage())) << each.marker;
+        EXPECT_TRUE(shows(each.shown, reportPage())) << each.key << " " << each.value;
         pressBack();
         settle();
         ASSERT_EQ(mailbox().getCurLevel(), 1);

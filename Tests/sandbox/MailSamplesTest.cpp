@@ -14,8 +14,10 @@ TEST(MailSamples, EveryMonsterReportLiesInThePlayersOwnKingdom)
     constexpr int kKingdom = 7;
     int hunts = 0;
     const std::vector<MailInfo> mails = sampleMails(1'700'000'000, CastleTile{}, kKingdom, "Aldric", "EMB");
-    for (const MailInfo& mail : mails)
+    for (const MailInfo& mail : mails) {
         EXPECT_EQ(mail.content.find("#OWN_"), std::string::npos) << "a placeholder is left in " << mail.title;
+        EXPECT_EQ(mail.content.find("own_place"), std::string::npos) << "a placeholder is left in " << mail.title;
+    }
     for (const MailInfo& mail : mails) {
         Json::Value body;
         // A plain notice carries its words, not a body.

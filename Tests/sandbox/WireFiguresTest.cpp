@@ -25,6 +25,8 @@
 #include "net/messages/session.h"
 #include "net/messages/troops.h"
 #include "net/messages/wishPool.h"
+#include <functional>
+#include <json/json.h>
 
 namespace sandbox {
 namespace {
@@ -353,16 +355,25 @@ TEST_F(WireFigures, ASampleReportGivesThePlayersOwnSideTheTagOfHisOwnLeague)
         if (each.inTheSampleLeague)
             lord.state<MailBox>().mails.clear();
         const auto again = logIn(each.account);
-        const std::string own = R"("name":")" + lord.state<Lord>().name + R"(",)";
+        const std::string own = lord.state<Lord>().name;
         int sides = 0;
-        for (const auto& [id, mail] : lord.state<MailBox>().mails) {
-            for (size_t at = mail.content.find(own); at != std::string::npos; at = mail.content.find(own, at + 1)) {
-                const std::string next = mail.content.substr(at + own.size(), 20);
-                if (next.starts_with(R"("leguage":)") || next.starts_with(R"("league":)")) {
+        const std::function<void(const Json::Value&)> count = [&](const Json::Value& value) {
+            if (value.isObject() && value["name"] == own) {
+                for (const char* key : {"leguage", "league"}) {
+                    if (!value.isMember(key))
+                        continue;
                     ++sides;
-                    EXPECT_EQ(next.find(R"("EMB")") != std::string::npos, each.inTheSampleLeague) << next;
+                    EXPECT_EQ(value[key] == "EMB", each.inTheSampleLeague) << value;
                 }
             }
+            if (value.isObject() || value.isArray())
+                for (const Json::Value& inside : value)
+                    count(inside);
+        };
+        for (const auto& [id, mail] : lord.state<MailBox>().mails) {
+            Json::Value body;
+            if (Json::Reader().parse(mail.content, body))
+                count(body);
         }
         EXPECT_GT(sides, 5) << "the sample reports name his side";
     }

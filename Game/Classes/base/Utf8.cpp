@@ -50,49 +50,6 @@ int utf8_decode(const char* text, uint32_t& codePoint)
     return size;
 }
 
-std::string validUtf8(std::string_view text)
-{
-    constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-    std::string valid;
-    valid.reserve(text.size());
-    size_t at = 0;
-    while (at < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        // How many bytes the lead byte announces, and the range its second byte must lie in.
-        size_t size = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead < 0x80) {
-            size = 1;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            size = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            size = 3;
-            low = lead == 0xE0 ? 0xA0 : 0x80;
-            high = lead == 0xED ? 0x9F : 0xBF;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            size = 4;
-            low = lead == 0xF0 ? 0x90 : 0x80;
-            high = lead == 0xF4 ? 0x8F : 0xBF;
-        }
-        size_t taken = size == 0 ? 0 : 1;
-        while (taken < size && at + taken < text.size()) {
-            const auto trail = static_cast<unsigned char>(text[at + taken]);
-            if (trail < (taken == 1 ? low : 0x80) || trail > (taken == 1 ? high : 0xBF))
-                break;
-            ++taken;
-        }
-        if (size != 0 && taken == size) {
-            valid.append(text.substr(at, size));
-            at += size;
-        } else {
-            valid.append(kReplacement);
-            at += std::max<size_t>(taken, 1);
-        }
-    }
-    return valid;
-}
-
 void cutUtf8(std::string& text, size_t most)
 {
     if (text.size() <= most)

@@ -33,11 +33,6 @@ constexpr unsigned utf8CharSize(char leadByte)
     return lead < 0xFE ? 6 : 0;
 }
 
-/// The text as UTF-8 of today's standard (code points up to U+10FFFF, no surrogates, no overlong forms): each
-/// piece that starts no character, as far as it looked like one, becomes one U+FFFD, as a JSON writer or a
-/// browser replaces it; valid text comes back as it was.
-std::string validUtf8(std::string_view text);
-
 /// Cuts the text to at most `most` bytes, at the first byte of a character, so that a character is never left
 /// halved.
 void cutUtf8(std::string& text, size_t most);

@@ -1,5 +1,7 @@
 #include "net/messages/chat.h"
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/JsonText.h"
+#include "Sandbox/server/Names.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Chat.h"
@@ -8,7 +10,6 @@
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/SamplePeople.h"
 #include "base/JsonDocument.h"
-#include "base/Utf8.h"
 #include "config/chat/ChatPace.h"
 #include "config/settings/CGlobalConfig.h"
 #include "net/messages/leagueLatest.h"
@@ -981,15 +982,16 @@ HttpReply translate(const HttpRequest& request)
     const base::JsonDocument texts(request.field("texts"));
     const base::JsonReader entry = texts.root().element(0);
     const std::vector<std::string> ids = entry.keys();
-    if (!texts.isParsed() || ids.size() != 1)
-        return {R"({"error":{"message":"no text"}})", 200};
+    if (!texts.isParsed() || ids.size() != 1) {
+        Json::Value refusal(Json::objectValue);
+        refusal["error"]["message"] = "no text";
+        return {jsonText(refusal), 200};
+    }
     Json::Value reply(Json::objectValue);
     reply["error"] = Json::nullValue;
     reply["data"][validUtf8(ids.front())]["t"] =
         validUtf8(request.field("target")) + ": " + validUtf8(entry.getString(ids.front()));
-    Json::StreamWriterBuilder writer;
-    writer["emitUTF8"] = true;
-    return {Json::writeString(writer, reply), 200};
+    return {jsonText(reply), 200};
 }
 
 void install(Server& server)

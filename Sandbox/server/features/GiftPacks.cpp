@@ -2,6 +2,7 @@
 
 #include "Engine/core/Log.h"
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/JsonText.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Secrets.h"
 #include "Sandbox/server/Server.h"
@@ -180,6 +181,14 @@ std::string productList(Server& server)
     return Json::FastWriter().write(list);
 }
 
+/// The store's answer: 0 once the purchase is delivered and kept, 1 to hear of it again.
+std::string storeResult(int result)
+{
+    Json::Value body(Json::objectValue);
+    body["result"] = result;
+    return jsonText(body);
+}
+
 HttpReply payFromStore(Server& server, const StoreNotice& notice, const HttpRequest& request)
 {
     constexpr int kBadRequest = 400;
@@ -199,7 +208,7 @@ HttpReply payFromStore(Server& server, const StoreNotice& notice, const HttpRequ
     // The store hears that a purchase is delivered only once the delivery is on the disk; any other answer, and it
     // tells again.
     constexpr int kUnavailable = 503;
-    const HttpReply notKept{"{\"result\":1}", kUnavailable};
+    const HttpReply notKept{storeResult(1), kUnavailable};
     const int64_t accountId = std::stoll(account);
     if (server.account(accountId) == Server::Account::Unread) {
         engine::log("sandbox server: a store notice for account %lld, whose states cannot be read (%s); the store is "
@@ -219,7 +228,7 @@ HttpReply payFromStore(Server& server, const StoreNotice& notice, const HttpRequ
     } else if (deliverPurchase(*player, static_cast<uint32_t>(std::stoul(product)))) {
         delivered[purchase] = Server::now();
     } else {
-        return {"{\"result\":1}"};
+        return {storeResult(1)};
     }
     // Told before, it may still wait for a commit that failed: answered as a success, so that the store stops
     // telling of it, only once it is kept.
@@ -229,7 +238,7 @@ HttpReply payFromStore(Server& server, const StoreNotice& notice, const HttpRequ
                     static_cast<long long>(accountId), server.stateFailure().c_str());
         return notKept;
     }
-    return {"{\"result\":0}"};
+    return {storeResult(0)};
 }
 
 void install(Server& server)

@@ -1,7 +1,10 @@
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/JsonText.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/Login.h"
+
+#include <json/json.h>
 
 #include <charconv>
 #include <map>
@@ -87,7 +90,9 @@ HttpReply store(Server& server, const HttpRequest& request)
 
 HttpReply serve(Server& server, const HttpRequest& request)
 {
-    const HttpReply none{R"({"error":{"errmsg":"no such file"}})", kNotFound};
+    Json::Value missing(Json::objectValue);
+    missing["error"]["errmsg"] = "no such file";
+    const HttpReply none{jsonText(missing), kNotFound};
     const auto parsed = parseName(std::string_view(request.path).substr(request.path.rfind('/') + 1));
     Player* const owner = parsed ? server.knownPlayer(parsed->accountId) : nullptr;
     if (!owner)

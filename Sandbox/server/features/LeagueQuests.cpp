@@ -1,6 +1,7 @@
 #include "Sandbox/server/features/LeagueQuests.h"
 
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/JsonText.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Chat.h"
@@ -10,6 +11,8 @@
 #include "Sandbox/server/features/Lord.h"
 #include "config/league/LeagueQuestConfigManager.h"
 #include "net/messages/league.h"
+
+#include <json/json.h>
 
 #include <algorithm>
 #include <string>
@@ -83,8 +86,11 @@ void record(Player& player, LeagueLatestType type, int32_t questId, int32_t leve
     entry.id = history.empty() ? kFirstHistoryId : history.back().id + 1;
     entry.time = static_cast<uint64_t>(Server::now());
     entry.type = type;
-    entry.content = R"({"quest_id":)" + std::to_string(questId) + R"(,"level":)" + std::to_string(level) +
-                    R"(,"operator":")" + player.state<Lord>().name + R"("})";
+    Json::Value content(Json::objectValue);
+    content["quest_id"] = questId;
+    content["level"] = level;
+    content["operator"] = player.state<Lord>().name;
+    entry.content = jsonText(content);
     history.push_back(entry);
 }
 

@@ -1,6 +1,7 @@
 #include "Sandbox/server/features/Mail.h"
 
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/JsonText.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Secrets.h"
 #include "Sandbox/server/Server.h"
@@ -29,6 +30,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <tuple>
 
 #include <zlib.h>
 
@@ -87,7 +89,7 @@ struct MailIds {
 /// The detail of the battle at the Fens: the whole battle and two rounds, with heroes, traps and a tower.
 const char* const kDetailReport =
     R"({"id":"detail_5001","time":1700000000,"type":1,)"
-    R"("attack_side":{"name":"Aldric","leguage":"EMB","server_id":1,"head":1,#OWN_PLACE#,"power":12480,)"
+    R"("attack_side":{"name":"Aldric","leguage":"EMB","server_id":1,"head":1,"own_place":true,"power":12480,)"
     R"("amount":500,"kill":212,"loss":40,"injured":31,"survival":429},)"
     R"("defend_side":{"name":"Mira","leguage":"FEN","server_id":1,"head":2,"posx":318,"posy":655,"power":9800,)"
     R"("amount":400,"kill":40,"loss":212,"injured":60,"trap_loss":12,"survival":128},)"
@@ -122,41 +124,50 @@ std::string largeDetailReport()
         return (seed >> 8) % below;
     };
     const auto side = [&](const char* prefix) {
-        std::string players;
+        Json::Value players(Json::arrayValue);
         for (int player = 0; player < 60; ++player) {
-            std::string heroes;
+            Json::Value heroes(Json::arrayValue);
             for (int hero = 0; hero < 5; ++hero) {
-                heroes += std::string(hero ? "," : "") + R"({"id":)" + std::to_string(1001 + next(5)) + R"(,"level":)" +
-                          std::to_string(1 + next(30)) + R"(,"star":)" + std::to_string(next(6)) + R"(,"h_kill":)" +
-                          std::to_string(next(100'000)) + R"(,"a_kill":)" + std::to_string(next(100'000)) +
-                          R"(,"loss":)" + std::to_string(next(100'000)) + R"(,"alive":)" +
-                          std::to_string(next(100'000)) + R"(,"station":)" + std::to_string(next(5)) + "}";
+                Json::Value& each = heroes.append(Json::Value(Json::objectValue));
+                for (const auto& [key, below, from] :
+                     {std::tuple{"id", 5U, 1001U}, std::tuple{"level", 30U, 1U}, std::tuple{"star", 6U, 0U},
+                      std::tuple{"h_kill", 100'000U, 0U}, std::tuple{"a_kill", 100'000U, 0U},
+                      std::tuple{"loss", 100'000U, 0U}, std::tuple{"alive", 100'000U, 0U},
+                      std::tuple{"station", 5U, 0U}})
+                    each[key] = from + next(below);
             }
-            players += std::string(player ? "," : "") + R"({"id":)" + std::to_string(70'000 + next(90'000)) +
-                       R"(,"name":")" + prefix + std::to_string(next(1'000'000)) + R"(","queue_id":)" +
-                       std::to_string(next(4)) + R"(,"heros":[)" + heroes + "]}";
+            Json::Value& each = players.append(Json::Value(Json::objectValue));
+            each["id"] = 70'000 + next(90'000);
+            each["name"] = prefix + std::to_string(next(1'000'000));
+            each["queue_id"] = next(4);
+            each["heros"] = std::move(heroes);
         }
         return players;
     };
     const auto round = [&] {
-        return R"({"attackers":[)" + side("Raider") + R"(],"defenders":[)" + side("Warden") + "]}";
+        Json::Value round(Json::objectValue);
+        round["attackers"] = side("Raider");
+        round["defenders"] = side("Warden");
+        return round;
     };
-    std::string rounds;
+    Json::Value rounds(Json::arrayValue);
     for (int i = 0; i < 5; ++i)
-        rounds += std::string(i ? "," : "") + round();
-    return R"({"id":"detail_5002","type":1,"attack_side":{"name":"Aldric","leguage":"EMB","server_id":1,"head":1,)"
-           R"(#OWN_PLACE#,"power":512000,"amount":90000,"kill":40000,"loss":21000,"injured":9000,)"
-           R"("survival":60000},"defend_side":{"name":"Mira","leguage":"FEN","server_id":1,"head":2,"posx":318,)"
-           R"("posy":655,"power":480000,"amount":80000,"kill":21000,"loss":40000,"injured":12000,"survival":28000},)"
-           R"("summary":)" +
-           round() + R"(,"rounds":[)" + rounds + "]}";
+        rounds.append(round());
+    Json::Value detail = jsonTemplate(
+        R"({"id":"detail_5002","type":1,"attack_side":{"name":"Aldric","leguage":"EMB","server_id":1,"head":1,)"
+        R"("own_place":true,"power":512000,"amount":90000,"kill":40000,"loss":21000,"injured":9000,)"
+        R"("survival":60000},"defend_side":{"name":"Mira","leguage":"FEN","server_id":1,"head":2,"posx":318,)"
+        R"("posy":655,"power":480000,"amount":80000,"kill":21000,"loss":40000,"injured":12000,"survival":28000}})");
+    detail["summary"] = round();
+    detail["rounds"] = std::move(rounds);
+    return jsonText(detail);
 }
 
 /// The detail that the server is still writing when it is first asked for: its first answers are "not ready".
 const char* const kSlowDetailReport =
     R"({"id":"detail_5003","type":2,"attack_side":{"name":"Mira","leguage":"FEN","server_id":1,"head":2,"posx":318,)"
     R"("posy":655,"power":9800,"amount":300,"kill":25,"loss":300,"survival":0},)"
-    R"("defend_side":{"name":"Aldric","leguage":"EMB","server_id":1,"head":1,#OWN_PLACE#,"power":12480,)"
+    R"("defend_side":{"name":"Aldric","leguage":"EMB","server_id":1,"head":1,"own_place":true,"power":12480,)"
     R"("amount":420,"kill":300,"loss":25,"injured":25,"trap_loss":4,"survival":395},)"
     R"("summary":{"attackers":[{"id":90001,"name":"Mira","league":"FEN","queue_id":1,"heros":[)"
     R"({"id":1003,"level":8,"star":1,"h_kill":5,"a_kill":20,"loss":300,"alive":0,"station":1}]}],)"

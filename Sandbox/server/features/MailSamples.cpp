@@ -1,4 +1,5 @@
 #include "Sandbox/server/features/MailSamples.h"
+#include "Sandbox/server/JsonText.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/SamplePeople.h"
 #include "Sandbox/server/features/WorldMap.h"
@@ -7,25 +8,47 @@
 #include "config/enums/AttributeNumber.h"
 
 #include <json/json.h>
+
+#include <optional>
 #include <string>
+#include <tuple>
 
 namespace sandbox {
 namespace {
 
-/// Where a sample body names the place of the player's own side, filled in with his castle's tile.
-constexpr const char* kOwnPlace = "#OWN_PLACE#";
-/// Stands for the number of the player's own kingdom, where the monsters he hunts live.
+/// The member by which a sample body marks the player's own side, which takes his castle's tile in its place.
+constexpr const char* kOwnPlace = "own_place";
+/// A value that stands for the number of the player's own kingdom, where the monsters he hunts live.
 constexpr const char* kOwnKingdom = "#OWN_KINGDOM#";
+
+/// Calls `visit(Json::Value&)` for every object of the tree, the outermost first.
+template <class Visit>
+void forEachObject(Json::Value& value, const Visit& visit)
+{
+    if (value.isObject()) {
+        visit(value);
+        for (const std::string& key : value.getMemberNames())
+            forEachObject(value[key], visit);
+    } else if (value.isArray()) {
+        for (Json::Value& element : value)
+            forEachObject(element, visit);
+    }
+}
+
+/// The text with `fill` done to each of its objects; a text that is no JSON, such as a plain notice, stays as it is.
+template <class Fill>
+std::string filledIn(std::string text, const Fill& fill)
+{
+    std::optional<Json::Value> body = parsedJson(text);
+    if (!body)
+        return text;
+    forEachObject(*body, fill);
+    return jsonText(*body);
+}
 
 MailInfo mailOf(MailType type, std::string title, std::string content, int64_t time)
 {
-    MailInfo mail;
-    mail.type = type;
-    mail.title = std::move(title);
-    mail.content = std::move(content);
-    mail.time = static_cast<uint64_t>(time);
-    mail.senderName = "Council";
-    return mail;
+    return serverMail(type, std::move(title), std::move(content), time);
 }
 
 /// What a mail brings: resources by their attribute number, items and heroes.
@@ -54,36 +77,46 @@ std::string territoryId()
 /// scouts brought back.
 /// The portrait of a lord that the reports name: the table of sample people's, and the sample lord's own for him
 /// and for a lord the table does not hold.
-std::string headOf(const std::string& name)
+int headOf(const std::string& name)
 {
     for (const SamplePerson& person : samplePeople())
         if (name == person.name)
-            return std::to_string(person.head);
-    return "1";
+            return person.head;
+    return 1;
 }
 
+/// `sections` is an object of what the scouts brought back.
 std::string scoutBody(int type, int detectType, int levelDiff, const std::string& league, const std::string& name,
-                      const std::string& sections)
+                      const char* sections)
 {
-    return R"({"type":)" + std::to_string(type) + R"(,"detect_type":)" + std::to_string(detectType) +
-           R"(,"success":1,"level_diff":)" + std::to_string(levelDiff) + R"(,"target":{"league":")" + league +
-           R"(","name":")" + name + R"(","head":)" + headOf(name) + R"(,"posx":318,"posy":655},)" + sections + "}";
+    Json::Value body = jsonTemplate(sections);
+    body["type"] = type;
+    body["detect_type"] = detectType;
+    body["success"] = 1;
+    body["level_diff"] = levelDiff;
+    Json::Value& target = body["target"];
+    target["league"] = league;
+    target["name"] = name;
+    target["head"] = headOf(name);
+    target["posx"] = 318;
+    target["posy"] = 655;
+    return jsonText(body);
 }
 
 const char* const kCityDefence =
-    R"("resource":[{"type":3,"collected_count":48200,"uncollected_count":3100},)"
+    R"({"resource":[{"type":3,"collected_count":48200,"uncollected_count":3100},)"
     R"({"type":4,"collected_count":36000,"uncollected_count":900},)"
     R"({"type":5,"collected_count":12500,"uncollected_count":0}],)"
     R"("defence_heros":{"heros":[{"id":1002,"star":2,"level":12,"army_level":3,"army_amount":1800,)"
     R"("max_army_amount":2400,"battle_value":15230},{"id":1003,"star":1,"level":9,"army_level":2,)"
     R"("army_amount":900,"max_army_amount":1600,"battle_value":8410}],"troop_amount":2,"amount":2700},)"
     R"("reserve_soldiers":5200,)"
-    R"("defence":{"trap":[{"id":1,"count":120},{"id":2,"count":45}],"trap_amount":165,"tower_level":[4,6]})";
+    R"("defence":{"trap":[{"id":1,"count":120},{"id":2,"count":45}],"trap_amount":165,"tower_level":[4,6]}})";
 
 const char* const kBattleReport = R"({"type":1,"detail":"detail_5001","victory":true,"dominon_occupied":false,)"
                                   R"("resource":[{"key":1,"value":1800},{"key":3,"value":950}],)"
                                   R"("attack_side":{"server_id":1,"name":"Aldric","leguage":"EMB","head":1,)"
-                                  R"(#OWN_PLACE#,"power":12480,"amount":500,"kill":212,"loss":40,)"
+                                  R"("own_place":true,"power":12480,"amount":500,"kill":212,"loss":40,)"
                                   R"("injured":31,"survival":429},)"
                                   R"("defend_side":{"server_id":1,"name":"Mira","leguage":"FEN","head":2,)"
                                   R"("posx":318,"posy":655,"power":9800,"amount":400,"kill":40,"loss":212,)"
@@ -93,7 +126,7 @@ const char* const kBattleReport = R"({"type":1,"detail":"detail_5001","victory":
 /// A battle report without a detail: the scouts' skirmish, which no detail was written for.
 const char* const kSkirmishReport = R"({"type":1,"detail":"","victory":false,)"
                                     R"("attack_side":{"server_id":1,"name":"Aldric","leguage":"EMB","head":1,)"
-                                    R"(#OWN_PLACE#,"power":1200,"amount":50,"kill":1,"loss":50,"survival":0},)"
+                                    R"("own_place":true,"power":1200,"amount":50,"kill":1,"loss":50,"survival":0},)"
                                     R"("defend_side":{"server_id":1,"name":"Mira","leguage":"FEN","head":2,)"
                                     R"("posx":330,"posy":610,"power":9800,"amount":400,"kill":50},)"
                                     R"("my_injured_amount":0})";
@@ -104,7 +137,7 @@ const char* const kSiegeReport =
     R"("resource":[{"key":1,"value":21000},{"key":3,"value":18000},{"key":4,"value":9000},)"
     R"({"key":1001,"value":3},{"key":100001,"value":1}],)"
     R"("attack_side":{"server_id":1,"name":"Aldric","leguage":"EMB","head":1,)"
-    R"(#OWN_PLACE#,"power":512000,"amount":90000,"kill":40000,"loss":21000,)"
+    R"("own_place":true,"power":512000,"amount":90000,"kill":40000,"loss":21000,)"
     R"("injured":9000,"survival":60000},)"
     R"("defend_side":{"server_id":1,"name":"Mira","leguage":"FEN","head":2,)"
     R"("posx":318,"posy":655,"power":480000,"amount":80000,"kill":21000,"loss":40000,)"
@@ -116,43 +149,51 @@ const char* const kRaidReport = R"({"type":2,"detail":"detail_5003","victory":tr
                                 R"("attack_side":{"server_id":1,"name":"Mira","leguage":"FEN","head":2,)"
                                 R"("posx":318,"posy":655,"power":9800,"amount":300,"kill":25,"loss":300,"survival":0},)"
                                 R"("defend_side":{"server_id":1,"name":"Aldric","leguage":"EMB","head":1,)"
-                                R"(#OWN_PLACE#,"power":12480,"amount":420,"kill":300,"loss":25,"injured":25,)"
+                                R"("own_place":true,"power":12480,"amount":420,"kill":300,"loss":25,"injured":25,)"
                                 R"("trap_loss":4,"survival":395},)"
                                 R"("my_injured_amount":25,"my_wounded_amount":25,"my_castle_level":6})";
 
 /// The sample lord, as the reports name the player's own side.
 constexpr const char* kOwnName = kSampleLordName;
 
-/// Where a report puts a side, without its braces: the player's castle for his own side, a sample lord's castle where
-/// the map shows one, else the place given.
-std::string placeOf(const std::string& name, int x, int y)
+/// Places a side that a report names: at the player's castle for his own side, a sample lord's castle where the map
+/// shows one, else the place given.
+void placeSide(Json::Value& side, const std::string& name, int x, int y)
 {
-    if (name == kOwnName)
-        return kOwnPlace;
+    if (name == kOwnName) {
+        side[kOwnPlace] = true;
+        return;
+    }
     for (const SamplePerson& person : samplePeople()) {
         if (name == person.name && person.x != 0) {
             x = person.x;
             y = person.y;
         }
     }
-    return R"("posx":)" + std::to_string(x) + R"(,"posy":)" + std::to_string(y);
+    side["posx"] = x;
+    side["posy"] = y;
 }
 
 std::string battleBody(int type, bool won, const std::string& attacker, const std::string& defender,
                        const std::string& attackerTag, const std::string& defenderTag, int expedition = 0)
 {
-    return R"({"type":)" + std::to_string(type) + R"(,"detail":"detail_5001","victory":)" + (won ? "true" : "false") +
-           R"(,"dominon_occupied":false,"expedition_type":)" + std::to_string(expedition) +
-           R"(,"resource":[{"key":3,"value":1200},{"key":5,"value":640}],)"
-           R"("attack_side":{"server_id":1,"name":")" +
-           attacker + R"(","leguage":")" + attackerTag + R"(","head":)" + headOf(attacker) + "," +
-           placeOf(attacker, 318, 655) +
-           R"(,"power":12480,"amount":500,"kill":180,"loss":30,"injured":20,)"
-           R"("survival":450},"defend_side":{"server_id":1,"name":")" +
-           defender + R"(","leguage":")" + defenderTag + R"(","head":)" + headOf(defender) + "," +
-           placeOf(defender, 318, 655) +
-           R"(,"power":9800,"amount":400,"kill":50,"loss":180,"injured":40,)"
-           R"("survival":180},"my_injured_amount":20,"my_wounded_amount":5,"my_castle_level":6})";
+    Json::Value body = jsonTemplate(
+        R"({"detail":"detail_5001","dominon_occupied":false,"resource":[{"key":3,"value":1200},{"key":5,"value":640}],)"
+        R"("attack_side":{"server_id":1,"power":12480,"amount":500,"kill":180,"loss":30,"injured":20,"survival":450},)"
+        R"("defend_side":{"server_id":1,"power":9800,"amount":400,"kill":50,"loss":180,"injured":40,"survival":180},)"
+        R"("my_injured_amount":20,"my_wounded_amount":5,"my_castle_level":6})");
+    body["type"] = type;
+    body["victory"] = won;
+    body["expedition_type"] = expedition;
+    for (const auto& [key, name, tag] :
+         {std::tuple{"attack_side", attacker, attackerTag}, std::tuple{"defend_side", defender, defenderTag}}) {
+        Json::Value& side = body[key];
+        side["name"] = name;
+        side["leguage"] = tag;
+        side["head"] = headOf(name);
+        placeSide(side, name, 318, 655);
+    }
+    return jsonText(body);
 }
 
 /// The sample mailbox holds this many mails, so that a new device fetches them in three requests.
@@ -167,26 +208,27 @@ void addReportMails(std::vector<MailInfo>& mails, int64_t now)
         mailOf(MailType::ScoutReport, "Scouting report", scoutBody(1, 0, 0, "FEN", "Mira", kCityDefence), now - 2'300));
     mails.push_back(mailOf(MailType::ScoutReport, "Scouting report",
                            scoutBody(1, 0, 2, "FEN", "Mira",
-                                     R"("resource":[{"type":3,"collected_count":48200,"uncollected_count":3100}],)"
+                                     R"({"resource":[{"type":3,"collected_count":48200,"uncollected_count":3100}],)"
                                      R"("support_heros":{"supporter":[{"heros":{"id":1001,"star":1,"level":8,)"
                                      R"("army_level":2,"army_amount":700,"max_army_amount":1000,)"
                                      R"("battle_value":6100}}],"troop_amount":1,"amount":700},)"
-                                     R"("defence":{"trap":[],"trap_amount":165})"),
+                                     R"("defence":{"trap":[],"trap_amount":165}})"),
                            now - 2'200));
     mails.push_back(mailOf(MailType::ScoutReport, "Scouting report",
                            scoutBody(1, 0, 5, "FEN", "Mira",
-                                     R"("resource":[{"type":3,"collected_count":48200,"uncollected_count":3100}],)"
+                                     R"({"resource":[{"type":3,"collected_count":48200,"uncollected_count":3100}],)"
                                      R"("defence_heros":{"heros":[],"troop_amount":2,"amount":2700},)"
-                                     R"("battle_opaque":true)"),
+                                     R"("battle_opaque":true})"),
                            now - 2'100));
-    mails.push_back(mailOf(MailType::ScoutReport, "Scouting report",
-                           R"({"type":1,"detect_type":3,"target":{"league":"OAK","name":")" + territory +
-                               R"("},"dominion_resource":[{"type":3,"id":3,"cnt":25000},{"type":2,"id":1001,"cnt":4}],)"
-                               R"("dominion_defence_heros":{"defence":[],"troop_amount":0,"amount":0,)"
-                               R"("dominion_level":1,"npc_heros":[{"id":1001,"star":1,"level":5,"army_level":1,)"
-                               R"("army_amount":900,"troop_amount":3}],"npc_troop_amount":3,"npc_amount":900,)"
-                               R"("reserve_soldiers":400}})",
-                           now - 2'000));
+    Json::Value dominion =
+        jsonTemplate(R"({"type":1,"detect_type":3,"target":{"league":"OAK"},)"
+                     R"("dominion_resource":[{"type":3,"id":3,"cnt":25000},{"type":2,"id":1001,"cnt":4}],)"
+                     R"("dominion_defence_heros":{"defence":[],"troop_amount":0,"amount":0,)"
+                     R"("dominion_level":1,"npc_heros":[{"id":1001,"star":1,"level":5,"army_level":1,)"
+                     R"("army_amount":900,"troop_amount":3}],"npc_troop_amount":3,"npc_amount":900,)"
+                     R"("reserve_soldiers":400}})");
+    dominion["target"]["name"] = territory;
+    mails.push_back(mailOf(MailType::ScoutReport, "Scouting report", jsonText(dominion), now - 2'000));
     mails.push_back(mailOf(MailType::ScoutReport, "Scouting report",
                            R"({"type":3,"reason":2,"detect_type":0,"target":{"name":"Mira","league":"FEN"}})",
                            now - 1'900));
@@ -201,7 +243,7 @@ void addReportMails(std::vector<MailInfo>& mails, int64_t now)
 
     mails.push_back(
         mailOf(MailType::OtherReport, "Monster hunt",
-               R"({"nMonsterID":2,"nMonsterPosX":330,"nMonsterPosY":601,"server_id":#OWN_KINGDOM#,"bWin":true,)"
+               R"({"nMonsterID":2,"nMonsterPosX":330,"nMonsterPosY":601,"server_id":"#OWN_KINGDOM#","bWin":true,)"
                R"("bFirstKill":true,"nExp":480,"battle":5200,"army":1200,"loss":35,"injured":60,)"
                R"("survival":1105,"drop":[{"nType":2,"nItemID":1004,"nCount":1},)"
                R"({"nType":1,"nItemID":3,"nCount":2000}],"first_kill_drop":[{"nType":2,"nItemID":1005,)"
@@ -209,63 +251,85 @@ void addReportMails(std::vector<MailInfo>& mails, int64_t now)
                now - 1'100));
     mails.push_back(
         mailOf(MailType::OtherReport, "Monster hunt",
-               R"({"nMonsterID":3,"nMonsterPosX":341,"nMonsterPosY":590,"server_id":#OWN_KINGDOM#,"bWin":false,)"
+               R"({"nMonsterID":3,"nMonsterPosX":341,"nMonsterPosY":590,"server_id":"#OWN_KINGDOM#","bWin":false,)"
                R"("battle":2100,"army":600,"loss":280,"injured":190,"survival":130})",
                now - 1'000));
 
     MailInfo welcome = mailOf(MailType::System, "", R"({"type":1,"value":""})", now - 900);
     welcome.accessory = {resources(AttributeNumber::Food, 3'000), items(1003, 1)};
     mails.push_back(std::move(welcome));
-    mails.push_back(
-        mailOf(static_cast<MailType>(150), territory, R"({"type":31,"value":")" + territory + R"("})", now - 800));
-    MailInfo news =
-        mailOf(MailType::System, "FEN," + territory, R"({"type":17,"value":")" + territory + R"("})", now - 700);
+    const auto notice = [&](int type) {
+        Json::Value body(Json::objectValue);
+        body["type"] = type;
+        body["value"] = territory;
+        return jsonText(body);
+    };
+    mails.push_back(mailOf(static_cast<MailType>(150), territory, notice(31), now - 800));
+    MailInfo news = mailOf(MailType::System, "FEN," + territory, notice(17), now - 700);
     news.accessory = {resources(AttributeNumber::Silver, 500), items(4001, 3), hero(1002)};
     mails.push_back(std::move(news));
 }
 
 } // namespace
 
+MailInfo serverMail(MailType type, std::string title, std::string content, int64_t time, std::string sender)
+{
+    MailInfo mail;
+    mail.type = type;
+    mail.title = std::move(title);
+    mail.content = std::move(content);
+    mail.time = static_cast<uint64_t>(time);
+    mail.senderName = std::move(sender);
+    return mail;
+}
+
 std::string scoutReportBody(const std::string& league, const std::string& name, int x, int y)
 {
-    return R"({"type":1,"detect_type":0,"target":{"league":")" + league + R"(","name":")" + name + R"(","head":)" +
-           headOf(name) + R"(,"posx":)" + std::to_string(x) + R"(,"posy":)" + std::to_string(y) +
-           R"(},"resource":[{"type":3,"collected_count":9000,"uncollected_count":1200}],)"
-           R"("defence_heros":{"heros":[],"troop_amount":0,"amount":0}})";
+    Json::Value body = jsonTemplate(R"({"type":1,"detect_type":0,)"
+                                    R"("resource":[{"type":3,"collected_count":9000,"uncollected_count":1200}],)"
+                                    R"("defence_heros":{"heros":[],"troop_amount":0,"amount":0}})");
+    Json::Value& target = body["target"];
+    target["league"] = league;
+    target["name"] = name;
+    target["head"] = headOf(name);
+    target["posx"] = x;
+    target["posy"] = y;
+    return jsonText(body);
 }
 
 std::string atCastle(std::string text, const CastleTile& castle)
 {
-    const std::string place = R"("posx":)" + std::to_string(castle.x) + R"(,"posy":)" + std::to_string(castle.y);
-    for (size_t at = text.find(kOwnPlace); at != std::string::npos; at = text.find(kOwnPlace, at + place.size()))
-        text.replace(at, std::char_traits<char>::length(kOwnPlace), place);
-    return text;
+    return filledIn(std::move(text), [&](Json::Value& object) {
+        if (!object.isMember(kOwnPlace))
+            return;
+        object.removeMember(kOwnPlace);
+        object["posx"] = castle.x;
+        object["posy"] = castle.y;
+    });
 }
 
 std::string inKingdom(std::string text, int kingdom)
 {
-    const std::string number = std::to_string(kingdom);
-    const size_t length = std::char_traits<char>::length(kOwnKingdom);
-    for (size_t at = text.find(kOwnKingdom); at != std::string::npos; at = text.find(kOwnKingdom, at + number.size()))
-        text.replace(at, length, number);
-    return text;
+    return filledIn(std::move(text), [&](Json::Value& object) {
+        for (const std::string& key : object.getMemberNames()) {
+            if (object[key].isString() && object[key].asString() == kOwnKingdom)
+                object[key] = kingdom;
+        }
+    });
 }
 
 std::string namedAsOwn(std::string text, const std::string& ownName, const std::string& ownTag)
 {
-    // The sample player's side carries the sample league's tag right after his name, under either key.
-    for (const char* key : {"leguage", "league"}) {
-        const std::string tagged = R"("name":")" + std::string(kOwnName) + R"(",")" + key + R"(":"EMB")";
-        const std::string own = R"("name":")" + std::string(kOwnName) + R"(",")" + key + R"(":)" +
-                                Json::valueToQuotedString(ownTag.c_str());
-        for (size_t at = text.find(tagged); at != std::string::npos; at = text.find(tagged, at + own.size()))
-            text.replace(at, tagged.size(), own);
-    }
-    const std::string sample = R"("name":")" + std::string(kOwnName) + '"';
-    const std::string own = R"("name":)" + Json::valueToQuotedString(ownName.c_str());
-    for (size_t at = text.find(sample); at != std::string::npos; at = text.find(sample, at + own.size()))
-        text.replace(at, sample.size(), own);
-    return text;
+    // The sample player's side carries the sample league's tag beside his name, under either key.
+    return filledIn(std::move(text), [&](Json::Value& object) {
+        if (!object.isMember("name") || !object["name"].isString() || object["name"].asString() != kOwnName)
+            return;
+        object["name"] = ownName;
+        for (const char* key : {"leguage", "league"}) {
+            if (object.isMember(key) && object[key] == "EMB")
+                object[key] = ownTag;
+        }
+    });
 }
 
 std::vector<MailInfo> sampleMails(int64_t now, const CastleTile& castle, int kingdom, const std::string& ownName,
@@ -294,9 +358,9 @@ std::vector<MailInfo> sampleMails(int64_t now, const CastleTile& castle, int kin
         aged(MailType::MonsterReport, "The wolves are beaten",
              R"({"type":8,"bWin":true,"nExp":120,"detail_id":"detail_5001","record_id":"replay_5004",)"
              R"("bFirstKill":true,"first_kill_drop":[{"key":1001,"value":3},{"key":5001,"value":1}],)"
-             R"("attack_side":{"server_id":#OWN_KINGDOM#,"name":"Aldric","leguage":"EMB","head":1,#OWN_PLACE#)"
+             R"("attack_side":{"server_id":"#OWN_KINGDOM#","name":"Aldric","leguage":"EMB","head":1,"own_place":true)"
              R"(,"power":12480,"amount":500,"kill":300,"loss":40,"injured":25,"survival":435},)"
-             R"("defend_side":{"name":"3","server_id":#OWN_KINGDOM#,"posx":330,"posy":660,"power":3000,"amount":300,)"
+             R"("defend_side":{"name":"3","server_id":"#OWN_KINGDOM#","posx":330,"posy":660,"power":3000,"amount":300,)"
              R"("kill":40,"loss":300},"drop":[{"key":1,"value":300},{"key":1001,"value":2}],)"
              R"("my_castle_level":5,"my_injured_amount":25,"my_wounded_amount":25})",
              1'200));
@@ -359,33 +423,34 @@ std::vector<MailInfo> sampleMails(int64_t now, const CastleTile& castle, int kin
     for (const Scout& scout : kScouts) {
         extra(aged(MailType::ScoutReport, "Scouting report",
                    scoutBody(scout.type, scout.detectType, scout.levelDiff, scout.league, scout.name,
-                             R"("resource":[{"type":3,"collected_count":4000,"uncollected_count":0}])"),
+                             R"({"resource":[{"type":3,"collected_count":4000,"uncollected_count":0}]})"),
                    age));
         age += 3'000;
     }
     for (int i = 0; i < 4; ++i) {
-        extra(aged(MailType::OtherReport, "Monster report",
-                   R"({"nMonsterID":)" + std::to_string(1 + i % 3) + R"(,"bWin":)" + (i % 2 == 0 ? "true" : "false") +
-                       R"(,"nMonsterPosX":300,"nMonsterPosY":600,"server_id":#OWN_KINGDOM#,"nExp":50,"battle":1,)"
-                       R"("army":200,"loss":10,"injured":5,"survival":185,"drop":[]})",
-                   age));
+        Json::Value hunt =
+            jsonTemplate(R"({"nMonsterPosX":300,"nMonsterPosY":600,"server_id":"#OWN_KINGDOM#","nExp":50,"battle":1,)"
+                         R"("army":200,"loss":10,"injured":5,"survival":185,"drop":[]})");
+        hunt["nMonsterID"] = 1 + i % 3;
+        hunt["bWin"] = i % 2 == 0;
+        extra(aged(MailType::OtherReport, "Monster report", jsonText(hunt), age));
         age += 3'000;
     }
     for (int i = 0; i < 6; ++i) {
-        extra(aged(MailType::GatherReport, "Gathering report",
-                   R"({"nResourceID":)" + std::to_string(i % 2 == 0 ? 301 : 401) + R"(,"nValue":)" +
-                       std::to_string(1'500 + 500 * i) + R"(,"nPosX":305,"nPosY":610})",
-                   age));
+        Json::Value gathering = jsonTemplate(R"({"nPosX":305,"nPosY":610})");
+        gathering["nResourceID"] = i % 2 == 0 ? 301 : 401;
+        gathering["nValue"] = 1'500 + 500 * i;
+        extra(aged(MailType::GatherReport, "Gathering report", jsonText(gathering), age));
         age += 3'000;
     }
     extra(aged(MailType::MonsterReport, "A first kill",
                R"({"type":8,"bWin":true,"bFirstKill":true,"nExp":300,"record_id":"replay_5004",)"
-               R"("defend_side":{"name":"3","server_id":#OWN_KINGDOM#},"drop":[]})",
+               R"("defend_side":{"name":"3","server_id":"#OWN_KINGDOM#"},"drop":[]})",
                age));
     age += 3'000;
     extra(aged(MailType::MonsterReport, "A lost hunt",
                R"({"type":8,"bWin":false,"nExp":0,"record_id":"replay_5005",)"
-               R"("defend_side":{"name":"5","server_id":#OWN_KINGDOM#},"drop":[]})",
+               R"("defend_side":{"name":"5","server_id":"#OWN_KINGDOM#"},"drop":[]})",
                age));
     age += 3'000;
     MailInfo notice = aged(MailType::System, "1", R"({"type":31})", age);

@@ -18,6 +18,11 @@ struct CastleTile;
 std::vector<MailInfo> sampleMails(int64_t now, const CastleTile& castle, int kingdom, const std::string& ownName,
                                   const std::string& ownTag);
 
+/// A mail of the server's own, signed by `sender`: the Council's for the sample mailbox and every report but the
+/// scouts'.
+MailInfo serverMail(MailType type, std::string title, std::string content, int64_t time,
+                    std::string sender = "Council");
+
 /// The battle mail that the sample league expedition's record opens, without an id.
 MailInfo leagueExpeditionMail(int64_t now, const CastleTile& castle, const std::string& ownName,
                               const std::string& ownTag);

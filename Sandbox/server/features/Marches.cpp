@@ -1,4 +1,5 @@
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/JsonText.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/BattleRecords.h"
@@ -612,7 +613,7 @@ void sendMonsterReport(Player& player, const March& march, const SMonsterConfigI
     detail["rounds"] = figures.rounds;
     report["detail_id"] = storeDetail(player.server(), [&](const std::string& name) {
         detail["id"] = name;
-        return Json::FastWriter().write(detail);
+        return jsonText(detail);
     });
     report["first_kill_drop"] = Json::Value(Json::arrayValue);
     Json::Value drops(Json::arrayValue);
@@ -624,13 +625,8 @@ void sendMonsterReport(Player& player, const March& march, const SMonsterConfigI
     }
     report["drop"] = drops;
 
-    MailInfo mail;
-    mail.type = MailType::MonsterReport;
-    mail.title = won ? "The monster is beaten" : "The monster held out";
-    mail.content = Json::FastWriter().write(report);
-    mail.time = static_cast<uint64_t>(Server::now());
-    mail.senderName = "Council";
-    addMail(player, std::move(mail));
+    addMail(player, serverMail(MailType::MonsterReport, won ? "The monster is beaten" : "The monster held out",
+                               jsonText(report), Server::now()));
 }
 
 void huntArrives(Player& player, March& march)
@@ -682,14 +678,9 @@ void scoutArrives(Player& player, March& march)
     std::string target = "X:" + std::to_string(march.toX) + " Y:" + std::to_string(march.toY);
     if (const SCastleSynInfoBase* castle = findRow(realm.castles, march.targetId))
         target = castle->ownerName;
-    MailInfo mail;
-    mail.type = MailType::ScoutReport;
-    mail.title = "Scouting report";
     // The report's body names the target as the scout report's page reads it: an object, not a bare name.
-    mail.content = scoutReportBody("", target, march.toX, march.toY);
-    mail.time = static_cast<uint64_t>(Server::now());
-    mail.senderName = "Scouts";
-    addMail(player, std::move(mail));
+    addMail(player, serverMail(MailType::ScoutReport, "Scouting report",
+                               scoutReportBody("", target, march.toX, march.toY), Server::now(), "Scouts"));
     goHome(player, march);
 }
 
@@ -768,13 +759,7 @@ void sendGatherReport(Player& player, uint32_t fieldType, uint32_t gathered, uin
     report["nValue"] = gathered;
     report["nResourcePosX"] = x;
     report["nResourcePosY"] = y;
-    MailInfo mail;
-    mail.type = MailType::GatherReport;
-    mail.title = "Gathering report";
-    mail.content = Json::FastWriter().write(report);
-    mail.time = static_cast<uint64_t>(Server::now());
-    mail.senderName = "Council";
-    addMail(player, std::move(mail));
+    addMail(player, serverMail(MailType::GatherReport, "Gathering report", jsonText(report), Server::now()));
 }
 
 /// Ends a gathering early or on time, with what the troops have loaded by now.

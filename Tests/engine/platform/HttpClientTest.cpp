@@ -81,4 +81,23 @@ TEST_F(HttpClientTest, FailuresAreReportedAndNeverHang)
     }
 }
 
+// A value of a web address keeps letters, digits and "-._~" and escapes every other byte, a NUL and bytes that are no
+// UTF-8 among them.
+TEST(PercentEncoding, EveryByteButTheUnreservedIsEscaped)
+{
+    const struct {
+        std::string text;
+        std::string encoded;
+    } kCases[] = {
+        {"", ""},
+        {"Az09-._~", "Az09-._~"},
+        {"a b&c=d/e?f", "a%20b%26c%3Dd%2Fe%3Ff"},
+        {"Ærin", "%C3%86rin"},
+        {std::string("a\0b", 3), "a%00b"},
+        {"\xFF\x80", "%FF%80"},
+    };
+    for (const auto& each : kCases)
+        EXPECT_EQ(engine::percentEncode(each.text), each.encoded) << each.encoded;
+}
+
 } // namespace

@@ -1,8 +1,8 @@
 #include "UI/role/SettingLinks.h"
 
+#include "Engine/platform/HttpClient.h"
 #include "app/host/DeviceID.h"
 #include "app/settings/CSystemEnvironment.h"
-#include "base/PercentEncoding.h"
 #include "base/SSString.h"
 #include "config/settings/CUrlConfig.h"
 #include "data/player/PlayerUser.h"
@@ -13,7 +13,7 @@ namespace {
 std::string deviceInfo()
 {
     const char* info = DeviceID::getDeviceInfo();
-    return percentEncode(info ? info : "");
+    return engine::percentEncode(info ? info : "");
 }
 
 std::string clientVersion()
@@ -48,7 +48,7 @@ std::string liveChatAddress(const PlayerUser& player)
     const SSString address(CUrlConfig::singleton()->getLcUrl());
     if (CSystemEnvironment::singleton()->isEnglishVerson()) {
         return address
-            .format(player.getAccessKey(), std::to_string(player.getJovID()), percentEncode(player.getName()),
+            .format(player.getAccessKey(), std::to_string(player.getJovID()), engine::percentEncode(player.getName()),
                     deviceInfo())
             .AsStdString();
     }

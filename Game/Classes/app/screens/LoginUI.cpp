@@ -3,6 +3,7 @@
 #include "Engine/actions/Actions.h"
 #include "Engine/core/Clock.h"
 #include "Engine/core/Log.h"
+#include "Engine/platform/HttpClient.h"
 #include "Engine/render/SkeletalModel.h"
 #include "Engine/scene/Director.h"
 #include "Engine/widgets/LoadingBar.h"
@@ -20,7 +21,6 @@
 #include "app/screens/ScreenSkeleton.h"
 #include "app/settings/CSystemEnvironment.h"
 #include "app/update/CDownLoadResource.h"
-#include "base/PercentEncoding.h"
 #include "base/Saturate.h"
 #include "config/settings/CUrlConfig.h"
 #include "data/player/PlayerUser.h"
@@ -68,13 +68,14 @@ std::string customerServiceAddress()
     const auto* urls = CUrlConfig::singleton();
     const auto* environment = CSystemEnvironment::singleton();
     const PlayerUser* player = GetMainPlayer();
-    const std::string key = percentEncode(player->getAccessKey());
-    const std::string device = percentEncode(DeviceID::getDeviceInfo());
+    const std::string key = engine::percentEncode(player->getAccessKey());
+    const std::string device = engine::percentEncode(DeviceID::getDeviceInfo());
 
     SSString address(urls->getLcUrl());
     if (environment->isEnglishVerson())
-        return address.format(key, player->getJovID(), percentEncode(player->getName()), device).AsStdString();
-    return address.format(key, device, percentEncode(urls->getGameInfo().version), environment->getCurLanguage())
+        return address.format(key, player->getJovID(), engine::percentEncode(player->getName()), device).AsStdString();
+    return address
+        .format(key, device, engine::percentEncode(urls->getGameInfo().version), environment->getCurLanguage())
         .AsStdString();
 }
 

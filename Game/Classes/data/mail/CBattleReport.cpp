@@ -5,7 +5,6 @@
 #include "Engine/platform/BackgroundWork.h"
 #include "Engine/platform/HttpClient.h"
 #include "base/OperatorSettings.h"
-#include "base/PercentEncoding.h"
 #include "base/SSString.h"
 #include "config/settings/CUrlConfig.h"
 
@@ -204,7 +203,7 @@ bool CBattleReport::sendDownload(const std::string& name)
     engine::HttpRequest request;
     // The name comes from the server or from another player's share: it is one piece of the path, never more.
     request.url = SSString(url)
-                      .format(percentEncode(name), OperatorSettings::singleton().get("file_service_game_id"))
+                      .format(engine::percentEncode(name), OperatorSettings::singleton().get("file_service_game_id"))
                       .AsStdString();
     request.tag = name;
     request.connectTimeoutSeconds = kConnectTimeoutSeconds;

@@ -1,6 +1,7 @@
 #include "UI/shop/gift/CGiftPackUI.h"
 
 #include "Engine/layout/LayoutPass.h"
+#include "Engine/platform/HttpClient.h"
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/Text.h"
@@ -12,7 +13,6 @@
 #include "app/host/DeviceID.h"
 #include "app/host/OpenUrl.h"
 #include "app/settings/CSystemEnvironment.h"
-#include "base/PercentEncoding.h"
 #include "config/settings/CUrlConfig.h"
 #include "config/shop/CGiftPackConfig.h"
 #include "data/player/PlayerUser.h"
@@ -34,14 +34,15 @@ std::string giftPackSupportAddress(const std::string& pattern)
     if (pattern.empty() || !player)
         return {};
     const char* const device = DeviceID::getDeviceInfo();
-    const std::string deviceText = percentEncode(device ? device : "");
-    const std::string key = percentEncode(player->getAccessKey());
+    const std::string deviceText = engine::percentEncode(device ? device : "");
+    const std::string key = engine::percentEncode(player->getAccessKey());
     const SSString address(pattern);
     const CSystemEnvironment* const environment = CSystemEnvironment::singleton();
     if (environment->isEnglishVerson())
-        return address.format(key, player->getJovID(), percentEncode(player->getName()), deviceText).AsStdString();
+        return address.format(key, player->getJovID(), engine::percentEncode(player->getName()), deviceText)
+            .AsStdString();
     return address
-        .format(key, deviceText, percentEncode(CUrlConfig::singleton()->getGameInfo().version),
+        .format(key, deviceText, engine::percentEncode(CUrlConfig::singleton()->getGameInfo().version),
                 static_cast<int>(environment->getCurLanguage()))
         .AsStdString();
 }
