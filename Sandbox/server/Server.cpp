@@ -121,6 +121,7 @@ bool Server::keepStateIn(const std::string& path)
 {
     if (!m_store.open(path))
         return false;
+    m_storePath = path;
     keepIn(&m_store, StateStore::kShared);
     for (auto& [id, player] : m_players)
         player.keepIn(&m_store, id);
@@ -188,11 +189,11 @@ bool Server::saveState()
 
     if (!committed && !m_unsavedSince) {
         m_unsavedSince = now();
-        engine::log("sandbox server: cannot save the players' states (%s); they are kept and saved again once it "
-                    "works",
-                    m_store.failure().c_str());
+        engine::log("sandbox server: cannot save the players' states (%s) in %s; they are kept and saved again once "
+                    "it works",
+                    m_store.failure().c_str(), m_storePath.c_str());
     } else if (committed && m_unsavedSince) {
-        engine::log("sandbox server: saves work again; the states went unsaved for %lld s",
+        engine::log("sandbox server: saving to %s works again; the states went unsaved for %lld s", m_storePath.c_str(),
                     static_cast<long long>(now() - *m_unsavedSince));
         m_unsavedSince.reset();
     }

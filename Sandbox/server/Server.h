@@ -369,6 +369,7 @@ private:
     /// When saving began to fail; none while it works.
     std::optional<int64_t> m_unsavedSince;
     StateStore m_store;
+    std::string m_storePath;
     std::map<int64_t, Player> m_players;
     /// The players whose states were handed out since the last save that settled them: a save looks at no other,
     /// so that it costs what changed rather than every account in memory.

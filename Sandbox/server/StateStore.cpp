@@ -74,9 +74,13 @@ std::string readOnlyPart(const std::string& path)
     struct statvfs system = {};
     if (statvfs(folder.c_str(), &system) == 0 && (system.f_flag & ST_RDONLY) != 0)
         return "its file system may only be read";
-    if (access(path.c_str(), W_OK) != 0 && errno == EACCES)
+    // A file or folder marked immutable answers EPERM.
+    const auto refused = [](const std::string& name, int mode) {
+        return access(name.c_str(), mode) != 0 && (errno == EACCES || errno == EPERM || errno == EROFS);
+    };
+    if (refused(path, W_OK))
         return "the file may only be read";
-    if (access(folder.c_str(), W_OK | X_OK) != 0 && errno == EACCES)
+    if (refused(folder, W_OK | X_OK))
         return "its folder may only be read, so that no log can be made beside the file";
     return {};
 }
@@ -144,7 +148,8 @@ bool StateStore::open(const std::string& path, const char* vfs)
                     " cannot be moved aside (" + std::strerror(errno) + ")";
         return false;
     }
-    engine::log("sandbox server: %s %s; moved it to %s and began a new one", path.c_str(), why.c_str(), aside.c_str());
+    engine::log("sandbox server: %s %s; it is kept as %s, and a new one is begun", path.c_str(), why.c_str(),
+                aside.c_str());
     if (openSound(path, vfs, why) == Opened::Sound && upgradeLayout(path))
         return true;
     if (m_failure.empty())
@@ -174,6 +179,10 @@ StateStore::Opened StateStore::judge(const std::string& path, int result, std::s
         cause = readOnlyPart(path);
     if (cause.empty())
         cause = sqliteFailureCause(m_connection, result);
+    // SQLite's words for a file it could not open say nothing of which: it is this one, and the system says why.
+    if (const std::string_view words = sqlite3_errstr(SQLITE_CANTOPEN);
+        primary == SQLITE_CANTOPEN && cause.starts_with(words))
+        cause = "the system cannot open it" + cause.substr(words.size());
     m_failure = "cannot keep the players' state in " + path + ": " + cause + "; the file is left as it was";
     // What SQLite made for the file while trying, it tidies away as it closes.
     keepLogOnClose(false);

@@ -7,6 +7,7 @@
 // is given the same. Without it the server makes one that nobody knows.
 // A start that fails says why in one line and exits with status 1, or with 3 when a port that it was given is taken.
 
+#include "Engine/core/OutOfMemory.h"
 #include "Sandbox/SampleContent.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/GiftPacks.h"
@@ -116,7 +117,9 @@ int serve(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    // Memory that runs out is said in one line with where, rather than as an uncaught exception.
+    // Memory that runs out is said in one line with where, rather than as an uncaught exception: on this thread with
+    // what the server was doing, and on any other with the function that asked.
+    engine::reportRunningOutOfMemory("the sandbox server");
     try {
         return serve(argc, argv);
     } catch (const std::bad_alloc&) {

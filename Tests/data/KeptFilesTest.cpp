@@ -1,6 +1,8 @@
 #include "Engine/core/Clock.h"
 #include "Engine/core/Log.h"
 #include "Engine/io/FileSystem.h"
+#include "Sandbox/server/Server.h"
+#include "Sandbox/server/StateStore.h"
 #include "Tests/support/TestFiles.h"
 #include "Tests/support/game/FaultyDisk.h"
 #include "app/settings/CSystemEnvironment.h"
@@ -63,6 +65,9 @@ struct KeptFile {
     std::function<void(int64_t n)> save;
     /// Reads what a run that starts now finds.
     std::function<Read()> read;
+    /// Whether a run that starts now refuses a file on a disk that takes no new file or no write at all (full, read
+    /// only, failing), with its line, and so reads nothing of it: a store that must make its log beside it first.
+    bool refusedAtStart = false;
 };
 
 std::string writable(const char* file)
@@ -126,7 +131,41 @@ std::string startHost(const std::string& arguments)
     return output;
 }
 
+/// A run of the sandbox server that saves an account's states: it starts over the store, makes the account, saves
+/// and stops, as each start of its program does; a start that cannot keep the store says its one line and stops.
+void sandboxSave(int64_t account)
+{
+    sandbox::Server server;
+    if (!server.keepStateIn(writable("server.sqlite"))) {
+        engine::log("sandbox-server: %s", server.stateFailure().c_str());
+        return;
+    }
+    server.player(account);
+    server.saveState();
+}
+
+/// What a start of the server finds: the accounts the store holds, or its one line of why it cannot keep them.
+Read sandboxRead()
+{
+    Read read;
+    sandbox::StateStore store;
+    const auto rows = store.open(writable("server.sqlite")) ? store.rows() : std::nullopt;
+    if (!rows) {
+        engine::log("sandbox-server: %s", store.failure().c_str());
+        read.failed = true;
+        return read;
+    }
+    for (const auto& [row, body] : *rows) {
+        if (row.first != sandbox::StateStore::kShared)
+            read.values.insert(row.first);
+    }
+    return read;
+}
+
 const KeptFile kKeptFiles[] = {
+    // While it runs, the server keeps what the disk refuses and saves it once it takes writes (WireSaves); here each
+    // run starts and stops, so that the faults meet its starts and its stops, and a damage is found at a start.
+    {"the sandbox server's store", "server.sqlite", Keeps::EachSaveThatReachedTheDisk, sandboxSave, sandboxRead, true},
     {"the host's account file", "host.properties", Keeps::EachSaveThatReachedTheDisk,
      [](int64_t n) { startHost("save " + std::to_string(n)); },
      [] {
@@ -333,8 +372,10 @@ void judge(const KeptFile& file, const Fault& fault, const Cell& cell, bool real
     const bool readError = fault.disk == FaultyDisk::kReadError;
     // What is kept.
     if (fault.kind == Kind::Disk) {
-        EXPECT_EQ(cell.during.failed, readError) << "a read that failed was taken for what the file holds";
-        if (!readError) {
+        const bool refused =
+            file.refusedAtStart && (fault.disk & (FaultyDisk::kWriteError | FaultyDisk::kSyncError)) == 0;
+        EXPECT_EQ(cell.during.failed, readError || refused) << "a read that failed was taken for what the file holds";
+        if (!readError && !refused) {
             EXPECT_TRUE(cell.during.values.contains(1)) << "what the file held is not read";
         }
     }

@@ -138,7 +138,7 @@ TEST(KeptState, ADamagedFileIsMovedAsideWithOneLineAndANewOneBegun)
     }
     engine::setLogSink({});
     ASSERT_EQ(lines.size(), 1U);
-    EXPECT_NE(lines[0].find("moved it to"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("it is kept as"), std::string::npos) << lines[0];
     EXPECT_TRUE(std::filesystem::exists(file.path.string() + ".damaged"));
 
     sandbox::Server again;

@@ -138,8 +138,8 @@ TEST_F(StoreOpening, EachDamagedStartMovesTheStoreAndItsLogsToANameOfItsOwn)
     EXPECT_EQ(FaultyDisk::bytesOf(path + ".damaged-2-wal"),
               "another start, another file that is no database at all, and long as well (its log)");
     ASSERT_EQ(lines.size(), 2U);
-    EXPECT_THAT(lines[0], HasSubstr(path + " was no database; moved it to " + path + ".damaged and began"));
-    EXPECT_THAT(lines[1], HasSubstr("moved it to " + path + ".damaged-2 and began"));
+    EXPECT_THAT(lines[0], HasSubstr(path + " was no database; it is kept as " + path + ".damaged, and a new one"));
+    EXPECT_THAT(lines[1], HasSubstr("it is kept as " + path + ".damaged-2, and a new one"));
 }
 
 TEST_F(StoreOpening, ADamagedStoreWhoseLogCannotGoAsideIsLeftWithItsLogAndNothingOpensOverIt)

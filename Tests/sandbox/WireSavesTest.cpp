@@ -115,9 +115,9 @@ TEST_F(WireSaves, APlayerWhoPlaysWhileSavesFailIsInTheStoreSecondsAfterTheyWorkA
         run(3);
         EXPECT_GT(rowsOnDiskOf(account), 0) << "the states were not saved once saves worked again";
         EXPECT_EQ(linesWith("cannot save the players' states"), 1) << "the failure was told again";
-        ASSERT_EQ(linesWith("saves work again"), 1) << testing::PrintToString(lines);
-        const std::string told = *std::ranges::find_if(
-            lines, [](const std::string& line) { return line.find("saves work again") != line.npos; });
+        ASSERT_EQ(linesWith("works again"), 1) << testing::PrintToString(lines);
+        const std::string told =
+            *std::ranges::find_if(lines, [](const std::string& line) { return line.find("works again") != line.npos; });
         const int64_t unsaved = std::stoll(told.substr(told.find("unsaved for ") + 12));
         EXPECT_GE(unsaved, 60) << told;
         EXPECT_LE(unsaved, 65) << told;
@@ -140,7 +140,7 @@ TEST_F(WireSaves, ARestartTriesOnceMoreAndHoldsWhatItCouldNotKeep)
     FaultyDisk::heal();
     server.restart();
     EXPECT_EQ(server.player(1001).state<Counted>().value, 6);
-    EXPECT_EQ(linesWith("saves work again"), 1);
+    EXPECT_EQ(linesWith("works again"), 1);
 
     // A restart whose last save fails too says what the file lacks and holds on to it, where a stop loses it.
     FaultyDisk::fail(FaultyDisk::kFullDisk);
