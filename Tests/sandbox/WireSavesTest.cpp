@@ -7,6 +7,7 @@
 #include "net/messages/league.h"
 #include "net/messages/player.h"
 
+#include <array>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <type_traits>
@@ -300,6 +301,40 @@ TEST_F(WireSaves, APurchaseWhoseCommitFailsIsAnsweredSoAndKeptWhenTheStoreTellsA
     EXPECT_GT(paid, before);
     server.restart();
     EXPECT_EQ(attribute(server.player(1001), AttributeNumber::Gold), paid) << "delivered once, and kept";
+}
+
+TEST_F(WireSaves, ADiskThatFailsForASpellLosesNoSaveAnsweredBeforeItAndSaysSo)
+{
+    useFaultyDisk();
+    // Two players who save each second for a minute; 24 s of it the disk answers reads, writes and syncs with EIO.
+    const auto clients = std::array{logIn(1001), logIn(1002)};
+    std::map<int64_t, int> beforeTheFault;
+    for (int second = 1; second <= 60; ++second) {
+        if (second == 20) {
+            for (const int64_t account : {1001, 1002})
+                beforeTheFault[account] = server.player(account).state<Counted>().value;
+            ASSERT_EQ(rowsOnDiskOf(1001) > 0 && rowsOnDiskOf(1002) > 0, true) << "nothing was saved before the fault";
+            FaultyDisk::fail(FaultyDisk::kReadError | FaultyDisk::kWriteError | FaultyDisk::kSyncError);
+        }
+        if (second == 44)
+            FaultyDisk::heal();
+        for (const int64_t account : {1001, 1002})
+            server.player(account).state<Counted>().value = second;
+        run(1);
+    }
+    EXPECT_EQ(linesWith("cannot save the players' states (a disk I/O error"), 1) << testing::PrintToString(lines);
+    EXPECT_EQ(linesWith("works again"), 1) << testing::PrintToString(lines);
+    EXPECT_FALSE(std::ranges::any_of(lines, [](const std::string& line) {
+        return line.find("malformed") != line.npos || line.find("damaged") != line.npos;
+    })) << "a failing disk was taken for damage";
+
+    // Stopped and started again over the file: every save answered before the fault is there, and those since.
+    server.restart();
+    for (const int64_t account : {1001, 1002}) {
+        const int kept = server.player(account).state<Counted>().value;
+        EXPECT_GE(kept, beforeTheFault[account]) << account;
+        EXPECT_EQ(kept, 60) << account << ": the saves after healing";
+    }
 }
 
 } // namespace
