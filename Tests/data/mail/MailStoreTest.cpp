@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 
@@ -311,6 +312,51 @@ TEST_F(MailStore, AReadThatFailsIsToldApartFromAnEmptyOne)
     FaultyDisk::heal();
     EXPECT_TRUE(store.getDataInfo(records));
     EXPECT_EQ(records.size(), 1U);
+}
+
+} // namespace
+
+namespace {
+
+/// Mails that a failing disk refuses wait on the writer, the newest of them kept, and go in together once it takes
+/// writes; the log says once that writing failed and once that it works, with what went unwritten.
+TEST_F(MailStore, MailsThatMeetAFailingDiskWaitTheNewestKeptAndGoInTogetherOnceItTakesWrites)
+{
+    store.closeDB();
+    CMailStoreWriter& writer = CMailStoreWriter::singleton();
+    const auto insert = [&](uint64_t id) {
+        writer.write("mail.db", [id](CMailDBUtil& db) {
+            db.createTable("record42");
+            db.insertData({mail(id)});
+        });
+    };
+    insert(1);
+    writer.waitUntilWritten();
+    const FaultyDisk::AsDefault faulty;
+    std::vector<std::string> lines;
+    engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    FaultyDisk::fail(FaultyDisk::kWriteError);
+    for (uint64_t id = 2; id < 2 + CMailStoreWriter::kMostWaiting + 5; ++id)
+        insert(id);
+    writer.waitUntilWritten();
+    EXPECT_EQ(writer.waiting(), CMailStoreWriter::kMostWaiting);
+    FaultyDisk::heal();
+    insert(5'000);
+    writer.waitUntilWritten();
+    engine::setLogSink(nullptr);
+
+    EXPECT_EQ(writer.waiting(), 0U);
+    const CMailDBUtil::Records records = reopen();
+    EXPECT_EQ(records.size(), 1 + CMailStoreWriter::kMostWaiting + 1) << "the first, the newest that waited, the last";
+    EXPECT_FALSE(records.contains(6)) << "an older one that made room";
+    EXPECT_TRUE(records.contains(7) && records.contains(5'000));
+    std::vector<std::string> said;
+    std::ranges::copy_if(lines, std::back_inserter(said),
+                         [](const std::string& line) { return line.starts_with("mail store "); });
+    ASSERT_EQ(said.size(), 2U);
+    EXPECT_THAT(said[0], testing::HasSubstr("writing fails (a disk I/O error on writing it (Input/output error))"));
+    EXPECT_THAT(said[1], testing::HasSubstr("writing works again; the 1000 writes that waited are written, and 5 "
+                                            "older ones went unwritten"));
 }
 
 } // namespace

@@ -110,6 +110,30 @@ std::vector<MailAccessory> CMailDBUtil::unpackAccessories(std::string_view block
     return accessories;
 }
 
+CMailDBUtil::Batch::Batch(CMailDBUtil& store) : m_store(store)
+{
+    if (!m_store.isVolid())
+        m_store.failed(SQLITE_CANTOPEN);
+    else if (m_store.run("begin;"))
+        m_store.m_inBatch = true;
+}
+
+CMailDBUtil::Batch::~Batch()
+{
+    if (std::exchange(m_store.m_inBatch, false))
+        m_store.m_database.execute("rollback;");
+}
+
+int CMailDBUtil::Batch::commit() const
+{
+    const bool began = std::exchange(m_store.m_inBatch, false);
+    if (began && m_store.m_failure == 0 && m_store.run("commit;"))
+        return 0;
+    if (began)
+        m_store.m_database.execute("rollback;");
+    return m_store.m_failure != 0 ? m_store.m_failure : SQLITE_ERROR;
+}
+
 void CMailDBUtil::failed(int result)
 {
     if (m_failure == 0)
@@ -135,7 +159,8 @@ bool CMailDBUtil::insertData(const std::vector<MailInfo>& mails)
 {
     if (!readyToWrite())
         return false;
-    if (!run("begin;"))
+    const bool own = !m_inBatch;
+    if (own && !run("begin;"))
         return false;
     bool written = true;
     {
@@ -164,6 +189,8 @@ bool CMailDBUtil::insertData(const std::vector<MailInfo>& mails)
             insert.reset();
         }
     }
+    if (!own)
+        return written;
     if (written && run("commit;"))
         return true;
     // A commit that failed may leave the transaction open, and every later write of the run inside it.
@@ -192,7 +219,8 @@ bool CMailDBUtil::update(const std::string& where, const char* column, const std
 {
     if (!readyToWrite() || column == nullptr)
         return false;
-    if (!run("begin;"))
+    const bool own = !m_inBatch;
+    if (own && !run("begin;"))
         return false;
     bool written = false;
     {
@@ -206,6 +234,8 @@ bool CMailDBUtil::update(const std::string& where, const char* column, const std
         if (!written)
             failed(statement.failure());
     }
+    if (!own)
+        return written;
     if (written && run("commit;"))
         return true;
     m_database.execute("rollback;");

@@ -17,6 +17,23 @@ class CMailDBUtil {
 public:
     using Records = std::unordered_map<uint64_t, std::unique_ptr<MailInfo>>;
 
+    /// While one lives, the store's writes go into one transaction, which commit() ends; ended otherwise, it is
+    /// rolled back. A write that fails in it fails the whole.
+    class Batch {
+    public:
+        explicit Batch(CMailDBUtil& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+        /// Commits what the writes since the start did, unless one failed: then, or when the commit fails, all of
+        /// it is rolled back. 0 when it was committed, else SQLite's extended result of the first failure.
+        int commit() const;
+
+    private:
+        CMailDBUtil& m_store;
+    };
+
     /// At most this many stale mails leave the store in one delete.
     static constexpr size_t kMostDeletedAtOnce = 51;
 
@@ -51,6 +68,8 @@ public:
     /// SQLite's extended result of the first write that did not reach the file since the last call, and 0 when
     /// every one did: a write asked of a store that is not open counts as one (SQLITE_CANTOPEN).
     int takeFailure() { return std::exchange(m_failure, 0); }
+    /// Whether a write has failed since the last takeFailure().
+    bool failedSoFar() const { return m_failure != 0; }
     /// Why a write failed with that result, in the words of a line that names the file.
     std::string causeOf(int failure) const { return m_database.causeOf(failure); }
 
@@ -77,4 +96,6 @@ private:
     LocalDatabase m_database;
     std::string m_tableName;
     int m_failure = 0;
+    /// Whether a batch holds the transaction: the writes then neither begin nor commit one of their own.
+    mutable bool m_inBatch = false;
 };

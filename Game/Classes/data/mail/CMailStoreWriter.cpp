@@ -30,15 +30,20 @@ struct CMailStoreWriter::State {
         db.openPath(path);
         std::deque<Use>& refused = waiting[path];
         const bool wasFailing = !refused.empty();
-        size_t caughtUp = 0;
+        const size_t caughtUp = refused.size();
         int failure = 0;
-        while (!refused.empty()) {
+        if (!refused.empty()) {
+            // In one transaction: each on its own would wait for the disk once a write, and a read of the main
+            // thread waits for them.
             db.takeFailure();
-            refused.front()(db);
-            if ((failure = db.takeFailure()) != 0)
-                break;
-            refused.pop_front();
-            ++caughtUp;
+            const CMailDBUtil::Batch batch(db);
+            for (const Use& earlier : refused) {
+                earlier(db);
+                if (db.failedSoFar())
+                    break;
+            }
+            if ((failure = batch.commit()) == 0)
+                refused.clear();
         }
         if (refused.empty() || !writes) {
             db.takeFailure();
