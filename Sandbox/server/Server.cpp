@@ -321,6 +321,10 @@ void Server::takeTurn()
     // served in its turn.
     for (Client& client : clients)
         std::ranges::stable_sort(client.connections, {}, &Connection::lastServed);
+    std::ranges::stable_sort(clients, {},
+                             [](const Client& client) { return client.connections.front()->lastServed(); });
+    for (size_t index = 0; index < clients.size(); ++index)
+        clientIndex[clients[index].key] = index;
     m_lastTurn = {};
     // The turn goes round the clients taking one frame of each at a time, and round each client's connections, so
     // that a client's next request waits behind at most one request of each other client, however many they have
@@ -336,7 +340,8 @@ void Server::takeTurn()
             Connection* const connection = client.connections.front();
             client.connections.pop_front();
             const bool first = !connection->hasTakenFrame() && !connection->player();
-            const bool spent = client.frames >= kFramesPerTurn || client.spentMicros >= kTurnShareMicros;
+            const bool spent = client.frames >= kFramesPerTurn || client.spentMicros >= kTurnShareMicros ||
+                               engine::Clock::monotonicMicros() - start >= kTurnMicrosInAll;
             if (!connection->isOpen() || (spent && !first))
                 continue;
             const int64_t taking = engine::Clock::monotonicMicros();

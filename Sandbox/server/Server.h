@@ -105,6 +105,10 @@ public:
     /// on however many connections, hold the others up by no more than this. Newcomers join a turn until it has
     /// lasted this long.
     static constexpr int64_t kTurnShareMicros = 5'000;
+    /// How long a whole turn may serve frames, its clients' shares within it: past it no client's next frame is
+    /// taken (but for first frames), so that however many clients are busy, a request waits at most this long for the
+    /// turn under way to end. The clients whose connections were served the longest ago go first.
+    static constexpr int64_t kTurnMicrosInAll = 3 * kTurnShareMicros;
     /// What the latest poll's turn did.
     struct TurnCounts {
         int framesServed = 0;

@@ -1,5 +1,6 @@
 #include "Engine/core/Clock.h"
 #include "Engine/core/Log.h"
+#include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/features/Login.h"
 #include "Tests/sandbox/SandboxWire.h"
 #include "Tests/support/game/ConnectionChurn.h"
@@ -13,6 +14,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <netinet/in.h>
 #include <numeric>
 #include <regex>
 #include <sys/socket.h>
@@ -222,6 +224,64 @@ TEST_F(WireServerLimits, NewAccountsOfManyAddressesAreBoundedInTheWholeServerAnd
     EXPECT_TRUE(WireClient(server, 100).logIn(100'000, keyOf(100'000)));
     engine::Clock::advanceMillis(61'000);
     EXPECT_TRUE(WireClient(server, 100).logIn(200'000, keyOf(200'000)));
+}
+
+/// A connection from 127.0.0.`host` that reads little at a time, kept until the test ends.
+int dialSlowReader(uint16_t port, uint8_t host)
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int small = 4'096;
+    setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    if (!bindToLoopbackHost(socket, host) ||
+        ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+TEST_F(WireServerLimits, ClientsThatNeverReadAreDroppedOnceWhatAllLeaveUnsentPassesTheServersBound)
+{
+    // Each test request is answered with 60,000 bytes.
+    const Frame large = makeFrame(0xfff1, std::string(60'000, 'x'));
+    server.onConnection<CMSG_KEEP_LIVE_TEST>(
+        [large](Connection& connection, const CMSG_KEEP_LIVE_TEST&) { connection.sendFrame(large); });
+    const Frame request = CMSG_KEEP_LIVE_TEST().toFrame();
+    const std::string dropped = "dropped a connection, as it left too much unread";
+    // What the system's buffers take of a client that never reads is the system's: one client finds how many answers
+    // leave a connection's own bound unread.
+    const int alone = dialSlowReader(server.port(), 2);
+    ASSERT_GE(alone, 0);
+    m_sockets.push_back(alone);
+    int answers = 0;
+    for (; answers < 400 && toldCount(dropped) == 0; ++answers) {
+        sendFrame(alone, request);
+        server.poll();
+        tellTallies(true);
+    }
+    ASSERT_GT(toldCount(dropped), 0) << "a client that never reads is dropped";
+    // 80 clients of 40 addresses each leave 600,000 bytes less than that: each within its own bound, all of them far
+    // past the server's.
+    std::string requests;
+    for (int i = 0; i < answers - 10; ++i)
+        requests += request;
+    for (int client = 0; client < 80; ++client) {
+        const int socket = dialSlowReader(server.port(), static_cast<uint8_t>(3 + client % 40));
+        ASSERT_GE(socket, 0);
+        m_sockets.push_back(socket);
+        sendFrame(socket, requests);
+        server.poll();
+    }
+    for (int poll = 0; poll < 5; ++poll)
+        server.poll();
+    letASecondPass();
+    EXPECT_GT(toldCount(dropped), 1);
+    // A player who reads is served meanwhile.
+    EXPECT_TRUE(WireClient(server, 100).logIn(1001, keyOf(1001)));
 }
 
 TEST_F(WireServerLimits, TheWebPortHoldsBoundedConnectionsAndClosesIdleOnes)

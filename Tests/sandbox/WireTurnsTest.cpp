@@ -180,6 +180,23 @@ TEST_F(WireTurns, ManyConnectionsOfOneClientShareOneShare)
     EXPECT_EQ(served, (std::vector<int64_t>{101, 1'005, 201, 1'006, 301, 1'007, 2, 1'008, 102, 1'009}));
 }
 
+TEST_F(WireTurns, ATurnEndsOnceItHasLastedThreeSharesHoweverManyClientsAreBusy)
+{
+    // Seven clients of addresses of their own, each with ten requests that cost a millisecond: a turn of 15 ms serves
+    // fifteen, and the next begins with the clients that the last one served the longest ago.
+    constexpr int kClients = 7;
+    std::vector<std::unique_ptr<WireClient>> clients;
+    for (int c = 0; c < kClients; ++c)
+        clients.push_back(connectSettled(static_cast<uint8_t>(2 + c)));
+    for (int c = 0; c < kClients; ++c)
+        sendTagged(*clients[c], c * 100, 10);
+    server.poll();
+    EXPECT_EQ(served, (std::vector<int64_t>{0, 100, 200, 300, 400, 500, 600, 1, 101, 201, 301, 401, 501, 601, 2}));
+    served.clear();
+    server.poll();
+    EXPECT_EQ(served, (std::vector<int64_t>{102, 202, 302, 402, 502, 602, 3, 103, 203, 303, 403, 503, 603, 4, 104}));
+}
+
 TEST_F(WireTurns, TheOwnersGameIsAClientApartFromTheRestOfItsAddress)
 {
     const std::string hostFile = storePath.string() + "-host.properties";
