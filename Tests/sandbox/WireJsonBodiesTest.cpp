@@ -62,6 +62,7 @@ TEST_F(WireJsonBodies, ANameThatHoldsQuotesStaysOneValueOfTheBodiesThatNameIt)
     }
     EXPECT_EQ(named, 1) << "the quest he took";
 
+    // The scouts name the lord of a castle as its map record holds him; the sample's castles are the ones they reach.
     const auto report = parsedObject(scoutReportBody("EMB", kQuotingName, 300, 600));
     ASSERT_TRUE(report);
     EXPECT_EQ((*report)["target"]["name"], kQuotingName);
