@@ -5,10 +5,13 @@
 #include "Sandbox/tools/BattleLog.h"
 #include "battle/BattleRandom.h"
 #include "battle/record/BattleRecordPlayer.h"
+#include "battle/tables/BattleConfigInfo.h"
 #include "battle/tables/BattleEnv.h"
+#include "battle/units/CFightSide.h"
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -27,11 +30,31 @@ void printUnits(const battle::CBattle& fight)
     }
 }
 
+/// What the end of the fight weighed, beside the bound it was weighed against, so that a fight that ends on the
+/// bound shows it.
+void printWeighed(const battle::CBattle& fight)
+{
+    std::cout << "weighed: ";
+    if (battle::CBattle::weighsLostShare(fight.getBattleType())) {
+        const std::optional<int64_t> share = fight.pveLostShare();
+        if (share) {
+            std::cout << "defenders' share lost " << *share << ", the attackers win above "
+                      << fight.getConfig().pveWinRate << '\n';
+        } else {
+            std::cout << "no share, a side has no soldiers\n";
+        }
+        return;
+    }
+    std::cout << "power lost by the attackers " << fight.getSideOne()->getPowerLoss() << ", by the defenders "
+              << fight.getSideTwo()->getPowerLoss() << ", the attackers win below the defenders'\n";
+}
+
 /// Ends with the generator's next number, which shows a single extra or missing draw.
 void printResult(const battle::CBattle& fight)
 {
     std::cout << "== result\n";
     printUnits(fight);
+    printWeighed(fight);
     std::cout << "winner: " << (fight.getResult() == 1 ? "attackers" : "defenders") << ", rounds: " << fight.getRound()
               << ", seed: " << fight.getSeed() << ", next draw: " << battle::rand() << '\n';
 }

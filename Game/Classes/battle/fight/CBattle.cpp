@@ -206,7 +206,7 @@ void CBattle::afterFight()
 
 void CBattle::checkBattleVictory(BattleType type)
 {
-    if (type == BattleType::Monster || type == BattleType::Campaign) {
+    if (weighsLostShare(type)) {
         checkPveVictory();
     } else {
         checkDefaultBattleVictory();
@@ -221,14 +221,23 @@ void CBattle::checkDefaultBattleVictory()
 
 void CBattle::checkPveVictory()
 {
-    const uint32_t initial = m_sideTwo->getInitArmyAmount();
-    const uint32_t left = m_sideTwo->getArmyAmount();
-    if (m_sideOne->isAllDie() || initial == 0 || left == 0) {
+    const std::optional<int64_t> lostShare = pveLostShare();
+    if (!lostShare) {
         m_sideOneWon = !m_sideOne->isAllDie();
         return;
     }
+    m_sideOneWon = *lostShare > int64_t{m_config.pveWinRate};
+}
+
+std::optional<int64_t> CBattle::pveLostShare() const
+{
+    const uint32_t initial = m_sideTwo->getInitArmyAmount();
+    const uint32_t left = m_sideTwo->getArmyAmount();
+    if (m_sideOne->isAllDie() || initial == 0 || left == 0) {
+        return std::nullopt;
+    }
     const float lostShare = 1.0f - static_cast<float>(left) / static_cast<float>(initial);
-    m_sideOneWon = saturate<int64_t>(lostShare * static_cast<float>(kFullRate)) > int64_t{m_config.pveWinRate};
+    return saturate<int64_t>(lostShare * static_cast<float>(kFullRate));
 }
 
 void CBattle::reportEvent(FightEventType event, const UnitPtr& unit) const

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace battle {
@@ -59,10 +60,15 @@ public:
     std::string getProperty(const std::string& key) const;
 
     void checkBattleVictory(BattleType type);
+    /// Whether a fight of that type ends on the share of the defenders lost (checkPveVictory), not on the power.
+    static bool weighsLostShare(BattleType type) { return type == BattleType::Monster || type == BattleType::Campaign; }
     /// The side that is left wins, else the one that lost less power; the defenders win ties.
     void checkDefaultBattleVictory();
     /// The attackers win if they survive and have killed more than a set share of the enemy.
     void checkPveVictory();
+    /// The share of the defenders' soldiers lost, in ten-thousandths, as checkPveVictory weighs it against the share
+    /// that wins (`pveWinRate`); empty where no share is weighed: a side with no soldiers left or none at the start.
+    std::optional<int64_t> pveLostShare() const;
 
     // The steps of a turn. `damaged` collects the units whose booked losses are applied at its end.
 
