@@ -32,20 +32,44 @@ constexpr std::chrono::seconds kSilenceLimit{5};
 /// How often a read that waits looks at the server's clock.
 constexpr int kWaitSliceMillis = 50;
 
-/// When the connection that a worker takes up was accepted, and whether the web port already held all it may then.
-struct Job {
-    int64_t acceptedAtMillis = 0;
-    bool pastTheBound = false;
-};
-thread_local Job t_job;
+/// Closes a connection with a reset, sparing the server the closing handshake with a client that sent nothing.
+void resetAndClose(int socket)
+{
+    const linger reset{1, 0};
+    setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    ::close(socket);
+}
+
+/// Whether nothing of a request has come on the connection yet.
+bool hasSentNothing(int socket)
+{
+    pollfd waiting{socket, POLLIN, 0};
+    return poll(&waiting, 1, 0) == 0;
+}
+
+uint32_t peerAddress(int socket)
+{
+    sockaddr_in peer = {};
+    socklen_t size = sizeof peer;
+    return getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) == 0 ? peer.sin_addr.s_addr : 0;
+}
+
+class Workers;
+/// Set while the thread that accepts connections hands one to the workers.
+thread_local Workers* t_handingTo = nullptr;
 
 /// The service's workers, made one by one: a thread that the system cannot make (as memory runs out) is thrown as
 /// std::system_error with the workers already made stopped, where the library's own pool would end the process. They
-/// hold at most HttpService::kMostConnections connections: one past them is closed at once, on the thread that
-/// accepted it, rather than queued with its descriptor.
+/// hold at most HttpService::kMostConnections connections, waiting for a worker or served: past them a newcomer takes
+/// the place of the oldest waiting connection that has sent nothing of the address that holds the most waiting, and
+/// is closed at once when there is none, so that idle clients of some addresses neither fill the server's descriptors
+/// nor keep others out.
 class Workers : public httplib::TaskQueue {
 public:
-    explicit Workers(size_t count)
+    /// `serve` answers one connection and closes it; `acceptedAt` is on the server's clock.
+    using Serve = std::function<void(int socket, int64_t acceptedAt)>;
+
+    Workers(size_t count, Serve serve) : m_serve(std::move(serve))
     {
         try {
             for (size_t made = 0; made < count; ++made)
@@ -59,27 +83,30 @@ public:
     Workers(const Workers&) = delete;
     Workers& operator=(const Workers&) = delete;
 
+    /// The library's job for a connection it has accepted, run at once: it hands the connection to take().
     void enqueue(std::function<void()> job) override
     {
-        const int64_t acceptedAt = engine::Clock::monotonicMillis();
-        if (m_held.fetch_add(1) >= HttpService::kMostConnections) {
-            t_job = {acceptedAt, true};
-            job();
-            m_held.fetch_sub(1);
-            return;
-        }
+        t_handingTo = this;
+        job();
+        t_handingTo = nullptr;
+    }
+
+    void take(int socket)
+    {
+        const Waiting newcomer{socket, peerAddress(socket), engine::Clock::monotonicMillis()};
         {
             const std::lock_guard lock(m_mutex);
-            m_jobs.push_back([this, job = std::move(job), acceptedAt] {
-                t_job = {acceptedAt, false};
-                job();
-                m_held.fetch_sub(1);
-            });
+            if (m_waiting.size() + m_serving >= static_cast<size_t>(HttpService::kMostConnections) && !makeRoom()) {
+                tally("closed a web connection, as the web port held all it may");
+                resetAndClose(socket);
+                return;
+            }
+            m_waiting.push_back(newcomer);
         }
         m_wake.notify_one();
     }
 
-    /// Lets the jobs waiting run, then ends every worker.
+    /// Lets the connections waiting be served, then ends every worker.
     void shutdown() override
     {
         {
@@ -94,37 +121,65 @@ public:
     }
 
 private:
+    struct Waiting {
+        int socket;
+        uint32_t address;
+        int64_t acceptedAt;
+    };
+
+    /// Closes the oldest waiting connection that has sent nothing, of the address that holds the most waiting.
+    /// Called with the lock held.
+    bool makeRoom()
+    {
+        std::map<uint32_t, int> waitingOf;
+        for (const Waiting& waiting : m_waiting)
+            ++waitingOf[waiting.address];
+        std::vector<std::pair<int, uint32_t>> byHolding;
+        for (const auto& [address, count] : waitingOf)
+            byHolding.emplace_back(count, address);
+        std::ranges::sort(byHolding, std::greater<>());
+        for (const auto& [count, address] : byHolding) {
+            const auto idle = std::ranges::find_if(m_waiting, [address](const Waiting& waiting) {
+                return waiting.address == address && hasSentNothing(waiting.socket);
+            });
+            if (idle != m_waiting.end()) {
+                resetAndClose(idle->socket);
+                m_waiting.erase(idle);
+                tally("closed a waiting web connection that had sent nothing, of the address that held the most, to "
+                      "make room");
+                return true;
+            }
+        }
+        return false;
+    }
+
     void work()
     {
         while (true) {
-            std::function<void()> job;
+            Waiting next{};
             {
                 std::unique_lock lock(m_mutex);
-                m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
-                if (m_jobs.empty())
+                m_wake.wait(lock, [this] { return m_stopping || !m_waiting.empty(); });
+                if (m_waiting.empty())
                     return;
-                job = std::move(m_jobs.front());
-                m_jobs.pop_front();
+                next = m_waiting.front();
+                m_waiting.pop_front();
+                ++m_serving;
             }
-            job();
+            m_serve(next.socket, next.acceptedAt);
+            const std::lock_guard lock(m_mutex);
+            --m_serving;
         }
     }
 
+    Serve m_serve;
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    std::deque<std::function<void()>> m_jobs;
+    std::deque<Waiting> m_waiting;
+    size_t m_serving = 0;
     bool m_stopping = false;
     std::vector<std::thread> m_threads;
-    std::atomic<int> m_held{0};
 };
-
-/// Closes a connection with a reset, sparing the server the closing handshake with a client that sent nothing.
-void resetAndClose(int socket)
-{
-    const linger reset{1, 0};
-    setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
-    ::close(socket);
-}
 
 /// One request's connection, which fails its reads once the request has taken longer than its deadline on the
 /// server's clock: a client that sends a header line now and then holds a worker no longer than that.
@@ -197,19 +252,15 @@ private:
 
 /// The library's server, taking one request per connection through a DeadlineStream.
 class DeadlineServer : public httplib::Server {
-    bool process_and_close_socket(int socket) override
+public:
+    /// Answers the connection, accepted at `acceptedAt` of the server's clock, and closes it; one that waited for a
+    /// worker longer than HttpService::kRequestMillis with nothing sent is closed at once.
+    void serve(int socket, int64_t acceptedAt)
     {
-        if (t_job.pastTheBound) {
-            tally("closed a web connection, as the web port held all it may");
-            resetAndClose(socket);
-            return true;
-        }
-        pollfd waiting{socket, POLLIN, 0};
-        if (engine::Clock::monotonicMillis() - t_job.acceptedAtMillis > HttpService::kRequestMillis &&
-            poll(&waiting, 1, 0) == 0) {
+        if (engine::Clock::monotonicMillis() - acceptedAt > HttpService::kRequestMillis && hasSentNothing(socket)) {
             tally("closed a web connection that sent nothing while it waited for a worker");
             resetAndClose(socket);
-            return true;
+            return;
         }
         const int on = 1;
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
@@ -218,6 +269,15 @@ class DeadlineServer : public httplib::Server {
         process_request(stream, true, closed, nullptr);
         shutdown(socket, SHUT_RDWR);
         ::close(socket);
+    }
+
+private:
+    bool process_and_close_socket(int socket) override
+    {
+        if (t_handingTo)
+            t_handingTo->take(socket);
+        else
+            serve(socket, engine::Clock::monotonicMillis());
         return true;
     }
 };
@@ -354,7 +414,8 @@ HttpService::HttpService() : m_service(std::make_unique<Service>())
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
     server.new_task_queue = [this] {
-        auto* const workers = new Workers(kWorkers);
+        auto* const workers = new Workers(
+            kWorkers, [this](int socket, int64_t acceptedAt) { m_service->server.serve(socket, acceptedAt); });
         m_service->workersStarted = true;
         return workers;
     };

@@ -60,9 +60,11 @@ public:
     static constexpr size_t kMostBodyBytes = 1 << 20;
     /// Answers that wait for their time (HttpReply::answerAtMillis) at once, each holding a worker.
     static constexpr int kWaitingAnswers = kWorkers / 4;
-    /// Connections accepted and not yet answered, waiting for a worker or served by one. Past it a newcomer is closed
-    /// at once, and one that waited for a worker longer than kRequestMillis with no request come is closed when a
-    /// worker takes it up, so that idle clients cannot fill the server's descriptors.
+    /// Connections accepted and not yet answered, waiting for a worker or served by one. Past it a newcomer takes the
+    /// place of the oldest waiting connection that has sent nothing, of the address that holds the most waiting, and
+    /// is closed at once when there is none; one that waited for a worker longer than kRequestMillis with no request
+    /// come is closed when a worker takes it up. So idle clients neither fill the server's descriptors nor keep
+    /// another address's requests out.
     static constexpr int kMostConnections = 512;
 
     HttpService();

@@ -290,22 +290,25 @@ TEST_F(WireServerLimits, TheWebPortHoldsBoundedConnectionsAndClosesIdleOnes)
     std::vector<int> idle;
     for (int i = 0; i < HttpService::kMostConnections + 100; ++i)
         idle.push_back(dial(static_cast<uint8_t>(2 + i % 50), web));
-    // Those past the bound are closed at once, on the thread that takes them in.
+    // Past the bound, each newcomer takes the place of one that waits and has sent nothing.
     const auto closed = [&] { return std::ranges::count_if(idle, [](int socket) { return isClosed(socket); }); };
     for (int wait = 0; wait < 200 && closed() < 100; ++wait)
         std::this_thread::sleep_for(10ms);
     EXPECT_GE(closed(), 100);
     EXPECT_LE(closed(), 100 + 10) << "those within the bound wait for a worker";
-    // Once their time to send a request has passed, the idle ones are closed, those waiting for a worker too.
+    // A client of another address is taken in all the same and answered once a worker is free: the idle ones are
+    // closed once their time to send a request has passed, those waiting for a worker too.
+    auto products = std::async(std::launch::async, [this] { return webGet("/products"); });
+    EXPECT_EQ(products.wait_for(200ms), std::future_status::timeout) << "every worker holds an idle client";
     engine::Clock::advanceMillis(2 * HttpService::kRequestMillis);
+    const auto answer = products.get();
+    ASSERT_TRUE(answer) << "the newcomer was turned away";
+    EXPECT_EQ(answer->status, 200);
     for (int wait = 0; wait < 500 && closed() < static_cast<long>(idle.size()); ++wait)
         std::this_thread::sleep_for(10ms);
     EXPECT_EQ(closed(), static_cast<long>(idle.size()));
-    const auto products = webGet("/products");
-    ASSERT_TRUE(products);
-    EXPECT_EQ(products->status, 200);
     letASecondPass();
-    EXPECT_GT(toldCount("closed a web connection, as the web port held all it may"), 0);
+    EXPECT_GT(toldCount("closed a waiting web connection that had sent nothing, of the address that held the most"), 0);
 }
 
 TEST_F(WireServerLimits, EveryRefusalAndDropIsToldAsACountOnceASecond)
