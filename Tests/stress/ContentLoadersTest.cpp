@@ -9,6 +9,10 @@
 #include <gmock/gmock.h>
 #include <tinyxml.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -100,6 +104,32 @@ TEST(ContentLoaders, ALoaderThatSaysNothingFailsTheSweepByName)
             },
     });
     EXPECT_THAT(faultsOfEveryLoader(), testing::ElementsAre(testing::StartsWith("a silent loader said 0 lines")));
+}
+
+// A source that reads XML itself registers the loader that it is, so that the sweep above reaches it: a new one that
+// does not fails here by name. The readers that every loader goes through, and the layouts' reader, which the layout
+// loader and the theme drive, are the ones that need not.
+TEST(ContentLoaders, EverySourceThatReadsAFileRegistersItsLoader)
+{
+    namespace fs = std::filesystem;
+    const std::regex reads(R"(XmlReader::parse|Tinyxml_loader::(parse|Load\w+|loadOwnFile)\s*\()");
+    const fs::path root = fs::path(TestFiles::stored("")).parent_path().parent_path();
+    const std::vector<std::string> readers = {"Engine/io/XmlReader.cpp", "Game/Classes/base/Tinyxml_loader.cpp",
+                                              "Engine/layout/Element.cpp"};
+    std::vector<std::string> unregistered;
+    for (const char* folder : {"Game", "Engine", "Sandbox"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+            const std::string path = fs::relative(entry.path(), root).string();
+            if (!entry.is_regular_file() || !path.ends_with(".cpp") || std::ranges::count(readers, path) != 0)
+                continue;
+            std::stringstream text;
+            text << std::ifstream(entry.path()).rdbuf();
+            const std::string source = text.str();
+            if (std::regex_search(source, reads) && source.find("ContentLoaders::Registration") == std::string::npos)
+                unregistered.push_back(path);
+        }
+    }
+    EXPECT_THAT(unregistered, testing::IsEmpty());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The tutorial's story on the province map: the bare picture, scenes painted from the story file, zoom and names,
 // and the widgets it points at.
 #include "Engine/actions/Actions.h"
+#include "Engine/io/ContentLoaders.h"
 #include "Engine/io/FileSystem.h"
 #include "UI/framework/text/BBRichText.h"
 #include "base/SSString.h"
@@ -20,6 +21,24 @@ int keyId(const std::string& key, size_t prefix)
 {
     return SSString::toInteger(key.c_str() + prefix);
 }
+
+/// The story's scenes, for the province map: null when there is no file, or, said in one line, when it does not
+/// parse.
+const TiXmlElement* readStory(TiXmlDocument& document)
+{
+    const std::optional<std::string> text = engine::FileSystem::instance().read(kStoryFile);
+    return text && Tinyxml_loader::parse(document, text->c_str(), kStoryFile) ? document.RootElement() : nullptr;
+}
+
+const engine::ContentLoaders::Registration provinceStory({
+    .name = "the province map's story",
+    .file = [] { return std::string("resource/xml/storymap.xml"); },
+    .load =
+        [] {
+            TiXmlDocument document;
+            readStory(document);
+        },
+});
 
 } // namespace
 
@@ -41,12 +60,8 @@ void ProvinceMap::initForTutorialStory(float scale)
 
 void ProvinceMap::initDominionInfo(int sceneId)
 {
-    const std::optional<std::string> text = engine::FileSystem::instance().read(kStoryFile);
-    if (!text)
-        return;
     TiXmlDocument document;
-    const TiXmlElement* root =
-        Tinyxml_loader::parse(document, text->c_str(), kStoryFile) ? document.RootElement() : nullptr;
+    const TiXmlElement* root = readStory(document);
     if (!root)
         return;
     const TiXmlElement* scene = root->FirstChildElement("Scene");
