@@ -217,5 +217,31 @@ TEST_F(WireKeptRecords, KeptFightsAreBoundedAndTheOldestGoes)
     EXPECT_FALSE(served(names.back()).empty());
 }
 
+// Each lord's copies of the sample files level off: the copy asked for longest ago goes first.
+TEST_F(WireKeptRecords, TheLordsCopiesOfTheSampleFilesLevelOff)
+{
+    std::vector<std::string> names;
+    for (int64_t account = 4'000; names.size() <= kMostOwnCopies + 6; ++account) {
+        const auto lord = logIn(account);
+        for (const auto& [file, type] : {std::pair{"detail_5002", BattleReportFileType::Detail},
+                                         std::pair{"replay_5004", BattleReportFileType::Video},
+                                         std::pair{"replay_5005", BattleReportFileType::Video}}) {
+            CMSG_BATTLE_DETAIL_REPORT_REQUEST request;
+            request.name = file;
+            request.fileType = type;
+            lord->send(request);
+            const auto answer = lord->await<CMSG_BATTLE_DETAIL_REPORT>();
+            ASSERT_TRUE(answer);
+            ASSERT_EQ(answer->result, CMSG_BATTLE_DETAIL_REPORT::Result::Download) << file;
+            names.push_back(answer->name);
+        }
+    }
+    const size_t firstKept = names.size() - kMostOwnCopies;
+    EXPECT_TRUE(served(names.front()).empty());
+    EXPECT_TRUE(served(names[firstKept - 1]).empty());
+    EXPECT_FALSE(served(names[firstKept]).empty());
+    EXPECT_FALSE(served(names.back()).empty());
+}
+
 } // namespace
 } // namespace sandbox

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <json/json.h>
 
+#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -45,14 +46,18 @@ constexpr uint64_t kExpeditionRecordId = 1;
 /// name alone, and the game keeps each download under its name, so each lord's copy has a name of his own. Written
 /// on the server's thread when he asks for the file, which the game does before it downloads it; read on the file
 /// service's.
+/// At most kMostOwnCopies are held, the one asked for longest ago going first: a lord asks for his copy just before
+/// he downloads it, and is handed it again under a new name when he asks after it went.
 struct OwnDetailCopies {
     static constexpr bool kKept = false;
 
     struct Files {
         std::mutex lock;
         std::map<std::string, std::string> byName;
-        /// Each lord's name for each sample file, drawn once from random bytes, so that no one else can name it.
+        /// Each lord's name for each sample file, drawn from random bytes, so that no one else can name it.
         std::map<std::pair<int64_t, std::string>, std::string> names;
+        /// The lords' copies, the one asked for longest ago first.
+        std::list<std::pair<int64_t, std::string>> asked;
     };
     std::shared_ptr<Files> files = std::make_shared<Files>();
 };
@@ -65,11 +70,21 @@ std::string ownCopyName(Player& player, const std::string& name, const std::stri
         return name;
     OwnDetailCopies::Files& files = *player.server().state<OwnDetailCopies>().files;
     const std::lock_guard lock(files.lock);
-    std::string& copy = files.names[{player.accountId(), name}];
+    const std::pair<int64_t, std::string> key{player.accountId(), name};
+    std::string& copy = files.names[key];
     if (copy.empty())
         copy = name + "_" + randomSecret();
     files.byName[copy] = std::move(own);
-    return copy;
+    std::erase(files.asked, key);
+    files.asked.push_back(key);
+    const std::string answer = copy;
+    while (files.asked.size() > kMostOwnCopies) {
+        const auto oldest = files.names.find(files.asked.front());
+        files.byName.erase(oldest->second);
+        files.names.erase(oldest);
+        files.asked.pop_front();
+    }
+    return answer;
 }
 
 /// The tag of the player's league, which the sample reports put beside his name; empty for none.

@@ -4,6 +4,7 @@
 #include "Sandbox/server/Player.h"
 #include "net/messages/MailInfo.h"
 
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -19,6 +20,10 @@ struct MailBox {
 
 /// Puts a mail into the player's mailbox with a fresh id, and returns the id. A player online is sent the mail.
 uint64_t addMail(Player& player, MailInfo mail);
+
+/// The most lords' copies of the sample files, named on their own side, that the file service holds: some hundred
+/// kilobytes each.
+inline constexpr size_t kMostOwnCopies = 256;
 
 /// What the replay service serves: the name of each file and its uncompressed text.
 const std::map<std::string, std::string>& replayFiles();
