@@ -82,7 +82,8 @@ std::unique_ptr<GameLine> logIn(uint16_t port)
     GameLine ticket(port);
     CMSG_LOGIN login;
     login.accountId = kHonest;
-    login.accessKey = "honest-key";
+    // A key of the host's form, 32 bytes as hex digits: the server binds a new account to no other.
+    login.accessKey = std::string(64, 'a');
     const auto passed = ticket.send(login.toFrame()) ? ticket.await(CMSG_LOGIN_RETURN::kId) : std::nullopt;
     if (!passed)
         return nullptr;
