@@ -1,6 +1,7 @@
 #include "Engine/io/ContentLoaders.h"
 #include "Engine/core/Log.h"
 #include "Engine/core/MissingResources.h"
+#include "Engine/core/SaidOnce.h"
 #include "Engine/io/FileSystem.h"
 #include "Tests/support/TestFiles.h"
 #include "base/Tinyxml_loader.h"
@@ -21,7 +22,18 @@ namespace {
 using engine::ContentLoaders;
 using engine::FileSystem;
 
-constexpr const char* kUnparsable = "<Root><Row Id=\"1\"></Column></Root>";
+/// A file that does not parse, and one under a script's largest size whose one element has 85,000 attributes, which a
+/// reader that took the square of them read for more than a minute.
+const std::vector<std::string>& unreadableFiles()
+{
+    static const std::vector<std::string> files = [] {
+        std::string wide = "<Root><Row";
+        for (int attribute = 0; attribute < 85'000; ++attribute)
+            wide += " a" + std::to_string(attribute) + "=\"\"";
+        return std::vector<std::string>{"<Root><Row Id=\"1\"></Column></Root>", wide + "/></Root>"};
+    }();
+    return files;
+}
 
 /// A loader written after the sweep, as any new one is: the sweep drives it without being told of it.
 int plantedLoads = 0;
@@ -35,16 +47,20 @@ const ContentLoaders::Registration planted({
         },
 });
 
-/// Why a loader failed the sweep: given a file that does not parse, it must say so in one line that names the file.
+/// Why a loader failed the sweep: given a file that it cannot read, it must say so in one line that names the file.
 /// Empty when it did.
-std::string faultOf(const ContentLoaders::Loader& loader)
+std::string faultOf(const ContentLoaders::Loader& loader, const std::string& unreadable)
 {
+    // As a new run meets the file, with a player in whose own files have not been read yet.
+    static int64_t account = 4242;
+    GetMainPlayer()->setJOVID(++account);
+    engine::SaidOnce::forgetAll();
     const std::string file = loader.file();
     const bool own = file.starts_with('/');
     if (own)
-        FileSystem::write(file, kUnparsable);
+        FileSystem::write(file, unreadable);
     else
-        TestFiles::putAsset(file, kUnparsable);
+        TestFiles::putAsset(file, unreadable);
     const std::string named =
         own || !file.starts_with("resource/") ? file : file.substr(std::string("resource/").size());
 
@@ -61,7 +77,8 @@ std::string faultOf(const ContentLoaders::Loader& loader)
     }
     if (naming.size() == 1)
         return {};
-    std::string fault = loader.name + " said " + std::to_string(naming.size()) + " lines naming " + named + ":";
+    std::string fault = loader.name + " said " + std::to_string(naming.size()) + " lines naming " + named + " of a " +
+                        std::to_string(unreadable.size()) + "-byte file:";
     for (const std::string& line : lines)
         fault += "\n  " + line;
     return fault;
@@ -69,14 +86,12 @@ std::string faultOf(const ContentLoaders::Loader& loader)
 
 std::vector<std::string> faultsOfEveryLoader()
 {
-    // A player is in, as when the game reads the files that it keeps for each player: another one each sweep, whose
-    // files have not been read.
-    static int64_t account = 4242;
-    GetMainPlayer()->setJOVID(++account);
     std::vector<std::string> faults;
     for (const ContentLoaders::Loader& loader : ContentLoaders::all()) {
-        if (std::string fault = faultOf(loader); !fault.empty())
-            faults.push_back(std::move(fault));
+        for (const std::string& unreadable : unreadableFiles()) {
+            if (std::string fault = faultOf(loader, unreadable); !fault.empty())
+                faults.push_back(std::move(fault));
+        }
     }
     return faults;
 }
@@ -85,7 +100,7 @@ TEST(ContentLoaders, EveryLoaderSaysInOneLineWhatItCouldNotRead)
 {
     const int plantedBefore = plantedLoads;
     EXPECT_THAT(faultsOfEveryLoader(), testing::IsEmpty());
-    EXPECT_EQ(plantedLoads, plantedBefore + 1) << "the planted loader is driven as every registered one is";
+    EXPECT_EQ(plantedLoads, plantedBefore + 2) << "the planted loader is driven as every registered one is";
 }
 
 TEST(ContentLoaders, ALoaderThatSaysNothingFailsTheSweepByName)
@@ -103,7 +118,8 @@ TEST(ContentLoaders, ALoaderThatSaysNothingFailsTheSweepByName)
                     why);
             },
     });
-    EXPECT_THAT(faultsOfEveryLoader(), testing::ElementsAre(testing::StartsWith("a silent loader said 0 lines")));
+    EXPECT_THAT(faultsOfEveryLoader(), testing::ElementsAre(testing::StartsWith("a silent loader said 0 lines"),
+                                                            testing::StartsWith("a silent loader said 0 lines")));
 }
 
 // A source that reads XML itself registers the loader that it is, so that the sweep above reaches it: a new one that
