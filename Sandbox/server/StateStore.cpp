@@ -160,7 +160,9 @@ bool StateStore::open(const std::string& path, const char* vfs)
 
 StateStore::Opened StateStore::judge(const std::string& path, int result, std::string& why)
 {
-    switch (result & 0xff) {
+    // Only damage moves the file aside: what SQLite made no sense of because the disk failed to give it is left as
+    // it is, and said as the I/O error it was.
+    switch (sqliteSaysDamage(m_connection, result) ? result & 0xff : SQLITE_OK) {
     case SQLITE_NOTADB:
         why = "was no database";
         return Opened::Damaged;
