@@ -1,6 +1,7 @@
 #include "Engine/core/Log.h"
 #include "Tests/tutorial/TutorialScript.h"
 #include "UI/city/main/MainHelpUI.h"
+#include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "tutorial/CTutorialOverlay.h"
 #include "tutorial/CTutorialUI.h"
 #include "tutorial/NothingToDoWatch.h"
@@ -169,6 +170,23 @@ TEST_F(NothingToDo, AStepWithNothingToTapOnTheScreenAsDrawnEndsItsTutorial)
         EXPECT_TRUE(closeIsReachable()) << "no clouds or mask stay over the screen";
         runner.OnGameReloaded();
     }
+}
+
+// A box over every screen, as the back key's offer to quit, leads back to the same screen once answered: opened and
+// answered again and again, it does not keep a screen that has nothing else to do.
+TEST_F(NothingToDo, ABoxAnsweredAgainAndAgainDoesNotKeepAScreenWithNothingElseToDo)
+{
+    play(R"(<Next func="SetTouchSwallow" swallow="0"/><Next func="CloudBegin"/><Next func="Halt"/>)");
+    for (int asked = 0; asked < 9 && !runner.isTutorialDone(60); ++asked) {
+        CMessageBoxMgr::singleton()->showConfirm("guide_ui_note_confirm");
+        advance(std::chrono::seconds(1));
+        ASSERT_TRUE(isReachable("m_pButtonConfirm"));
+        tap("m_pButtonConfirm");
+        advance(std::chrono::seconds(4));
+    }
+    EXPECT_TRUE(runner.isTutorialDone(60));
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_THAT(lines[0], HasSubstr("left the player nothing to do for 30 s"));
 }
 
 // The skip delay is weighed whole: none below zero, and the largest the script can give is as long as it says. A

@@ -541,6 +541,18 @@ void CTutorialManager::endForNothingToDo()
                     "hand and no screen below took touches");
 }
 
+void CTutorialManager::takeOffWhatTheStoryLeft()
+{
+    // A tutorial that ends, however it ends, with the clouds of its scene change closed would leave them over every
+    // screen, and one that ends with the main screen's bars hidden for its story would leave the player on the world
+    // map with no way home.
+    if (std::exchange(m_ignoreSceneChange, false))
+        SceneChangeUI::closeUI();
+    if (std::exchange(m_storyHidTheMainScreen, false))
+        if (CMainUI* screen = CMainUI::_getDialog(); screen && !screen->isNormainUIVisabal())
+            screen->onClickShowOrCloseMainUI();
+}
+
 void CTutorialManager::CheckAndLaunch()
 {
     CContinualRunner::singleton()->PostHostEvent(
@@ -551,6 +563,7 @@ void CTutorialManager::_checkAndLaunch()
 {
     if (!m_script || !m_script->RootElement() || !m_loaded || !m_callStack.empty())
         return;
+    takeOffWhatTheStoryLeft();
     // While the game reconnects, a tutorial started now would open its screens only for the reconnect to close them
     // as it comes back: the launch waits for the player's state, which the reconnect's user info brings.
     if (m_awaitUserInfo)
@@ -788,9 +801,6 @@ void CTutorialManager::abandonTutorial(const std::string& why)
     // What the tutorial would have left behind comes as for one passed over: its buttons.
     execNormalFunctions();
     closeTutorialUI();
-    // The clouds that it closed over the screen would stay, covering every screen below.
-    if (std::exchange(m_ignoreSceneChange, false))
-        SceneChangeUI::closeUI();
     CheckAndLaunch();
 }
 

@@ -88,6 +88,9 @@ public:
     /// left alone when it does not hold `function`.
     void unwindCallStackTo(const ITutorialFunction* function);
     void setIgnoreSceneChange(bool ignore) { m_ignoreSceneChange = ignore; }
+    /// A story step has hidden the main screen's bars; they come back once no tutorial runs, should the story not have
+    /// brought them back itself.
+    void storyHidTheMainScreen() { m_storyHidTheMainScreen = true; }
     int removeCond(int id);
 
     /// Ends the running tutorial where a step of it cannot go on (a damaged script's guided control that never
@@ -160,6 +163,9 @@ private:
     /// Starts the script of this kind ("Tutorial" or "ManualTutorial") that has this id.
     void runScript(const char* kind, int id);
     void sendAllUndoneAsSkipped();
+    /// Between tutorials: opens the clouds that an ended tutorial closed, and shows the main screen's bars that its
+    /// story hid.
+    void takeOffWhatTheStoryLeft();
     /// Ends the running tutorial whose step has left the player nothing to do, with a line that names the step.
     void endForNothingToDo();
     /// Takes the done tutorials that the server names: those of the script, or, before a script is read, up to
@@ -213,6 +219,7 @@ private:
     bool m_loadPass = true;
     bool m_skippable = false;
     bool m_ignoreSceneChange = false;
+    bool m_storyHidTheMainScreen = false;
     bool m_awaitUserInfo = false;
     /// The reconnect's user info has come: the next launch waits until the screens that it closed have gone.
     bool m_afterReconnect = false;

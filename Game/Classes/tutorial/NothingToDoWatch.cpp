@@ -3,7 +3,6 @@
 #include "Engine/core/Geometry.h"
 #include "Engine/widgets/Scroller.h"
 #include "Engine/widgets/Widget.h"
-#include "UI/framework/UIManager.h"
 #include "app/screens/SceneChangeUI.h"
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/CTutorialOverlay.h"
@@ -11,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 using namespace engine;
 
@@ -57,29 +57,6 @@ bool skipWithinReach(const CTutorialUI& mask)
            skipDelayPassed(mask.getOpenTime(), SSTimer::getTimeCountMS(), runner.getSkipTime());
 }
 
-bool takesTouches(const Node& node)
-{
-    const auto* widget = dynamic_cast<const Widget*>(&node);
-    return widget && widget->isEnabled() && widget->isTouchEnabled() && widget->isVisibleInTree();
-}
-
-/// A shown screen at `level` or above holds something that takes a tap (a box's buttons, not a tip's words).
-bool screenTakesTouchesFrom(UILevel level)
-{
-    const Node* layer = UIManager::singleton()->getMainLayer();
-    if (!layer)
-        return false;
-    for (const Ref<Node>& child : layer->getChildren()) {
-        if (child->getLocalZOrder() < static_cast<int>(level) || !shown(child.get()))
-            continue;
-        bool takes = takesTouches(*child);
-        child->forEachDescendant([&takes](Node& part) { takes = takes || takesTouches(part); });
-        if (takes)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 bool skipDelayPassed(uint32_t fromMs, uint32_t nowMs, int delayMs)
@@ -90,9 +67,8 @@ bool skipDelayPassed(uint32_t fromMs, uint32_t nowMs, int delayMs)
 
 bool playerCanAct()
 {
-    // A box over everything (the skip's own question) waits for an answer.
-    if (screenTakesTouchesFrom(UILevel::MessageBox))
-        return true;
+    // A box over every screen is not counted: the skip's own question stands over a skip button that is shown, and
+    // another (the back key's offer to quit) leads back to the same screen once answered.
     // The clouds of a scene change take every touch: nothing of the tutorial or the screens below them is reached.
     if (shown(SceneChangeUI::_getDialog()))
         return false;
@@ -110,7 +86,7 @@ bool playerCanAct()
 void NothingToDoWatch::start(Hooks hooks)
 {
     m_hooks = std::move(hooks);
-    m_since.reset();
+    m_idle.reset();
     SSTimer::sharedInstance()->RegListener(this, kLookMs, ISSTimerListener::Rearm);
 }
 
@@ -122,19 +98,28 @@ int NothingToDoWatch::onTimeUp(unsigned)
 
 void NothingToDoWatch::look()
 {
-    if (!m_hooks.running || !m_hooks.running() || playerCanAct()) {
-        m_since.reset();
-        return;
-    }
     const uint32_t now = SSTimer::getTimeCountMS();
-    const unsigned steps = m_hooks.stepsStarted();
-    if (!m_since || m_from != steps) {
-        m_since = now;
-        m_from = steps;
+    const uint32_t elapsed = now - std::exchange(m_lastLook, now);
+    if (!m_hooks.running || !m_hooks.running()) {
+        m_idle.reset();
         return;
     }
-    if (now - *m_since < kNothingToDoMs)
+    // A step that begins starts the count again.
+    if (const unsigned steps = m_hooks.stepsStarted(); steps != m_from) {
+        m_from = steps;
+        m_idle.reset();
+    }
+    if (playerCanAct()) {
+        m_idle.reset();
         return;
-    m_since.reset();
+    }
+    if (!m_idle) {
+        m_idle = 0;
+        return;
+    }
+    *m_idle += elapsed;
+    if (*m_idle < kNothingToDoMs)
+        return;
+    m_idle.reset();
     m_hooks.ring();
 }

@@ -16,14 +16,13 @@
 bool skipDelayPassed(uint32_t fromMs, uint32_t nowMs, int delayMs);
 
 /// Whether the player can do something from the screen as drawn: a tap at the guided place reaches a shown, enabled
-/// control; the guide's words wait for his tap; the skip button is shown, or his next tap on the mask shows it; a box
-/// over the tutorial waits for his answer; or the mask lets his touches through to screens that the clouds of a scene
-/// change do not cover.
+/// control; the guide's words wait for his tap; the skip button is shown, or his next tap on the mask shows it; or
+/// the mask lets his touches through to screens that the clouds of a scene change do not cover.
 bool playerCanAct();
 
 /// Looks once a second, whether the mask is up or not, and rings once a running step has left the player nothing to
 /// do for `kNothingToDoMs`. A step that begins starts the count again: the tutorial goes on, and no one step holds
-/// the screen.
+/// the screen. What the player can do starts it again.
 class NothingToDoWatch final : public ISSTimerListener {
 public:
     static constexpr uint32_t kNothingToDoMs = 30'000;
@@ -45,6 +44,8 @@ public:
 
 private:
     Hooks m_hooks;
-    std::optional<uint32_t> m_since;
+    /// How long the player has had nothing to do through the step that runs; none while he can act.
+    std::optional<uint32_t> m_idle;
+    uint32_t m_lastLook = 0;
     unsigned m_from = 0;
 };

@@ -347,6 +347,7 @@ private:
         if (CMainUI* screen = CMainUI::_getDialog()) {
             screen->showMainUI();
             screen->onClickShowOrCloseMainUI();
+            CTutorialManager::singleton()->storyHidTheMainScreen();
         }
         if (CMapSwitchUI::_getDialog())
             CMapSwitchUI::closeUI();
