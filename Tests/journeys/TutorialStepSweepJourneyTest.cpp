@@ -48,7 +48,7 @@ constexpr const char* kNumberEdges[] = {"0", "-1", "2147483647"};
 constexpr auto kReachWithin = 60s;
 /// What the button says that leaves a screen with no close button of its own (a stage's result).
 const std::set<std::string> kLeaveWords = {"Done", "OK", "Close", "Back", "Continue"};
-constexpr int kShards = 6;
+constexpr int kShards = 12;
 
 /// The skip delays that a skippable tutorial is given in turn: the sample's, none, and at the edges of a number.
 constexpr const char* kSkipTimes[] = {"10000", "-1", "0", "2147483647"};
