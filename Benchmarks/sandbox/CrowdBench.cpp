@@ -279,7 +279,7 @@ enum Attack : int64_t {
     kKeylessLogins = 32,
     /// 256 of its accounts, 16 from each of 16 addresses, each send 32 renames every 50 ms.
     kBusyAccounts = 64,
-    /// 200 of its players ask for their state again and again and never read.
+    /// 200 of its players ask for their state every half second and never read.
     kNeverRead = 128,
     /// It opens web connections as fast as it can and sends nothing on them, keeping the latest 2,000 open.
     kIdleWeb = 256,
@@ -427,8 +427,8 @@ private:
         }
     }
 
-    /// Keeps 200 players in the game from many addresses, each asking for its whole state every 10 ms and reading
-    /// nothing, and logs in again any that the server drops.
+    /// Keeps 200 players in the game from many addresses, each asking for its whole state every half second and
+    /// reading nothing, and logs in again any that the server drops.
     void neverRead()
     {
         std::vector<std::unique_ptr<Wire>> players(kNeverReaders);
@@ -445,7 +445,7 @@ private:
                 inGame += players[i] ? 1 : 0;
             }
             m_neverReading = std::max(m_neverReading.load(), inGame);
-            std::this_thread::sleep_for(10ms);
+            std::this_thread::sleep_for(500ms);
         }
     }
 

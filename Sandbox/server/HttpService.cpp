@@ -16,6 +16,7 @@
 #include <mutex>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <optional>
 #include <poll.h>
 #include <sys/socket.h>
 #include <system_error>
@@ -69,7 +70,7 @@ public:
     /// `serve` answers one connection and closes it; `acceptedAt` is on the server's clock.
     using Serve = std::function<void(int socket, int64_t acceptedAt)>;
 
-    Workers(size_t count, Serve serve) : m_serve(std::move(serve))
+    Workers(size_t count, Serve serve) : m_serve(std::move(serve)), m_mostIdle(count * 3 / 4)
     {
         try {
             for (size_t made = 0; made < count; ++made)
@@ -93,7 +94,7 @@ public:
 
     void take(int socket)
     {
-        const Waiting newcomer{socket, peerAddress(socket), engine::Clock::monotonicMillis()};
+        const Waiting newcomer{socket, peerAddress(socket), engine::Clock::monotonicMillis(), false};
         {
             const std::lock_guard lock(m_mutex);
             if (m_waiting.size() + m_serving >= static_cast<size_t>(HttpService::kMostConnections) && !makeRoom()) {
@@ -102,6 +103,7 @@ public:
                 return;
             }
             m_waiting.push_back(newcomer);
+            note(newcomer.address);
         }
         m_wake.notify_one();
     }
@@ -125,17 +127,16 @@ private:
         int socket;
         uint32_t address;
         int64_t acceptedAt;
+        /// Taken up before anything of its request had come.
+        bool idle = false;
     };
 
     /// Closes the oldest waiting connection that has sent nothing, of the address that holds the most waiting.
     /// Called with the lock held.
     bool makeRoom()
     {
-        std::map<uint32_t, int> waitingOf;
-        for (const Waiting& waiting : m_waiting)
-            ++waitingOf[waiting.address];
         std::vector<std::pair<int, uint32_t>> byHolding;
-        for (const auto& [address, count] : waitingOf)
+        for (const auto& [address, count] : m_waitingOf)
             byHolding.emplace_back(count, address);
         std::ranges::sort(byHolding, std::greater<>());
         for (const auto& [count, address] : byHolding) {
@@ -144,6 +145,7 @@ private:
             });
             if (idle != m_waiting.end()) {
                 resetAndClose(idle->socket);
+                forget(idle->address);
                 m_waiting.erase(idle);
                 tally("closed a waiting web connection that had sent nothing, of the address that held the most, to "
                       "make room");
@@ -153,30 +155,72 @@ private:
         return false;
     }
 
+    /// Counts the connections of each address that wait for a worker. Called with the lock held.
+    void note(uint32_t address) { ++m_waitingOf[address]; }
+    void forget(uint32_t address)
+    {
+        if (const auto found = m_waitingOf.find(address); found != m_waitingOf.end() && --found->second <= 0)
+            m_waitingOf.erase(found);
+    }
+
+    /// The first waiting connection whose request has begun to come, or the oldest when a worker may still take up
+    /// one that has sent nothing: a quarter of the workers are kept for requests that have come, so that idle
+    /// clients, each holding a worker for up to HttpService::kRequestMillis, keep no request waiting for all of that.
+    /// Called with the lock held.
+    std::optional<Waiting> takeNext()
+    {
+        std::vector<pollfd> watched;
+        watched.reserve(m_waiting.size());
+        for (const Waiting& waiting : m_waiting)
+            watched.push_back({waiting.socket, POLLIN, 0});
+        if (!watched.empty() && poll(watched.data(), watched.size(), 0) > 0) {
+            const auto ready = std::ranges::find_if(watched, [](const pollfd& each) { return each.revents != 0; });
+            const auto at = m_waiting.begin() + (ready - watched.begin());
+            const Waiting next = *at;
+            m_waiting.erase(at);
+            forget(next.address);
+            return next;
+        }
+        if (m_waiting.empty() || m_servingIdle >= m_mostIdle)
+            return std::nullopt;
+        ++m_servingIdle;
+        const Waiting next = m_waiting.front();
+        m_waiting.pop_front();
+        forget(next.address);
+        return Waiting{next.socket, next.address, next.acceptedAt, true};
+    }
+
     void work()
     {
+        constexpr auto kLookAgain = std::chrono::milliseconds(5);
         while (true) {
-            Waiting next{};
+            std::optional<Waiting> next;
             {
                 std::unique_lock lock(m_mutex);
-                m_wake.wait(lock, [this] { return m_stopping || !m_waiting.empty(); });
-                if (m_waiting.empty())
-                    return;
-                next = m_waiting.front();
-                m_waiting.pop_front();
+                while (!(next = takeNext())) {
+                    if (m_stopping && m_waiting.empty())
+                        return;
+                    // A connection that waits may begin to send meanwhile; nothing wakes a worker for that.
+                    m_wake.wait_for(lock, kLookAgain);
+                }
                 ++m_serving;
             }
-            m_serve(next.socket, next.acceptedAt);
+            m_serve(next->socket, next->acceptedAt);
             const std::lock_guard lock(m_mutex);
             --m_serving;
+            m_servingIdle -= next->idle ? 1 : 0;
         }
     }
 
     Serve m_serve;
+    /// How many workers may take up connections that have sent nothing.
+    const size_t m_mostIdle;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<Waiting> m_waiting;
+    std::map<uint32_t, int> m_waitingOf;
     size_t m_serving = 0;
+    size_t m_servingIdle = 0;
     bool m_stopping = false;
     std::vector<std::thread> m_threads;
 };

@@ -416,15 +416,14 @@ Connection* Server::admit(std::unique_ptr<Connection> connection)
     // The address's own places are settled once a turn has read the newcomer's first frame; here only the whole
     // server's, whose room comes from the address that holds the most waiting connections, of those a turn has read
     // and found with no login under way, the oldest first.
-    std::map<uint32_t, int> waitingOf;
-    int inAll = 0;
-    for (const auto& other : m_connections) {
-        if (other->isOpen() && !other->player()) {
-            ++waitingOf[other->address()];
-            ++inAll;
-        }
-    }
+    const auto inAll =
+        std::ranges::count_if(m_connections, [](const auto& other) { return other->isOpen() && !other->player(); });
     if (inAll >= kWaitingInAll) {
+        std::map<uint32_t, int> waitingOf;
+        for (const auto& other : m_connections) {
+            if (other->isOpen() && !other->player())
+                ++waitingOf[other->address()];
+        }
         std::vector<std::pair<int, uint32_t>> byHolding;
         for (const auto& [address, count] : waitingOf)
             byHolding.emplace_back(count, address);
@@ -468,10 +467,20 @@ void Server::turnOutWaitingPastTheirPlaces()
             }
         }
     }
-    for (const Connection* connection : leaving) {
-        turnOut(connection, std::string("dropped a connection with no login under way, as its address had ") +
-                                std::to_string(kWaitingPerAddress) + " waiting to enter the game");
-    }
+    if (leaving.empty())
+        return;
+    const std::set<const Connection*> out(leaving.begin(), leaving.end());
+    const std::string why = "dropped a connection with no login under way, as its address had " +
+                            std::to_string(kWaitingPerAddress) + " waiting to enter the game";
+    // Kept until the poll ends, as a turn under way may still hold them.
+    std::erase_if(m_connections, [&](std::unique_ptr<Connection>& connection) {
+        if (!out.contains(connection.get()))
+            return false;
+        connection->turnAway();
+        m_turnedOut.push_back(std::move(connection));
+        tally(why);
+        return true;
+    });
 }
 
 void Server::dropWhileUnsentIsPastItsBound()

@@ -296,14 +296,13 @@ TEST_F(WireServerLimits, TheWebPortHoldsBoundedConnectionsAndClosesIdleOnes)
         std::this_thread::sleep_for(10ms);
     EXPECT_GE(closed(), 100);
     EXPECT_LE(closed(), 100 + 10) << "those within the bound wait for a worker";
-    // A client of another address is taken in all the same and answered once a worker is free: the idle ones are
-    // closed once their time to send a request has passed, those waiting for a worker too.
-    auto products = std::async(std::launch::async, [this] { return webGet("/products"); });
-    EXPECT_EQ(products.wait_for(200ms), std::future_status::timeout) << "every worker holds an idle client";
-    engine::Clock::advanceMillis(2 * HttpService::kRequestMillis);
-    const auto answer = products.get();
+    // A client of another address is taken in all the same, and answered by a worker kept for requests that have
+    // come, while the idle ones hold the rest.
+    const auto answer = webGet("/products");
     ASSERT_TRUE(answer) << "the newcomer was turned away";
     EXPECT_EQ(answer->status, 200);
+    // The idle ones are closed once their time to send a request has passed, those waiting for a worker too.
+    engine::Clock::advanceMillis(2 * HttpService::kRequestMillis);
     for (int wait = 0; wait < 500 && closed() < static_cast<long>(idle.size()); ++wait)
         std::this_thread::sleep_for(10ms);
     EXPECT_EQ(closed(), static_cast<long>(idle.size()));
