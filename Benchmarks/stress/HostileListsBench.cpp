@@ -2,8 +2,10 @@
 #include "Benchmarks/Heap.h"
 #include "Benchmarks/HostileGame.h"
 #include "Tests/support/NeverRepeatingFrames.h"
-#include "Tests/support/game/StoreFillingMessages.h"
+#include "Tests/support/game/LevelSweepShapes.h"
+#include "UI/chat/ChatMainUI.h"
 #include "UI/framework/UIManager.h"
+#include "net/MessageSubject.h"
 #include "net/messages/chat.h"
 #include "net/messages/city.h"
 #include "net/messages/dominion.h"
@@ -19,7 +21,6 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -28,15 +29,16 @@ namespace {
 constexpr uint64_t kFirstId = 3'000'000'000;
 /// Whole frames of each of the costliest messages.
 constexpr int kFrames = 300;
-/// As many frames of each message as the level sweep sends, and the frame after which the game's heap may grow by
-/// no more than kMostGrowthMegabytes.
+/// As many frames of each shape of each message as the level sweep sends here, ten times as many as its test, and
+/// the frame after which the game's heap may grow by no more than kMostGrowthMegabytes.
 constexpr int kLevelFrames = 3'000;
 constexpr size_t kSettledFrame = 300;
 constexpr double kMostGrowthMegabytes = 16;
 
-/// What is open over the city while the frames come: nothing, or the world map with the league's screen and the event
-/// list and an event's page over it, as in the level sweep.
-enum class Screens { None, EventMapAndLeague };
+/// What is open over the city while the frames come: nothing, the world map with the league's screen and the event
+/// list and an event's page over it, or those with every screen that shows what the server fills, as in the level
+/// sweep (the chat, the league's, territories' and realms' screens that hear messages of their own).
+enum class Screens { None, EventMapAndLeague, Showing };
 
 class HostileFrames : public HostileGame {
 public:
@@ -48,7 +50,12 @@ public:
         if (screens == Screens::None)
             return !m_screensOpened;
         m_screensOpened = true;
-        if (eventMapAndLeagueOpen())
+        if (screens == Screens::Showing && eventMapAndLeagueOpen() && !isOpen<ChatMainUI>()) {
+            openListeningScreens();
+            openChatBoards();
+            settle();
+        }
+        if (eventMapAndLeagueOpen() && (screens != Screens::Showing || isOpen<ChatMainUI>()))
             return true;
         // The frames before may have left dialogs of their own over the city, such as a mail that a frame showed.
         UIManager::singleton()->closeAllAutoCloseDialog(false);
@@ -58,7 +65,7 @@ public:
         // Or a box that only a new start takes away, as a refused reconnection's, whose one button starts the game
         // again: the benchmark takes that way, as the player would.
         restart();
-        return openEventMapAndLeague();
+        return openEventMapAndLeague() && (screens != Screens::Showing || show(screens));
     }
     /// Hands the game the frame and runs one of its frames; the processor time of that frame, the server's work left
     /// out. A large frame may take more than a frame to arrive: the frame that takes it is among those that
@@ -161,25 +168,53 @@ void WorstFrame(benchmark::State& state, const Sent& sent, Screens screens)
         journey->restoreTheCity();
 }
 
-/// The level sweep's frames of one message, a frame a game frame: the longest and the mean frame, as WorstFrame
-/// gives them, and how far the game's heap grew from the frame kSettledFrame to the last, once the game has taken
-/// them all.
-void Level(benchmark::State& state, const StoreFillingMessage& sent, Screens screens)
+/// The level sweep of one header: every message of it that the game handles, in every shape of the sweep, kLevelFrames
+/// frames each, a frame a game frame. The longest and the mean frame, as WorstFrame gives them, and the most that the
+/// game's heap grew from the frame kSettledFrame to the last of a shape, once the game has taken them all; the label
+/// names that shape.
+void Level(benchmark::State& state, const std::string& group, Screens screens)
 {
     bench::bound("grown MB", bench::AtMost, kMostGrowthMegabytes, bench::Count);
     HostileFrames* const journey = readyGame(state, screens);
     if (!journey)
         return;
-    double settled = 0;
-    const Sending sending = sendFrames(state, *journey, sent.frame, [&](size_t frames) {
-        if (frames == kSettledFrame) {
-            journey->awaitReplies();
-            settled = static_cast<double>(ownHeapBytes());
-        }
-    });
-    reportFrames(state, *journey, sending, screens);
     constexpr double kMegabyte = 1024 * 1024;
-    state.counters["grown MB"] = (static_cast<double>(ownHeapBytes()) - settled) / kMegabyte;
+    double mostGrown = 0;
+    std::string grewMost;
+    Sending sending;
+    // Numbers never sent before across every shape.
+    uint64_t next = kFirstId;
+    for (auto _ : state) {
+        for (const SweptMessage* message : handledMessagesOf(group, MessageSubject::singleton()->handledIds())) {
+            for (const LevelSweepShape& shape : message->shapes()) {
+                double settled = 0;
+                for (int frame = 1; frame <= kLevelFrames; ++frame) {
+                    const std::string sent = shape.frame(next);
+                    sending.bytes = sent.size();
+                    sending.spent += journey->push(sent);
+                    ++sending.frames;
+                    if (frame == static_cast<int>(kSettledFrame)) {
+                        journey->awaitReplies();
+                        settled = static_cast<double>(ownHeapBytes());
+                    }
+                }
+                journey->awaitReplies();
+                const double grown = (static_cast<double>(ownHeapBytes()) - settled) / kMegabyte;
+                if (grewMost.empty() || grown > mostGrown) {
+                    mostGrown = grown;
+                    grewMost = shape.name;
+                }
+                // A frame may end the session, or close the screens: the next shape meets the game as it was.
+                journey->recover();
+                if (!journey->show(screens))
+                    break;
+                journey->restoreTheCity();
+            }
+        }
+    }
+    reportFrames(state, *journey, sending, screens);
+    state.counters["grown MB"] = mostGrown;
+    state.SetLabel(grewMost.empty() ? "no handled message" : "grew most: " + grewMost);
     // Some leave the city with one building.
     journey->restoreTheCity();
 }
@@ -210,7 +245,8 @@ const std::vector<Sent>& messages()
 }
 
 /// Every message with no screen open, then every message with the map, the league and the events open: the costliest
-/// whole frames, then the level sweep.
+/// whole frames, then the level sweep, a benchmark a header, with no screen open and with the screens that show what
+/// the server fills.
 const bool registered = [] {
     for (const Screens screens : {Screens::None, Screens::EventMapAndLeague}) {
         for (const Sent& sent : messages()) {
@@ -221,16 +257,12 @@ const bool registered = [] {
                 ->Iterations(kFrames)
                 ->Unit(benchmark::kMillisecond);
         }
-        // The level sweep's 3,000 frames of some 260 rows take many minutes: CI's brief run of every benchmark
-        // leaves them to its runs of the level sweep's test, which hold the same level.
-        const char* const hold = std::getenv("BENCH_HOLD");
-        if (hold && std::string_view(hold) == "counts")
-            continue;
-        for (const StoreFillingMessage& sent : storeFillingMessages()) {
-            const std::string name = "Level/" + sent.name + (screens == Screens::None ? "" : "_WithEventMapAndLeague");
+        const Screens level = screens == Screens::None ? Screens::None : Screens::Showing;
+        for (const std::string& group : levelSweepGroups()) {
+            const std::string name = "Level/" + group + (level == Screens::None ? "" : "_WithTheScreensShowingThem");
             benchmark::RegisterBenchmark(name.c_str(),
-                                         [&sent, screens](benchmark::State& state) { Level(state, sent, screens); })
-                ->Iterations(kLevelFrames)
+                                         [group, level](benchmark::State& state) { Level(state, group, level); })
+                ->Iterations(1)
                 ->Unit(benchmark::kMillisecond);
         }
     }

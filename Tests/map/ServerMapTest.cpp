@@ -16,6 +16,8 @@
 #include "net/messages/player.h"
 #include "net/messages/session.h"
 
+#include <limits>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -211,6 +213,11 @@ TEST(ServerMapServer, CountsTheDaysLeftToMoveIn)
     EXPECT_EQ(migrationDaysLeft(opened, 7, opened + 7 * kDay), 0);
     EXPECT_LT(migrationDaysLeft(opened, 7, opened + 7 * kDay + 1), 0);
     EXPECT_EQ(migrationDaysLeft(opened, 7, opened), 7);
+    // The open time a server may send at its edges: a window past the last second ends there.
+    constexpr int64_t kLast = std::numeric_limits<int64_t>::max();
+    EXPECT_EQ(migrationDaysLeft(kLast, 7, opened), (kLast - opened) / kDay + 1);
+    EXPECT_LT(migrationDaysLeft(std::numeric_limits<int64_t>::min(), 7, opened), 0);
+    EXPECT_EQ(migrationDaysLeft(kLast, -1, kLast), -1);
 }
 
 TEST(ServerMapBanner, LaysBannersOutInRowsOfFive)

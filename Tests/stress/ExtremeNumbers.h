@@ -49,6 +49,8 @@ class ExtremeNumberSetter {
 public:
     static constexpr bool kReading = false;
     static constexpr size_t kNone = std::numeric_limits<size_t>::max();
+    /// Every number at once, each set to the extreme numbered `choice`, in every element of a list.
+    static constexpr size_t kEvery = kNone - 1;
 
     ExtremeNumberSetter(size_t field, size_t choice) : m_field(field), m_choice(choice) {}
 
@@ -69,6 +71,14 @@ private:
     template <class Number>
     void number(Number& value)
     {
+        if (m_field == kEvery) {
+            ++m_seen;
+            if (m_choice < std::size(kExtremes)) {
+                value = asSent<Number>(kExtremes[m_choice]);
+                m_changed = true;
+            }
+            return;
+        }
         if (m_seen++ != m_field || m_choice >= std::size(kExtremes))
             return;
         const Number chosen = asSent<Number>(kExtremes[m_choice]);
@@ -143,8 +153,9 @@ private:
     {
         auto value = static_cast<Wire>(form.field);
         const bool before = m_changed;
+        const size_t seen = m_seen;
         visit(value);
-        if (m_changed && !before)
+        if ((m_changed && !before) || (m_field == kEvery && m_changed && m_seen != seen))
             form.field = static_cast<Field>(value);
     }
     void visit(wire::FixedText&) {}
@@ -168,6 +179,9 @@ private:
             auto node = list.extract(list.begin());
             visit(node.value());
             list.insert(std::move(node));
+        } else if (m_field == kEvery) {
+            for (auto& element : list)
+                visit(element);
         } else {
             if (!list.empty())
                 visit(*list.begin());
@@ -181,8 +195,9 @@ private:
 };
 
 /// Hands `send` the frames of a message made from `sample`, each with one number set to one of the extremes: every
-/// number that the field list walks, with every extreme that the field's width tells apart. A frame that the message
-/// cannot write (a count set apart from its list) is left out.
+/// number that the field list walks, with every extreme that the field's width tells apart; then one frame for each
+/// extreme with every number set to it. A frame that the message cannot write (a count set apart from its list) is
+/// left out.
 template <class Message>
 void eachExtremeFrame(const std::string& sample, const std::function<void(const std::string&)>& send)
 {
@@ -200,5 +215,16 @@ void eachExtremeFrame(const std::string& sample, const std::function<void(const 
             if (const std::string frame = message.toFrame(); !frame.empty())
                 send(frame);
         }
+    }
+    // Then every number at once at each edge, as a server that sends one wrong record sends them all: what the game
+    // works out from two numbers meets both at their extremes.
+    for (size_t choice = 0; choice < std::size(kExtremes); ++choice) {
+        Message message = base;
+        ExtremeNumberSetter setter(ExtremeNumberSetter::kEvery, choice);
+        message.fields(setter);
+        if (!setter.changed())
+            continue;
+        if (const std::string frame = message.toFrame(); !frame.empty())
+            send(frame);
     }
 }

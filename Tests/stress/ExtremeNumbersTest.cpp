@@ -5,6 +5,7 @@
 #include "UI/daily/CDailyMainUI.h"
 #include "UI/daily/DailyActivityUI.h"
 #include "UI/daily/TaskUI.h"
+#include "map/server/CServerMapMainUI.h"
 #include "net/MessageSubject.h"
 
 #include <gmock/gmock.h>
@@ -56,7 +57,7 @@ bool handles(const std::vector<uint16_t>& handled, uint16_t id)
 /// number then meets the count-downs and the refreshes that follow.
 class ExtremeNumbers : public StressJourney {
 public:
-    /// The world map, the league, the events and the daily tasks, all at once.
+    /// The world map, the league, the events, the daily tasks and the realms' map, all at once.
     bool openShowingScreens()
     {
         if (!showingScreensOpen()) {
@@ -66,13 +67,16 @@ public:
             CDailyMainUI::showUI(false);
             DailyActivityUI::showUI(false);
             TaskUI::showUI(false);
+            // The realms' map lays out what the realms' list sends, its open times among them.
+            CServerMapMainUI::showUI();
             settle();
         }
         return showingScreensOpen();
     }
     static bool showingScreensOpen()
     {
-        return eventMapAndLeagueOpen() && isOpen<CDailyMainUI>() && isOpen<DailyActivityUI>() && isOpen<TaskUI>();
+        return eventMapAndLeagueOpen() && isOpen<CDailyMainUI>() && isOpen<DailyActivityUI>() && isOpen<TaskUI>() &&
+               isOpen<CServerMapMainUI>();
     }
 };
 

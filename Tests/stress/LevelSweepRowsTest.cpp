@@ -1,122 +1,113 @@
-#include "EveryMessage.h"
-#include "Sandbox/server/Frame.h"
-#include "Tests/support/NeverRepeatingFrames.h"
-#include "Tests/support/game/OneRecordMessages.h"
-#include "Tests/support/game/StoreFillingMessages.h"
+#include "Tests/support/game/LevelSweepShapes.h"
 #include "Tests/support/game/StressJourney.h"
+#include "base/CallbackOwner.h"
 #include "net/MessageSubject.h"
 
+#include <gmock/gmock.h>
+
+#include <algorithm>
 #include <cstdint>
-#include <map>
+#include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-/// A message of the headers, and whether its frames hold a list: more elements make a longer frame.
-struct Listed {
-    const char* name;
-    uint16_t id;
-    bool (*holdsAList)();
-};
-
-template <class Message>
-bool holdsAList()
-{
-    const auto frameOf = [](size_t count) {
-        uint64_t next = 3'000'000'000;
-        Message message;
-        NeverRepeatingFiller filler(next, count);
-        message.fields(filler);
-        return message.toFrame().size();
-    };
-    return frameOf(1) != frameOf(3);
-}
-
-const std::vector<Listed>& everyMessage()
-{
-#define LISTED(group, Type) Listed{#Type, Type::kId, &holdsAList<Type>},
-    static const std::vector<Listed> all = {EVERY_MESSAGE(LISTED)};
-#undef LISTED
-    return all;
-}
-
-class LevelSweepRows : public StressJourney {
+class LevelSweepMessages : public StressJourney {
 public:
-    /// The messages that the game handles in the city and with the map, the league and the events open.
-    std::set<uint16_t> handledMessages()
+    /// Every id handled in the city, and with each group of screens that hears messages of its own open.
+    std::set<uint16_t> handledAnywhere()
     {
-        enterCityQuietly();
         std::set<uint16_t> handled;
         const auto hear = [&handled] {
             for (const uint16_t id : MessageSubject::singleton()->handledIds())
                 handled.insert(id);
         };
+        enterCityQuietly();
         hear();
         EXPECT_TRUE(openEventMapAndLeague());
+        openListeningScreens();
+        openChatBoards();
         hear();
-        return handled;
-    }
-
-    static std::set<uint16_t> sweptMessages()
-    {
-        std::set<uint16_t> swept;
-        for (const StoreFillingMessage& row : storeFillingMessages()) {
-            uint64_t next = 3'000'000'000;
-            swept.insert(sandbox::frameId(row.frame(next)));
+        const std::vector<std::function<void()>> groups = {openBagAndShops,     [this] { openExpeditionScreens(); },
+                                                           openCampaignScreens, openProfileAndRankings,
+                                                           openSettingsScreens, [this] { openMailScreens(); }};
+        for (const std::function<void()>& open : groups) {
+            recover();
+            open();
+            settle();
+            hear();
         }
-        return swept;
+        return handled;
     }
 };
 
-} // namespace
-
-// A handled message whose frames hold a list fills a list or a store: the level sweep must send it, so that a
-// message or a handler added later cannot escape the sweep unnoticed.
-TEST_F(LevelSweepRows, EveryHandledMessageWhoseFramesHoldAListHasARowOfTheSweep)
+const SweptMessage* sweptMessageOf(uint16_t id)
 {
-    const std::set<uint16_t> handled = handledMessages();
-    const std::set<uint16_t> swept = sweptMessages();
-    size_t checked = 0;
-    for (const Listed& message : everyMessage()) {
-        if (!handled.contains(message.id) || !message.holdsAList())
-            continue;
-        ++checked;
-        EXPECT_TRUE(swept.contains(message.id))
-            << message.name << " (" << message.id << ") fills a list, and the level sweep has no row for it";
-    }
-    EXPECT_GT(checked, 50U) << "the screens hear the messages that the sweep sends";
+    const auto& all = levelSweepMessages();
+    const auto found = std::ranges::find(all, id, &SweptMessage::id);
+    return found == all.end() ? nullptr : &*found;
 }
 
-// A message of one record is named by what it does with it, so that one added later is looked at: one that keeps its
-// record under the server's key, or adds to a queue of dialogs, notices or fetches, must be sent by the sweep.
-TEST_F(LevelSweepRows, EveryHandledMessageOfOneRecordIsNamedAndEachThatFillsAStoreHasARow)
+} // namespace
+
+// The sweep takes the messages that it sends from the headers and the handlers that the game has registered: a
+// handled id that is no message of the headers, or a shape that makes no frame, is one it cannot drive.
+TEST_F(LevelSweepMessages, EveryHandledIdIsAMessageThatTheSweepDrives)
 {
-    const std::set<uint16_t> handled = handledMessages();
-    const std::set<uint16_t> swept = sweptMessages();
-    const std::map<uint16_t, OneRecord>& named = oneRecordMessages();
-    // An id that the server's lists and a message of the client's own share is the list's.
-    std::set<uint16_t> lists;
-    for (const Listed& message : everyMessage()) {
-        if (message.holdsAList())
-            lists.insert(message.id);
-    }
-    size_t checked = 0;
-    for (const Listed& message : everyMessage()) {
-        if (!handled.contains(message.id) || lists.contains(message.id))
-            continue;
-        ++checked;
-        const auto found = named.find(message.id);
-        if (found == named.end()) {
-            ADD_FAILURE() << message.name << " (" << message.id
-                          << ") is a handled message of one record that is not named in oneRecordMessages()";
+    const std::set<uint16_t> handled = handledAnywhere();
+    for (const uint16_t id : handled) {
+        const SweptMessage* const message = sweptMessageOf(id);
+        if (!message) {
+            ADD_FAILURE() << "message " << id
+                          << " is handled and no header declares it: the level sweep cannot send it";
             continue;
         }
-        if (fillsAStoreOrAQueue(found->second)) {
-            EXPECT_TRUE(swept.contains(message.id))
-                << message.name << " (" << message.id << ") fills a store or a queue, and the level sweep has no row";
+        for (const LevelSweepShape& shape : message->shapes()) {
+            uint64_t next = 3'000'000'000;
+            EXPECT_FALSE(shape.frame(next).empty()) << shape.name << " (" << id << ") makes no frame to send";
         }
     }
-    EXPECT_GT(checked, 100U) << "the screens hear the messages of one record";
+    EXPECT_GT(handled.size(), 200U) << "the screens hear the messages that the sweep sends";
+}
+
+// A handler registered for a message that nothing handled before is swept without a word from whoever wrote it: here
+// the first message of the headers whose frames hold a list and that the game does not handle in the city.
+TEST_F(LevelSweepMessages, AHandlerAddedForANewMessageIsSweptUnasked)
+{
+    enterCityQuietly();
+    const std::vector<uint16_t> before = MessageSubject::singleton()->handledIds();
+    const SweptMessage* planted = nullptr;
+    for (const SweptMessage& message : levelSweepMessages()) {
+        if (std::ranges::binary_search(before, message.id))
+            continue;
+        uint64_t scratch = 3'000'000'000;
+        const std::vector<LevelSweepShape>& shapes = message.shapes();
+        if (shapes.front().frame(scratch).size() > 1'000) {
+            planted = &message;
+            break;
+        }
+    }
+    ASSERT_NE(planted, nullptr);
+    CallbackOwner owner;
+    size_t heard = 0;
+    size_t bytes = 0;
+    MessageSubject::singleton()->registerListener(planted->id, &owner, [&](const char* frame) {
+        ++heard;
+        bytes = std::max<size_t>(bytes, sandbox::frameLength(std::string_view(frame, 4)));
+    });
+
+    const std::vector<const SweptMessage*> swept =
+        handledMessagesOf(planted->group, MessageSubject::singleton()->handledIds());
+    ASSERT_THAT(swept, testing::Contains(planted)) << planted->name << " is not swept";
+    uint64_t next = 3'000'000'000;
+    for (int frame = 0; frame < 10; ++frame) {
+        server.pushFrame(planted->shapes().front().frame(next));
+        step();
+    }
+    awaitReplies();
+    EXPECT_EQ(heard, 10U) << planted->name;
+    EXPECT_GT(bytes, 1'000U) << planted->name << ": full frames";
 }

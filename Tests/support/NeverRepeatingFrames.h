@@ -27,8 +27,9 @@ class NeverRepeatingFiller {
 public:
     static constexpr bool kReading = false;
 
-    NeverRepeatingFiller(uint64_t& next, size_t count, Kinds kinds = Kinds::Known)
-        : m_next(next), m_count(count), m_kinds(kinds)
+    /// `textBytes` above 0 makes every text that long, beginning with a number never sent before.
+    NeverRepeatingFiller(uint64_t& next, size_t count, Kinds kinds = Kinds::Known, size_t textBytes = 0)
+        : m_next(next), m_count(count), m_kinds(kinds), m_textBytes(textBytes)
     {}
 
     template <class... Fields>
@@ -57,9 +58,9 @@ private:
         } else if constexpr (std::is_arithmetic_v<Field>) {
             target = static_cast<Field>(sizeof(Field) >= 4 ? m_next++ : ++m_small);
         } else if constexpr (std::is_same_v<Field, std::string>) {
-            target = "N";
+            target = text();
         } else if constexpr (std::is_same_v<Field, SSString>) {
-            target = SSString("N");
+            target = SSString(text());
         } else if constexpr (requires { target.first, target.second; }) {
             fill(target.first);
             fill(target.second);
@@ -121,6 +122,16 @@ private:
     void fill(wire::FixedText& form) { form.text = "N"; }
     void fill(wire::Padding&) {}
 
+    /// One letter, or a text of `m_textBytes` that begins with a number never sent before.
+    std::string text()
+    {
+        if (m_textBytes == 0)
+            return "N";
+        std::string made = std::to_string(m_next++);
+        made.resize(std::max(made.size(), m_textBytes), 'N');
+        return made;
+    }
+
     /// No more elements than a frame has bytes, in all lists together: lists within lists would otherwise make the
     /// square of the count.
     template <class Count = uint64_t>
@@ -149,8 +160,8 @@ private:
     void fillElements(List& list, size_t count)
     {
         if constexpr (std::is_same_v<List, std::string>) {
-            // The bytes of a text: no ids in them.
-            list = "N";
+            // The bytes of a text: no ids in them, unless the texts are long.
+            list = text();
         } else if constexpr (requires { typename List::mapped_type; }) {
             for (size_t i = 0; i < count; ++i) {
                 std::pair<typename List::key_type, typename List::mapped_type> element{};
@@ -179,6 +190,7 @@ private:
     bool m_inList = false;
     size_t m_count;
     Kinds m_kinds;
+    size_t m_textBytes;
     size_t m_elementsLeft = wire::kMaxFrameSize;
 };
 

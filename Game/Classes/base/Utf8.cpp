@@ -58,5 +58,6 @@ void cutUtf8(std::string& text, size_t most)
     // A byte of the form 10xxxxxx goes on a character begun before it.
     while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
         --end;
-    text.resize(end);
+    // A copy, so that the text holds no more than it keeps.
+    text = text.substr(0, end);
 }

@@ -2,9 +2,11 @@
 
 #include "app/reload/GameReloadManager.h"
 #include "base/CallbackOwner.h"
+#include "base/LateManagers.h"
 #include "base/RunSingletons.h"
 
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 /// The base of a feature's manager `T`: one instance, created on first use and kept for the whole run (tests end it:
@@ -18,6 +20,7 @@ public:
             // Published before init(), because managers that need each other ask for each other there.
             s_instance = new T;
             runSingletons::add(&forget);
+            lateManagers::made(typeid(T).name());
             if constexpr (std::is_base_of_v<IGameReloaded, T>)
                 GameReloadManager::getInstance()->Register(s_instance);
             static_cast<Manager*>(s_instance)->init();

@@ -166,9 +166,9 @@ void CLeagueBoard::onAddData()
             newer.push_back(&post);
     }
     for (auto post = older.rbegin(); post != older.rend(); ++post)
-        m_pListViewAll->insertItem(makeRow(**post), 0);
+        chat::insertRowAtTop(m_pListViewAll, makeRow(**post));
     for (const ChatHistory* post : newer)
-        m_pListViewAll->pushBackItem(makeRow(*post));
+        chat::pushBackRow(m_pListViewAll, makeRow(*post));
     // New posts are followed to the bottom, unless the list is pulled well past it.
     if (!newer.empty() && m_pListViewAll->getInnerContainerPosition().y <= 5) {
         m_pListViewAll->forceDoLayout();

@@ -12,6 +12,20 @@ constexpr float kNearBottom = -5.0F;
 
 } // namespace
 
+void pushBackRow(engine::ListView* list, engine::Node* row)
+{
+    list->pushBackItem(row);
+    while (list->getItemCount() > kMostRows)
+        list->removeItem(0);
+}
+
+void insertRowAtTop(engine::ListView* list, engine::Node* row)
+{
+    list->insertItem(row, 0);
+    while (list->getItemCount() > kMostRows)
+        list->removeLastItem();
+}
+
 bool isNearBottom(const engine::ListView* list)
 {
     return list != nullptr && list->getInnerContainerPosition().y >= kNearBottom;
@@ -31,7 +45,7 @@ void appendFollowing(engine::ListView* list, const ChatHistory& message)
         return;
     ChatCell_Global* const row = ChatCell_Global::create(message);
     row->initData(message);
-    list->pushBackItem(row);
+    pushBackRow(list, row);
     if (isNearBottom(list))
         followToBottom(list);
 }

@@ -6,6 +6,7 @@
 #include "UI/chat/ChatBLockUI.h"
 #include "UI/chat/ChatCell_Personal.h"
 #include "UI/chat/ChatInput.h"
+#include "UI/chat/ChatList.h"
 #include "UI/framework/WidgetUtils.h"
 #include "data/chat/ChatManager.h"
 #include "data/mail/IMailEventListener.h"
@@ -166,7 +167,7 @@ void ChatMailUI::refreshSingleChat(const ChatHistory& message)
         }
     }
     const Vec2 kept = m_pListViewAll->getInnerContainerPosition();
-    m_pListViewAll->pushBackItem(ChatCell_Personal::create(message, tickCallback()));
+    chat::pushBackRow(m_pListViewAll, ChatCell_Personal::create(message, tickCallback()));
     m_pListViewAll->forceDoLayout();
     m_pListViewAll->setInnerContainerPosition(kept);
 }

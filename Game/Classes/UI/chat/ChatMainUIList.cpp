@@ -106,7 +106,7 @@ void ChatMainUI::refreshOldSingleChat(const ChatHistory& message)
         return;
     ChatCell_Global* const row = m_cellFactory(message);
     row->initData(message);
-    m_pListViewAll->insertItem(row, 0);
+    chat::insertRowAtTop(m_pListViewAll, row);
     if (isNearBottom())
         followToBottom();
 }
@@ -127,7 +127,7 @@ void ChatMainUI::refreshSingleChat(const ChatHistory& message, bool notify)
         return;
     ChatCell_Global* const row = m_cellFactory(message);
     row->initData(message);
-    m_pListViewAll->pushBackItem(row);
+    chat::pushBackRow(m_pListViewAll, row);
     if (isNearBottom())
         followToBottom();
 }

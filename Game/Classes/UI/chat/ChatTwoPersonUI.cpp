@@ -224,7 +224,7 @@ void ChatTwoPersonUI::refreshSingleChat(const ChatHistory& message)
         return;
     ChatCell_Global* const row = ChatCell_Global::create(message);
     row->initData(message);
-    m_pListViewAll->pushBackItem(row);
+    chat::pushBackRow(m_pListViewAll, row);
     if (isNearBottom())
         followToBottom();
 }

@@ -12,11 +12,13 @@
 #include "UI/framework/tips/CSystemTip.h"
 #include "UI/league/LeagueRules.h"
 #include "base/Formatting.h"
+#include "base/ServerStores.h"
 #include "config/display/CLordHeadConfig.h"
 #include "config/league/LeagueConfigManager.h"
 #include "config/text/CLanguageConfig.h"
 #include "config/text/TextConfigManager.h"
 #include "data/league/LeagueDataManager.h"
+#include "net/KeptTexts.h"
 #include "net/MessageSubject.h"
 
 using namespace engine;
@@ -183,9 +185,13 @@ void LeagueInviteUI::onRespLeagueInviteList(const CMSG_RESP_LEAGUE_INVITE_LIST& 
         return;
     m_lastPlayerId = message.players.back().playerId;
     const LeagueDataManager& manager = *LeagueDataManager::singleton();
-    for (const SLeagueInvitePlayerInfo& player : message.players)
+    // The pages a player scrolls through, each player's texts as a row shows them: no more rows than a store keeps.
+    for (const SLeagueInvitePlayerInfo& player : message.players) {
+        if (m_players.size() >= kMostServerRecords)
+            break;
         if (!manager.isInvited(player.playerId))
-            m_players.push_back(player);
+            cutTexts(m_players.emplace_back(player));
+    }
     // The rows built while the page is being shown ask for nothing; the check below does.
     m_busy = true;
     if (m_table)

@@ -7,6 +7,7 @@
 #include "app/logic/CKeepLive.h"
 #include "app/settings/CSystemEnvironment.h"
 #include "app/settings/CUserEnvironment.h"
+#include "base/LateManagers.h"
 #include "config/buff/CBuffEffect.h"
 #include "config/campaign/CPveConfig.h"
 #include "config/city/QueueConfig.h"
@@ -64,6 +65,7 @@
 #include "data/shop/CItemShopManager.h"
 #include "data/shop/CProductManager.h"
 #include "data/shop/CTokenShopManager.h"
+#include "data/shop/CTradeManager.h"
 #include "data/shop/CWishPoolManager.h"
 #include "data/troops/CFairyManager.h"
 #include "data/troops/CSacrificeManager.h"
@@ -80,18 +82,16 @@
 #include "net/messages/leagueQuest.h"
 #include "net/messages/rank.h"
 #include "net/messages/serverMap.h"
-#include "net/messages/trade.h"
 #include "net/messages/worldTrend.h"
 #include "tutorial/CTutorialManager.h"
 
 namespace {
 
-/// The managers that are made on first use, by the one screen that needs them, rather than here: whatever the
-/// server sends them before that is dropped on purpose.
-void declareManagersMadeOnFirstUse()
+/// The answers that only a screen hears while it is open: whatever the server sends after it closed is dropped on
+/// purpose.
+void declareScreensOwnMessages()
 {
     MessageSubject& hub = *MessageSubject::singleton();
-    hub.ignoreMessage<CMSG_MARKET_INFO>(); // CTradeManager, made by the market's support dialog
     // Heard by the province map while it is open, and by nothing otherwise.
     hub.ignoreMessage<CMSG_SYNC_ALL_DOMINION_OCCUPY>();
     hub.ignoreMessage<CMSG_SYNC_DOMINION_OCCUPY_VERSION>();
@@ -129,7 +129,7 @@ void declareManagersMadeOnFirstUse()
 
 void createCoreManagers()
 {
-    declareManagersMadeOnFirstUse();
+    declareScreensOwnMessages();
     NotifyConfig::singleton()->initialize();
     LeagueDataManager::getInstance();
     CLogicStateManager::singleton();
@@ -209,6 +209,7 @@ void createMailAndShopManagers()
     CActivityIconConfig::singleton();
     CGiftPackManager::singleton();
     CItemShopConfig::singleton();
+    CTradeManager::singleton();
     RurerevMap::getInstance()->preload();
     CDailyActivityConfig::singleton();
     HeroEquipConfig::singleton();
@@ -231,4 +232,6 @@ void createManagers(int batch)
 {
     if (batch >= 0 && batch < kManagerBatches)
         kBatches[batch]();
+    if (batch == kManagerBatches - 1)
+        lateManagers::startMadeItsManagers();
 }

@@ -181,6 +181,9 @@ public:
     bool getTranlateString(uint64_t chatId, uint32_t language, const std::string& text, std::string& out);
 
     /// By message id, so oldest first. It fills only while the board's dialog is open.
+    /// The league board's posts kept and listed: more than a player reads back through, and a row of each costs the
+    /// board's dialog a cell.
+    static constexpr size_t kMostBoardPosts = 200;
     const std::map<uint64_t, ChatHistory>& getLeagueBoard() const { return m_board; }
     void requestLeagueBoardAll(uint64_t leagueId);
     void requestLeaugeBoardNew(uint64_t leagueId);
@@ -220,6 +223,8 @@ private:
     bool addOwnLanguageMessage(const ChatHistory& message);
     bool addGroupMessage(const ChatHistory& message, bool store);
     void syncPrivateChat(const ChatHistory& message, bool store);
+    /// Keeps a post of the league board under its id, the newest kMostBoardPosts of them.
+    void keepBoardPost(const ChatHistory& post);
     /// Drops the conversations whose last message is the oldest until no more are kept than the contacts allowed;
     /// never the one with `peer`, just begun.
     void keepTheNewestConversations(uint64_t peer);

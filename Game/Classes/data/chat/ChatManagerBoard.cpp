@@ -8,6 +8,7 @@
 #include "base/ServerStores.h"
 #include "data/chat/ChatDBUtil.h"
 #include "data/chat/ChatManagerParts.h"
+#include "net/KeptTexts.h"
 #include "net/MessageSubject.h"
 #include "net/messages/chat.h"
 #include "net/messages/leagueLatest.h"
@@ -98,10 +99,21 @@ void ChatManager::onSynLeagueBorad(const CMSG_LEAGUE_BOARD_RETURN& reply)
     for (auto post = reply.posts.rbegin(); post != reply.posts.rend(); ++post) {
         if (isPlayerInBlock(post->un64SenderId) || !boardShown)
             continue;
-        m_board[post->un64Id] = *post;
+        keepBoardPost(*post);
     }
     if (!reply.posts.empty() && boardShown)
         m_notices.boardPostsArrived.notify();
+}
+
+void ChatManager::keepBoardPost(const ChatHistory& post)
+{
+    // The board keeps the newest posts, their texts as a row shows them, however many pages the server sends: its
+    // dialog makes a row of each.
+    cutTexts(m_board[post.un64Id] = post);
+    while (m_board.size() > kMostBoardPosts) {
+        removeTranslate(m_board.begin()->second);
+        m_board.erase(m_board.begin());
+    }
 }
 
 void ChatManager::onSynLeagueBoradReturn(const CMSG_LEAGUE_BOARD_LEAVE_WORD_RETURN& reply)

@@ -123,7 +123,7 @@ void ChatManager::onDealSingleWithOtherType(const ChatHistory& message, bool sto
         break;
     case ChatChannel::LeagueBoard:
         if (CLeagueBoard::_getDialog() != nullptr)
-            m_board[message.un64Id] = message;
+            keepBoardPost(message);
         break;
     case ChatChannel::OwnLanguage:
         if (!addOwnLanguageMessage(message))

@@ -363,6 +363,7 @@ void LeagueDataManager::onAddLeagueInvite(const CMSG_ADD_LEAGUE_INVITE& message)
 {
     ClientLeagueInviteInfo added;
     static_cast<SLeagueInviteSyncInfo&>(added) = message.invite;
+    cutTexts(added);
     // Where sorting the whole list again would put it: after those of its time.
     const auto place = std::upper_bound(
         m_invites.begin(), m_invites.end(), added,

@@ -209,6 +209,9 @@ bool OwnMarchManager::onNotifyMarchEnd(const CMSG_NOTIFY_MARCH_END& message)
 
 void OwnMarchManager::onNotifyCollectInfo(const CMSG_NOTIFY_COLLECT_INFO& message)
 {
+    // Each gathering is one of the player's hero queues out: no more of them than a player can have out.
+    if (!takesRecord(m_collectInfos, message.queueId, CGlobalConfig::singleton()->getMostQueuesOut()))
+        return;
     ResourceCollectInfo& info = m_collectInfos[message.queueId];
     info.totalTime = message.totalTime;
     info.remainTime = message.remainTime;
@@ -444,6 +447,11 @@ bool OwnMarchManager::makeRows(int ownServer, Rows& rows)
         row.endsIn = remaining;
         rows[rally.queueId] = row;
     }
+    // A row stands for one of the player's hero queues out: no more rows than a player can have queues out, however
+    // many gatherings, marches and rallies the server names.
+    const size_t most = CGlobalConfig::singleton()->getMostQueuesOut();
+    while (rows.size() > most)
+        rows.erase(std::prev(rows.end()));
     return !(expired && dropEndedRallies());
 }
 

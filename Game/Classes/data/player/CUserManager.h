@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/KeptTexts.h"
+
 #include "base/VectorRegister.h"
 #include "data/Manager.h"
 #include "data/notify/INotifyMsgListioner.h"
@@ -48,7 +50,7 @@ public:
             if (realms.size() >= kMostRealms && !realms.contains(server.serverId))
                 ++leftOut;
             else
-                realms[server.serverId] = server;
+                cutTexts(realms[server.serverId] = server);
         }
         return leftOut;
     }

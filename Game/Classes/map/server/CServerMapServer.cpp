@@ -4,6 +4,7 @@
 #include "Engine/widgets/Text.h"
 #include "UI/framework/WidgetUtils.h"
 #include "base/SSTimer.h"
+#include "base/Saturate.h"
 #include "config/display/BannerInfoConfig.h"
 #include "config/map/CClientMapConfig.h"
 #include "config/map/CServerMapConfigManager.h"
@@ -26,10 +27,13 @@ constexpr int64_t kSecondsPerDay = 86'400;
 
 int64_t migrationDaysLeft(int64_t openTime, int protectionDays, int64_t now)
 {
-    const int64_t windowEnd = openTime + static_cast<int64_t>(protectionDays) * kSecondsPerDay;
+    // In saturating steps: a server may send any open time, and a window that would end past the last second ends
+    // there.
+    const int64_t windowEnd = saturatingAdd(openTime, static_cast<int64_t>(protectionDays) * kSecondsPerDay);
     if (windowEnd < now)
         return -1;
-    return (windowEnd - now + kSecondsPerDay - 1) / kSecondsPerDay;
+    const int64_t left = saturatingSubtract(windowEnd, now);
+    return left / kSecondsPerDay + (left % kSecondsPerDay != 0 ? 1 : 0);
 }
 
 CServerMapServer* CServerMapServer::create(int server)

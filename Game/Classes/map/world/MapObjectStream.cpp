@@ -3,6 +3,8 @@
 
 #include "map/world/MapObjectStream.h"
 
+#include "net/KeptTexts.h"
+
 #include "Engine/actions/Actions.h"
 #include "UI/framework/effects/IEffect.h"
 #include "app/audio/AudioManager.h"
@@ -64,6 +66,15 @@ std::vector<const Record*> nearestFirst(const std::vector<Record>& records, engi
     std::stable_sort(order.begin(), order.end(),
                      [&](const Record* a, const Record* b) { return distance(a) < distance(b); });
     return order;
+}
+
+/// The record as a queued update keeps it: its texts at most kMostKeptTextBytes, as the map's labels show them.
+template <class Record>
+Record keptRecord(const Record& sent)
+{
+    Record kept = sent;
+    cutTexts(kept);
+    return kept;
 }
 
 } // namespace
@@ -133,7 +144,9 @@ void MapObjectStream::listen(MessageSubject& hub)
 struct MapObjectStream::QueuedCastleSyncInfo : MapObjectUpdate {
     explicit QueuedCastleSyncInfo(const SCastleSynInfoBase& castle)
         : MapObjectUpdate(castle.ownerId, castle.x, castle.y), record(castle)
-    {}
+    {
+        cutTexts(record);
+    }
     bool process(RurerevMap* map, MapObject& info) override { return of(map).applyCastle(record, info); }
     SCastleSynInfoBase record;
 };
@@ -141,7 +154,9 @@ struct MapObjectStream::QueuedCastleSyncInfo : MapObjectUpdate {
 struct MapObjectStream::QueuedMonsterSyncInfo : MapObjectUpdate {
     explicit QueuedMonsterSyncInfo(const SMonsterSyncInfoBase& monster)
         : MapObjectUpdate(monster.id, monster.x, monster.y), record(monster)
-    {}
+    {
+        cutTexts(record);
+    }
     bool process(RurerevMap* map, MapObject& info) override { return of(map).applyMonster(record, info); }
     SMonsterSyncInfoBase record;
 };
@@ -219,8 +234,9 @@ void MapObjectStream::onResourceEnterScene(const SResourceSyncInfoBase& record)
     if (!m_map.m_view.container())
         return;
     m_map.addSyncInfo(std::make_unique<MapObjectFunctionUpdate>(
-        record.id, record.x, record.y,
-        [record](RurerevMap* map, MapObject& info) { return of(map).applyResource(record, info); }));
+        record.id, record.x, record.y, [record = keptRecord(record)](RurerevMap* map, MapObject& info) {
+            return of(map).applyResource(record, info);
+        }));
 }
 
 bool MapObjectStream::applyResource(const SResourceSyncInfoBase& record, MapObject& info)
@@ -250,7 +266,9 @@ bool MapObjectStream::applyResource(const SResourceSyncInfoBase& record, MapObje
 struct MapObjectStream::QueuedTentSyncInfo : MapObjectUpdate {
     explicit QueuedTentSyncInfo(const SStationSynInfoBase& tent)
         : MapObjectUpdate(tent.id, tent.x, tent.y), record(tent)
-    {}
+    {
+        cutTexts(record);
+    }
     bool process(RurerevMap* map, MapObject& info) override { return of(map).applyTent(record, info); }
     SStationSynInfoBase record;
 };
@@ -258,7 +276,9 @@ struct MapObjectStream::QueuedTentSyncInfo : MapObjectUpdate {
 struct MapObjectStream::QueuedThirdForceSyncInfo : MapObjectUpdate {
     QueuedThirdForceSyncInfo(const SThirdForceSynInfoBase& force, float tileX, float tileY)
         : MapObjectUpdate(force.id, tileX, tileY), record(force)
-    {}
+    {
+        cutTexts(record);
+    }
     bool process(RurerevMap* map, MapObject& info) override { return of(map).applyThirdForce(record, info); }
     SThirdForceSynInfoBase record;
 };
@@ -327,7 +347,9 @@ void MapObjectStream::onDominionSync(const SDominionSynInfoBase& record)
         return;
     m_map.addSyncInfo(std::make_unique<MapObjectFunctionUpdate>(
         record.id, static_cast<float>(dominion->x), static_cast<float>(dominion->y),
-        [record](RurerevMap* map, MapObject& info) { return of(map).applyDominion(record, info); }));
+        [record = keptRecord(record)](RurerevMap* map, MapObject& info) {
+            return of(map).applyDominion(record, info);
+        }));
 }
 
 void MapObjectStream::onHarborEnterScene(const SHarborSynInfoBase& record)
@@ -339,7 +361,7 @@ void MapObjectStream::onHarborEnterScene(const SHarborSynInfoBase& record)
         return;
     m_map.addSyncInfo(std::make_unique<MapObjectFunctionUpdate>(
         record.id, static_cast<float>(harbor->x), static_cast<float>(harbor->y),
-        [record](RurerevMap* map, MapObject& info) {
+        [record = keptRecord(record)](RurerevMap* map, MapObject& info) {
             return of(map).applyHarbor(record.id, record.harborId, record.text, info);
         }));
 }

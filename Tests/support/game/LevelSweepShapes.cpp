@@ -1,7 +1,10 @@
-#include "Tests/support/game/StoreFillingMessages.h"
+#include "Tests/support/game/LevelSweepShapes.h"
+
+#include "EveryMessage.h"
 
 #include "Tests/support/NeverRepeatingFrames.h"
 #include "Tests/support/SampleIds.h"
+#include "Tests/support/game/StressJourney.h"
 #include "UI/city/main/CMarqueeUI.h"
 #include "UI/dominion/news/DominionInfomationUI.h"
 #include "UI/equip/forge/NewEquipGet.h"
@@ -91,6 +94,8 @@
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -99,7 +104,8 @@
 
 namespace {
 
-using Row = StoreFillingMessage;
+using Row = LevelSweepShape;
+using Check = std::function<void(const sandbox::Frame&)>;
 
 /// An eighth of the largest frame: a store that keeps what such frames bring, at least a few bytes of every number,
 /// grows by tens of megabytes over the sweep all the same, and the game takes them eight times as fast.
@@ -340,20 +346,32 @@ void expectTheStatedLeagueMembersAtMost(const sandbox::Frame&)
 }
 
 /// A store full of made-up ids takes no more of them: the last one sent is not held.
+/// Whether the shape sent more records than a store keeps: only then is the last one left out.
+bool sentMoreThanAStoreKeeps()
+{
+    return static_cast<size_t>(levelSweepFramesAShape()) > kMostServerRecords;
+}
+
 void expectTheLastMonthCardRefused(const sandbox::Frame& last)
 {
+    if (!sentMoreThanAStoreKeeps())
+        return;
     const auto sent = CMSG_MONTH_CARD_INFO::fromFrame(last.data());
     EXPECT_EQ(CGiftPackManager::singleton()->getLetfTime(sent.categoryId), 0);
 }
 
 void expectTheLastNewcomerTierRefused(const sandbox::Frame& last)
 {
+    if (!sentMoreThanAStoreKeeps())
+        return;
     EXPECT_FALSE(
         NewBieAcitveManager::singleton()->isChargeGet(CMSG_NEWBIE_CHARGE_REWARDED::fromFrame(last.data()).tierId));
 }
 
 void expectTheLastNewcomerInvestmentRefused(const sandbox::Frame& last)
 {
+    if (!sentMoreThanAStoreKeeps())
+        return;
     EXPECT_FALSE(
         NewBieAcitveManager::singleton()->isInvestGotReward(CMSG_NEWBIE_INVEST_REWARDED::fromFrame(last.data()).rowId));
 }
@@ -533,190 +551,214 @@ std::vector<Row> joined(std::initializer_list<std::vector<Row>> parts)
     return all;
 }
 
-} // namespace
+/// What the game must hold after a message's frames, beyond the memory bound: a check for each of its shapes.
+const std::map<uint16_t, Check>& checks()
+{
+    static const std::map<uint16_t, Check> all = {
+        {CMSG_QUICK_LOGIN_RETURN::kId, expectTheStatedBoxesAtMost},
+        {CMSG_SYSTEM_MESSAGE::kId, expectTheStatedNoticesWaitingAtMost},
+        {CMSG_CHARGE_INFO::kId, expectTheStatedResultsWaitingAtMost},
+        {CMSG_WEB_PLACARD::kId, expectTheStatedNoticesWaitingAtMost},
+        {CMSG_NOTIFY_OWNER_MARCH::kId, expectTheStatedMarchNoticesAtMost},
+        {CMSG_SYNC_SERVER_INFO_LIST::kId, expectTheStatedRealmsAtMost},
+        {CMSG_SYNC_LEAGUE_MEMBER::kId, expectTheStatedLeagueMembersAtMost},
+        {CMSG_PRODUCE_FAIRY_INFO::kId, expectTheTablesSoldiersOnly},
+        {CMSG_TRAP_CONSTRUCTOR_INFO::kId, expectTheTablesTrapsOnly},
+        {CMSG_SYNC_DEFEND_INFO::kId, expectTheQueuesOutAtMost},
+        {CMSG_SYNC_OWNER_BUILDUP::kId, expectTheQueuesOutAtMost},
+        {CMSG_MONTH_CARD_INFO::kId, expectTheLastMonthCardRefused},
+        {CMSG_DOMINION_BUILD_INFO::kId, expectTheTablesTerritoriesBuiltOnly},
+        {CMSG_SYNC_DOMINION_INFO::kId, expectTheTablesTerritoriesOnly},
+        {CMSG_SYNC_DOMINION_SPECIALTY::kId, expectTheTablesTerritoriesOnly},
+        {CMSG_SYNC_DOMINION_OFFICIAL_INFO::kId, expectTheTablesTerritoriesBuiltOnly},
+        {CMSG_ADD_REVENGE_INFO::kId, expectTheStatedRevengesAtMost},
+        {CMSG_FAVORITE_INFO_RETURN::kId, expectTheStatedFavoritesAtMost},
+        {CMSG_UPDATE_FAVORITE_RETURN::kId, expectTheStatedFavoritesAtMost},
+        {CMSG_SYN_ALL_COMPLETE_GUIDE::kId, expectTheScriptsTutorialsAtMost},
+        {CMSG_LEAGUE_LATEST_RETURN::kId, expectTheNewestLeagueEventsOnly},
+        {CMSG_SYNC_CYCLE_ACTION_ID::kId, expectTheTablesEventsAndEachNoticeOnce},
+        {CMSG_DOMINION_LATEST_RETURN::kId, expectTheNewsInViewOnly},
+        {CMSG_LEAGUE_NPC_TIP::kId, expectTheStatedNoticesWaitingAtMost},
+        {CMSG_NOTICE_GET::kId, expectTheStatedNoticesWaitingAtMost},
+        {CMSG_SYN_ALL_EQUIP::kId, expectTheTablesPiecesOnly},
+        {CMSG_UPDATE_ONE_EQUIP::kId, expectTheTablesPiecesOnly},
+        {CMSG_EQUIP_OPERATE_RESULT::kId, expectTheForgedPieceShown},
+        {CMSG_NEWBIE_CHARGE_REWARDED::kId, expectTheLastNewcomerTierRefused},
+        {CMSG_NEWBIE_INVEST_REWARDED::kId, expectTheLastNewcomerInvestmentRefused},
+    };
+    return all;
+}
 
-const std::vector<StoreFillingMessage>& storeFillingMessages()
+/// The shapes written by hand: the tables' ids in a message's records, or a field list that leaves a list to fill.
+/// Each is put with its message by the id of its first frame, made once the game has its tables.
+const std::vector<Row>& writtenShapes()
 {
     static const std::vector<Row> all = joined({
-        row<CMSG_QUICK_LOGIN_RETURN>("QuickLoginRefused_36", expectTheStatedBoxesAtMost),
-        row<CMSG_SYSTEM_MESSAGE>("SystemMessage_50", expectTheStatedNoticesWaitingAtMost),
-        row<CMSG_SYN_EXTRA_ATTRIBUTE_CHANGE>("ExtraAttribute_55"),
-        row<CMSG_EXTRA_ATTRIBUTE_INFO>("ExtraAttributes_56"),
-        row<CMSG_CHARGE_INFO>("Charges_57", expectTheStatedResultsWaitingAtMost),
-        row<CMSG_WEB_PLACARD>("WebPlacard_65", expectTheStatedNoticesWaitingAtMost),
-        row<CMSG_ITEM_INFO>("Items_70"),
         {knownIds<&CMSG_ITEM_INFO::items, &ItemCount::itemId, idsOf<Named::Items>>("KnownItems_70")},
-        row<CMSG_ITEM_USE_RESULT>("ItemUse_72"),
-        row<CMSG_SYNC_MARCH>("Marches_111"),
-        row<CMSG_NOTIFY_OWNER_MARCH>("OwnMarchNotice_113", expectTheStatedMarchNoticesAtMost),
-        row<CMSG_CASTLE_SYNC>("MapCastles_118"),
-        row<CMSG_MONSTER_SYNC>("MapMonsters_119"),
-        row<CMSG_RESOURCE_SYNC>("MapResources_120"),
-        row<CMSG_NOTIFY_COLLECT_INFO>("Gathering_124"),
-        row<CMSG_DOMINION_SYNC>("MapTerritories_128"),
-        row<CMSG_STATION_SYNC>("MapStations_129"),
-        row<CMSG_HARBOR_SYNC>("MapHarbors_130"),
-        row<CMSG_SYNC_SERVER_INFO_LIST>("Realms_133", expectTheStatedRealmsAtMost),
-        row<CMSG_SYNC_MARCH_ARMY_INFO>("MarchArmy_139"),
-        row<CMSG_THIRDFORCE_SYNC>("MapStrongholds_143"),
-        row<CMSG_OPEN_AREA_RETURN>("AreaOpened_154"),
-        row<CMSG_BUILDING_OPERAT_RETURN>("BuildingReply_158"),
-        row<CMSG_BUILDING_INFO>("Buildings_151"),
         row<CMSG_BUILDING_INFO, OneSlotBuildings>("OneSlotBuildings_151", expectTheLastRecordOnTheSlot),
-        row<CMSG_WORKER_INFO>("Workers_152"),
-        row<CMSG_HERO_INFO>("Heroes_170"),
         {knownIds<&CMSG_HERO_INFO::heroes, &HeroInfo::heroID, idsOf<Named::Heroes>>("KnownHeroes_170")},
-        row<CMSG_HERO_SKILL_CD>("HeroSkillCoolDowns_179"),
-        row<CMSG_HERO_SOUL_STRENGTHEN_RESULT>("HeroSoul_183"),
-        row<CMSG_HERO_CANDIDATE_QUEUE_INFO>("HeroCandidates_185"),
-        row<CMSG_HERO_QUEUE_EXPEDITION_INFO>("HeroQueues_186"),
-        row<CMSG_SCIENCE_INFO>("Sciences_190"),
         {knownIds<&CMSG_SCIENCE_INFO::learned, &MSG_SCIENCE_INFO::scienceId, idsOf<Named::Sciences>>(
             "KnownSciences_190")},
-        row<CMSG_NOTIFY_OWNER_LEAGUE_INFO>("OwnLeague_211"),
-        row<CMSG_SYNC_LEAGUE_MEMBER>("LeagueMember_219", expectTheStatedLeagueMembersAtMost),
-        row<CMSG_RESP_LEAGUE_INFO_LIST>("Leagues_214"),
-        row<CMSG_PRODUCE_FAIRY_INFO>("SoldierTraining_240", expectTheTablesSoldiersOnly),
         {knownIds<&CMSG_PRODUCE_FAIRY_INFO::batches, &MSG_PRODUCE_FAIRY_INFO::troopType, idsOf<Named::Troops>>(
             "KnownSoldierTraining_240", expectTheTablesSoldiersOnly)},
-        row<CMSG_PRODUCE_CHANGE>("TrainingChange_246"),
         {knownId<idsOf<Named::Troops>, &CMSG_PRODUCE_CHANGE::batch, &MSG_PRODUCE_FAIRY_INFO::troopType>(
             "KnownTrainingChange_246")},
-        row<CMSG_SYN_FAIRY_NUM>("SoldierCount_247"),
         {knownId<idsOf<Named::Troops>, &CMSG_SYN_FAIRY_NUM::troops, &MSG_FAIRY_INFO::troopType>(
             "KnownSoldierCount_247")},
-        row<CMSG_CURE_FAIRY_INFO>("Wounded_248"),
         {knownIds<&CMSG_CURE_FAIRY_INFO::injured, &MSG_FAIRY_INFO::troopType, idsOf<Named::Troops>>(
             "KnownWounded_248")},
-        row<CMSG_SYN_INJURED_NUM>("WoundedCount_256"),
         {knownId<idsOf<Named::Troops>, &CMSG_SYN_INJURED_NUM::troops, &MSG_FAIRY_INFO::troopType>(
             "KnownWoundedCount_256")},
-        row<CMSG_NORMAL_CURE_RETURN>("Healed_250"),
-        row<CMSG_CHECK_CUP_FOR_SHIELD_RETURN>("ShieldCheck_277"),
-        row<CMSG_SPECIAL_STORE_INFO>("TokenShop_311"),
         {knownIds<&CMSG_SPECIAL_STORE_INFO::goods, &MSG_SPECIAL_STORE_INFO::itemId, idsOf<Named::Items>>(
             "KnownTokenShop_311")},
-        row<CMSG_SPECIAL_STORE_BOUGHT>("TokenBought_314"),
-        row<CMSG_TRAP_CONSTRUCTOR_INFO>("TrapWorks_330", expectTheTablesTrapsOnly),
         {knownIds<&CMSG_TRAP_CONSTRUCTOR_INFO::stock, &MSG_TRAP_COUNT::trapId, idsOf<Named::Traps>>(
             "KnownTrapWorks_330", expectTheTablesTrapsOnly)},
-        row<CMSG_HERO_DRAW_RETURN>("HeroDraw_352"),
-        row<CMSG_MAILBOX_MAIL_IDS>("MailIds_370"),
-        row<CMSG_MAILBOX_MAIL>("Mails_372"),
         {oneShape<CMSG_MAILBOX_MAIL, KnownMails>("KnownMails_372",
                                                  expectGroupsOfTheStatedMailsWithTheTablesAttachments)},
-        row<CMSG_BATTLE_DETAIL_REPORT>("BattleReportFile_375"),
-        row<CMSG_ADD_LEAGUE_INVITE>("LeagueInviteAdded_410"),
-        row<CMSG_SYNC_LEAGUE_INVITE>("LeagueInvites_411"),
-        row<CMSG_RESP_LEAGUE_INVITE_LIST>("LeagueInviteList_415"),
-        row<CMSG_NOTIFY_LEAGUE_MEMBER_LEVEL_NAME>("LeagueRankNames_417"),
-        row<CMSG_SYNC_OTHER_LEAGUE_MEMBER>("OtherLeagueMembers_424"),
-        row<CMSG_SYNC_LEAGUE_BATTLE_INFO>("LeagueBattles_425"),
-        row<CMSG_SYNC_LEAGUE_BATTLE_RECORD>("LeagueBattleRecords_429"),
-        row<CMSG_SYNC_LEAGUE_HALF_BATTLE_INFO>("LeagueHalfBattles_433"),
-        row<CMSG_SYNC_LEAGUE_EXPEDITION_RECORD>("LeagueExpeditionRecords_439"),
-        row<CMSG_MARKET_INFO>("Market_440"),
-        row<CMSG_SYNC_LEAGUE_EXPEDITION_MAIL>("LeagueExpeditionMail_451"),
-        row<CMSG_SYN_MARCH_ON_ME>("MarchOnMe_470"),
-        row<CMSG_SYNC_LEAGUE_HELP>("LeagueHelp_480"),
-        row<CMSG_SYNC_LEAGUE_HELP_FLAG>("LeagueHelpFlags_485"),
-        row<CMSG_SYNC_OWNER_LEAGUE_HELP>("OwnLeagueHelp_489"),
-        row<CMSG_LEAGUE_SCIENCE_INFO>("LeagueSciences_490"),
-        row<CMSG_SYNC_DEFEND_INFO>("Garrisons_525", expectTheQueuesOutAtMost),
-        row<CMSG_SYNC_OWNER_BUILDUP>("OwnRallies_526", expectTheQueuesOutAtMost),
-        row<CMSG_SYNC_DEFEND_HERO_INFO>("DefendingHeroes_528"),
-        row<CMSG_SYNC_LEAGUE_BATTLE_COUNT>("LeagueBattleCounts_529"),
-        row<CMSG_SYN_ITEM_SHOP_INFO>("ItemShop_531"),
         {knownIds<&CMSG_SYN_ITEM_SHOP_INFO::entries, &CMSG_SYN_ITEM_SHOP_INFO::Entry::itemId, idsOf<Named::Items>>(
             "KnownItemShop_531")},
-        row<CMSG_MONTH_CARD_INFO>("MonthCard_534", expectTheLastMonthCardRefused),
-        row<CMSG_SYN_ALL_QUEST>("Quests_540"),
         {knownIds<&CMSG_SYN_ALL_QUEST::quests, &QuestData::questId, idsOf<Named::Quests>>("KnownQuests_540")},
-        row<CMSG_SYN_ONE_QUEST>("OneQuest_541"),
         {knownId<idsOf<Named::Quests>, &CMSG_SYN_ONE_QUEST::quest, &QuestData::questId>("KnownOneQuest_541")},
-        row<CMSG_SYN_MORE_QUEST>("MoreQuests_548"),
         {knownIds<&CMSG_SYN_MORE_QUEST::quests, &QuestData::questId, idsOf<Named::Quests>>("KnownMoreQuests_548")},
-        row<CMSG_SYN_QUEST_DATA>("QuestState_550"),
         {knownId<idsOf<Named::Quests>, &CMSG_SYN_QUEST_DATA::questId>("KnownQuestState_550")},
-        row<CMSG_ALL_DOMINION_BUILD_INFO_RETURN>("TerritoryBuildings_561"),
-        row<CMSG_DOMINION_BUILD_INFO>("TerritoryBuilding_562", expectTheTablesTerritoriesBuiltOnly),
-        row<CMSG_SYNC_ALL_DOMINION_BUILD>("AllTerritoryBuilds_566"),
-        row<CMSG_SYNC_DOMINION_INFO>("Territories_580", expectTheTablesTerritoriesOnly),
         {knownIds<&CMSG_SYNC_DOMINION_INFO::dominions, &SDominionInfoBase::dominionId, idsOf<Named::Territories>>(
             "KnownTerritories_580", expectTheTablesTerritoriesOnly)},
-        row<CMSG_SYNC_DOMINION_DETAIL_INFO>("TerritoryDetail_584"),
-        row<CMSG_SYNC_ALL_DOMINION_OCCUPY>("TerritoriesHeld_587"),
-        row<CMSG_SYNC_DOMINION_SPECIALTY>("TerritoryWarehouses_589", expectTheTablesTerritoriesOnly),
         {knownIds<&CMSG_SYNC_DOMINION_SPECIALTY::warehouses, &CMSG_SYNC_DOMINION_SPECIALTY::Warehouse::dominionId,
                   idsOf<Named::Territories>>("KnownTerritoryWarehouses_589", expectTheTablesTerritoriesOnly)},
-        row<CMSG_SYNC_DOMINION_OFFICIAL_INFO>("TerritoryOffices_601", expectTheTablesTerritoriesBuiltOnly),
-        row<CMSG_RESPONSE_OFFICIAL_COOLDOWN>("OfficeCoolDowns_605"),
-        row<CMSG_SYNC_DOMINION_DEFEND_INFO>("TerritoryDefenders_611"),
-        row<CMSG_SYNC_ALL_DOMINION_BATTLE>("TerritoryBattles_614"),
-        row<CMSG_SYNC_OWNER_DOMINION_ID>("OwnTerritories_616"),
-        row<CMSG_CHAT_BLOCK>("Blocks_620"),
-        row<CMSG_CHAT_HISTORY>("ChatHistory_621"),
-        row<CMSG_SYN_SIGN_CONFIG>("SignIn_642"),
-        row<CMSG_SYN_ONLINE_CONFIG>("OnlineRewards_652"),
-        row<CMSG_SYN_OFFER_REWARD>("Sacrifice_661"),
-        row<CMSG_RANK_INFO_RETURN>("Rankings_671"),
-        row<CMSG_LEAGUE_CONTRIBUTE_INFO_RETURN>("Contributions_673"),
         row<CMSG_LEAGUE_BOARD_RETURN, BoardPosts>("LeagueBoard_681"),
-        row<CMSG_REVENGE_INFO>("Revenge_696"),
-        row<CMSG_ADD_REVENGE_INFO>("RevengeAdded_697", expectTheStatedRevengesAtMost),
-        row<CMSG_SYN_AWARD_INFO>("ExpeditionAwards_705"),
-        row<CMSG_FAVORITE_INFO_RETURN>("Favorites_711", expectTheStatedFavoritesAtMost),
-        row<CMSG_UPDATE_FAVORITE_RETURN>("UpdatedFavorite_713", expectTheStatedFavoritesAtMost),
-        row<CMSG_SYN_ALL_COMPLETE_GUIDE>("TutorialsDone_721", expectTheScriptsTutorialsAtMost),
-        row<CMSG_LEAGUE_LATEST_RETURN>("LeagueLatest_731", expectTheNewestLeagueEventsOnly),
         {knownIds<&CMSG_LEAGUE_LATEST_RETURN::entries, &LeagueLatestInfo::type, leagueEventKinds>(
             "KnownLeagueLatest_731", expectTheNewestLeagueEventsOnly)},
-        row<CMSG_STATUS_INFO>("Boosts_740"),
         {knownIds<&CMSG_STATUS_INFO::boosts, &MSG_STATUS_INFO::buffId, idsOf<Named::Boosts>>("KnownBoosts_740")},
-        row<CMSG_STATUS_EXTRA_INFO>("BoostCoolDowns_742"),
-        row<CMSG_SYNC_LAND_BATTLE>("RealmBattles_751"),
-        row<CMSG_SYNC_CYCLE_ACTION>("CycleEventDetail_753"),
         row<CMSG_SYNC_CYCLE_ACTION, KnownEventDetail>("KnownCycleEventDetail_753", expectTheTablesTaskKindsOnce),
-        row<CMSG_SYNC_CYCLE_ACTION_ID>("CycleEvents_754", expectTheTablesEventsAndEachNoticeOnce),
         row<CMSG_SYNC_CYCLE_ACTION_ID, KnownEvents>("KnownCycleEvents_754", expectTheTablesEventsAndEachNoticeOnce),
-        row<CMSG_DOMINION_LATEST_RETURN>("TerritoryNews_761", expectTheNewsInViewOnly),
-        row<CMSG_GIFTPACK_INFO>("GiftPacks_780"),
-        row<CMSG_GIFTPACK_POP>("GiftPackPop_781"),
-        row<CMSG_HERO_AUTO_RECRUIT_AT_DEFEND_FLAG>("AutoRecruit_801"),
-        row<CMSG_SYN_CLOSE_PUSH>("ClosedNotices_820"),
-        row<CMSG_SYN_FIGHT_RECORD>("WatchTower_826"),
-        row<CMSG_LEAGUE_RANK_RETURN>("LeagueRanks_841"),
-        row<CMSG_LEAGUE_NPC_TIP>("LeagueNpcTip_842", expectTheStatedNoticesWaitingAtMost),
-        row<CMSG_LEAGUE_RANK_RESPONSE>("LeagueColours_844"),
-        row<CMSG_RESPONSE_BUILDUP_BATTLE_MOVE_TIME>("RallyMoveTimes_873"),
-        row<CMSG_SYN_ALL_DAILY>("Dailies_891"),
         {knownIds<&CMSG_SYN_ALL_DAILY::tasks, &DailyData::type, idsOf<Named::DailyKinds>>("KnownDailies_891")},
-        row<CMSG_NOTICE_GET>("RareFind_898", expectTheStatedNoticesWaitingAtMost),
-        row<CMSG_SYN_ALL_PVE>("Campaign_901"),
-        row<CMSG_SYN_ONE_PVE>("CampaignStage_906"),
-        row<CMSG_PVE_FIGHT_RESULT>("CampaignFight_903"),
-        row<CMSG_SYN_AUTO_PVE_FIGHT>("CampaignSweep_905"),
-        row<CMSG_SYN_CHAPTER_REWARD>("ChapterRewards_908"),
-        row<CMSG_SYN_ALL_EQUIP>("Equipment_917", expectTheTablesPiecesOnly),
         row<CMSG_SYN_ALL_EQUIP, KnownPieces>("KnownEquipment_917", expectOneListOfPieces),
-        row<CMSG_UPDATE_ONE_EQUIP>("OnePiece_918", expectTheTablesPiecesOnly),
         row<CMSG_UPDATE_ONE_EQUIP, KnownPiece>("KnownPiece_918", expectTheStatedPiecesAtMost),
-        row<CMSG_EQUIP_OPERATE_RESULT>("ForgeResult_920", expectTheForgedPieceShown),
-        row<CMSG_SYN_NEWBIE_CHARGE>("NewcomerCharge_931"),
-        row<CMSG_NEWBIE_CHARGE_REWARDED>("NewcomerChargeTaken_933", expectTheLastNewcomerTierRefused),
-        row<CMSG_SYN_NEWBIE_INVEST>("NewcomerInvest_935"),
-        row<CMSG_NEWBIE_INVEST_REWARDED>("NewcomerInvestTaken_937", expectTheLastNewcomerInvestmentRefused),
-        row<CMSG_SYN_NEWBIE_FLOWER>("NewcomerFlowers_944"),
-        row<CMSG_SYN_DROP_REWARD>("Drops_960"),
-        row<CMSG_RESPONSE_LEAGUE_QUEST_LIST_INFO>("LeagueQuests_972"),
         {knownIds<&CMSG_RESPONSE_LEAGUE_QUEST_LIST_INFO::quests,
                   &CMSG_RESPONSE_LEAGUE_QUEST_LIST_INFO::SQuestInfoEx::questId, idsOf<Named::LeagueQuests>>(
             "KnownLeagueQuests_972")},
-        row<CMSG_RESPONSE_LEAGUE_QUEST_AWARD_INFO>("LeagueQuestAwards_974"),
-        row<CMSG_RESPONSE_LEAGUE_MEMBER_QUEST_INFO>("LeagueMemberQuests_985"),
-        row<CMSG_MATCH_DOMINION_INFO>("ExpeditionMatch_991"),
-        row<CMSG_SYNC_LEAGUE_INCOME_REWARD>("LeagueIncome_1010"),
-        row<CMSG_SYNC_LEAGUE_PLUNDER_REWARD>("LeaguePlunder_1011"),
     });
     return all;
+}
+
+/// The frames of every text as long as the frame lets them be, each beginning with a number never sent before, and
+/// every list with one element: a store that keeps its records' texts whole grows by a frame's bytes a record.
+template <class Message>
+class LongTextFrames {
+public:
+    sandbox::Frame operator()(uint64_t& next) const
+    {
+        if (m_bytes == 0)
+            m_bytes = longestText();
+        return filled(next, m_bytes);
+    }
+
+    /// Whether the message holds a text that its field list fills.
+    static bool holdsAText()
+    {
+        uint64_t scratch = kScratchIds;
+        return filled(scratch, 1).size() != filled(scratch, 64).size();
+    }
+
+private:
+    static sandbox::Frame filled(uint64_t& next, size_t textBytes)
+    {
+        Message message;
+        NeverRepeatingFiller filler(next, 1, Kinds::Known, textBytes);
+        message.fields(filler);
+        return message.toFrame();
+    }
+
+    /// The longest text that every text of the message may have for the frame to fit.
+    static size_t longestText()
+    {
+        uint64_t scratch = kScratchIds;
+        size_t fits = 1, fails = wire::kMaxFrameSize;
+        while (fails - fits > 1) {
+            const size_t middle = (fits + fails) / 2;
+            (filled(scratch, middle).empty() ? fails : fits) = middle;
+        }
+        return fits;
+    }
+
+    static constexpr uint64_t kScratchIds = 3'000'000'000;
+    mutable size_t m_bytes = 0;
+};
+
+/// Frames of an eighth of the largest frame, or of the whole frame for a message whose smallest is larger.
+template <class Message>
+std::function<sandbox::Frame(uint64_t&)> fullFrames(Kinds kinds)
+{
+    return [eighth = FullFrames<Message>(kinds, kFrameBytes), whole = FullFrames<Message>(kinds)](uint64_t& next) {
+        sandbox::Frame frame = eighth(next);
+        return frame.empty() ? whole(next) : frame;
+    };
+}
+
+/// The shapes written by hand, by the id of the message whose frames they make.
+const std::multimap<uint16_t, const Row*>& writtenShapesById()
+{
+    static const std::multimap<uint16_t, const Row*> all = [] {
+        std::multimap<uint16_t, const Row*> byId;
+        for (const Row& shape : writtenShapes()) {
+            uint64_t scratch = 3'000'000'000;
+            byId.emplace(sandbox::frameId(shape.frame(scratch)), &shape);
+        }
+        return byId;
+    }();
+    return all;
+}
+
+template <class Message>
+const std::vector<Row>& shapesOf(const char* name)
+{
+    static const std::vector<Row> shapes = [name] {
+        const auto check = checks().find(Message::kId);
+        const Check checked = check == checks().end() ? Check{} : check->second;
+        std::vector<Row> all{{name, fullFrames<Message>(Kinds::Known), checked}};
+        if (FullFrames<Message>::namesKinds())
+            all.push_back({std::string(name) + "_NewKinds", fullFrames<Message>(Kinds::NeverRepeating), checked});
+        if (LongTextFrames<Message>::holdsAText())
+            all.push_back({std::string(name) + "_LongTexts", LongTextFrames<Message>{}, checked});
+        const auto [first, last] = writtenShapesById().equal_range(Message::kId);
+        for (auto written = first; written != last; ++written)
+            all.push_back(*written->second);
+        return all;
+    }();
+    return shapes;
+}
+
+} // namespace
+
+const std::vector<SweptMessage>& levelSweepMessages()
+{
+#define SWEPT(group, Type)                                                                                             \
+    SweptMessage{#group, #Type, Type::kId, []() -> const std::vector<Row>& { return shapesOf<Type>(#Type); }},
+    static const std::vector<SweptMessage> all = {EVERY_MESSAGE(SWEPT)};
+#undef SWEPT
+    return all;
+}
+
+std::vector<std::string> levelSweepGroups()
+{
+    std::set<std::string> names;
+    for (const SweptMessage& message : levelSweepMessages())
+        names.insert(message.group);
+    return {names.begin(), names.end()};
+}
+
+std::vector<const SweptMessage*> handledMessagesOf(const std::string& group, const std::vector<uint16_t>& handled)
+{
+    std::vector<const SweptMessage*> found;
+    for (const SweptMessage& message : levelSweepMessages()) {
+        if (message.group == group && std::binary_search(handled.begin(), handled.end(), message.id))
+            found.push_back(&message);
+    }
+    return found;
+}
+
+int levelSweepFramesAShape()
+{
+    static const int frames = static_cast<int>(StressJourney::setting("LEVEL_SWEEP_FRAMES", 300));
+    return frames;
 }
