@@ -31,6 +31,7 @@
 #include "config/text/TextConfigManager.h"
 #include "data/chat/ChatManager.h"
 #include "data/city/CBuildingDataManager.h"
+#include "data/city/COpeatorBuilding.h"
 #include "data/city/COpenAreaManager.h"
 #include "data/city/CWorkerManger.h"
 #include "data/daily/CDailySignManager.h"
@@ -58,6 +59,7 @@
 #include "data/march/HeroQueueDataManager.h"
 #include "data/march/OwnMarchManager.h"
 #include "data/player/CLogicStateManager.h"
+#include "data/player/CSetingManager.h"
 #include "data/player/CUserManager.h"
 #include "data/pve/CPveManager.h"
 #include "data/science/CScienceManager.h"
@@ -67,6 +69,7 @@
 #include "data/shop/CTokenShopManager.h"
 #include "data/shop/CTradeManager.h"
 #include "data/shop/CWishPoolManager.h"
+#include "data/troops/CFairyCureNotice.h"
 #include "data/troops/CFairyManager.h"
 #include "data/troops/CSacrificeManager.h"
 #include "data/troops/CTrapManager.h"
@@ -138,6 +141,7 @@ void createCoreManagers()
     TextConfigManager::singleton()->initFromFile(TextConfigManager::eConfigFileType::Main,
                                                  CSystemEnvironment::singleton()->getCurLanguage());
     CUserManager::singleton();
+    CSetingManager::singleton();
     CKeepLive::singleton();
     ItemManager::singleton();
     CScienceManager::singleton();
@@ -172,6 +176,7 @@ void createTroopAndDailyManagers()
     CWorkerManger::singleton();
     CModelConfig::singleton();
     CFairyManager::singleton();
+    CFairyCureNotice::singleton();
     CCityPlusManager::singleton();
     LeagueHelpDataManager::singlton();
     CDailySignManager::singleton();
@@ -185,6 +190,7 @@ void createTroopAndDailyManagers()
 void createCityAndMapManagers()
 {
     COpenAreaManager::singleton();
+    COpeatorBuilding::singleton();
     CBuildingDataManager::singleton();
     CLordHeadConfig::singleton();
     CLeagueTechConfig::singleton();
