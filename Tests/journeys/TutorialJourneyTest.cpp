@@ -55,14 +55,15 @@ TEST_F(TutorialJourney, WithAScriptThatCannotBeReadTheGameSaysWhichFileAndEveryB
 {
     // The buttons that the tutorials bring come again through the script's functions, once their tutorials are done.
     TestFiles::putAsset("resource/xml/tutorial.xml", "");
+    // The sandbox server, which shares this process, reads the script too and says so in a line of its own.
     std::vector<std::string> lines;
     engine::setLogSink([&](std::string_view line) {
-        if (line.find("tutorial.xml") != std::string_view::npos)
+        if (line.find("tutorial.xml") != std::string_view::npos && line.starts_with("the tutorial script "))
             lines.emplace_back(line);
     });
     enterAsNewPlayer();
     engine::setLogSink({});
-    ASSERT_EQ(lines.size(), 1U);
+    ASSERT_EQ(lines.size(), 1U) << testing::PrintToString(lines);
     EXPECT_NE(lines.front().find("/assets/resource/xml/tutorial.xml could not be read: it is empty"), std::string::npos)
         << lines.front();
     EXPECT_FALSE(runner().isInAnyTutorial());
