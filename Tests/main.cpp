@@ -5,6 +5,10 @@
 
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 /// Fails a test that met a missing layout, control, picture or text id. A test that provokes one on purpose
@@ -37,5 +41,11 @@ int main(int argc, char** argv)
     testing::UnitTest::GetInstance()->listeners().Append(new MissingResourceCheck);
     testing::UnitTest::GetInstance()->listeners().Append(new TestFilesCleanUp);
     const TestFiles files;
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+#if defined(__SANITIZE_ADDRESS__)
+    // The leak check runs here, while the threads that the libraries started still stand idle, rather than among the
+    // exit handlers that wind them down, where its stopping of every thread now and then met one half gone.
+    __lsan_do_leak_check();
+#endif
+    return result;
 }
