@@ -3,6 +3,7 @@
 #include "Engine/io/FileSystem.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/StateStore.h"
+#include "Tests/data/ChatStoreLine.h"
 #include "Tests/support/TestFiles.h"
 #include "Tests/support/game/FaultyDisk.h"
 #include "app/settings/CSystemEnvironment.h"
@@ -196,19 +197,7 @@ const KeptFile kKeptFiles[] = {
              read.values.insert(static_cast<int64_t>(id));
          return read;
      }},
-    {"the chat store", "chat.db", Keeps::EverySave,
-     [](int64_t id) {
-         ChatDBUtil& store = *ChatDBUtil::singleton();
-         store.openDB("chat.db");
-         store.createTable("chat7");
-         ChatHistory message;
-         message.un64Id = static_cast<uint64_t>(id);
-         message.un64SenderId = 5;
-         message.eChannel = ChatChannel::Personal;
-         message.strContent = "line " + std::to_string(id);
-         store.insertData(5, message);
-         store.closeDB();
-     },
+    {"the chat store", "chat.db", Keeps::EverySave, [](int64_t id) { saveChatLine(id, "line " + std::to_string(id)); },
      [] {
          Read read;
          // As the chat store reads it: its table is made where there is none.

@@ -1,6 +1,7 @@
 #include "Engine/core/Log.h"
 #include "Engine/io/FileSystem.h"
 #include "Sandbox/server/StateStore.h"
+#include "Tests/data/ChatStoreLine.h"
 #include "Tests/support/TestFiles.h"
 #include "Tests/support/game/FaultyDisk.h"
 #include "data/chat/ChatDBUtil.h"
@@ -67,19 +68,7 @@ const Store kStores[] = {
              ids.insert(static_cast<int64_t>(id));
          return ids;
      }},
-    {"the chat store", "chat.db",
-     [](int64_t id) {
-         ChatDBUtil& store = *ChatDBUtil::singleton();
-         store.openDB("chat.db");
-         store.createTable("chat7");
-         ChatHistory message;
-         message.un64Id = static_cast<uint64_t>(id);
-         message.un64SenderId = 5;
-         message.eChannel = ChatChannel::Personal;
-         message.strContent = "message " + std::to_string(id);
-         store.insertData(5, message);
-         store.closeDB();
-     },
+    {"the chat store", "chat.db", [](int64_t id) { saveChatLine(id, "message " + std::to_string(id)); },
      [] {
          LocalDatabase reader;
          std::set<int64_t> ids;

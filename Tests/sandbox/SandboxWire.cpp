@@ -3,6 +3,7 @@
 #include "Engine/core/Clock.h"
 #include "Sandbox/server/StateStore.h"
 #include "Sandbox/server/features/League.h"
+#include "net/messages/chat.h"
 #include "net/messages/league.h"
 
 #include <algorithm>
@@ -12,6 +13,21 @@
 #include <unistd.h>
 
 namespace sandbox {
+
+std::optional<bool> sendChatLine(WireClient& client, const CMSG_CHAT_SEND& line)
+{
+    client.send(line);
+    for (int round = 0; round < WireClient::kPatience; ++round) {
+        client.drain(1);
+        for (const auto& confirmed : client.takenOf<CMSG_CHAT_SEND_RETURN>())
+            if (confirmed.sendKey == line.sendKey)
+                return true;
+        for (const auto& refused : client.takenOf<CMSG_CHAT_ERROR>())
+            if (refused.sendKey == line.sendKey)
+                return false;
+    }
+    return std::nullopt;
+}
 namespace {
 
 /// What every login changes: the tokens it hands out.

@@ -15,7 +15,13 @@
 #include <utility>
 #include <vector>
 
+struct CMSG_CHAT_SEND;
+
 namespace sandbox {
+
+/// Sends a chat line as the game does and waits for the server's answer to its key: true when the line is taken,
+/// false when it is refused with the chat's error message, nothing when no answer comes.
+std::optional<bool> sendChatLine(WireClient& client, const CMSG_CHAT_SEND& line);
 
 /// A sandbox server on the virtual clock, with the sample content, keeping its states in a scratch file, for tests
 /// that speak to it over the wire as an outside client would. After each test the server is restarted as a new

@@ -32,18 +32,10 @@ protected:
         line.receiverId = receiver;
         line.content = content;
         line.language = 1;
-        client.send(line);
-        for (int round = 0; round < WireClient::kPatience; ++round) {
-            client.drain(1);
-            for (const auto& confirmed : client.takenOf<CMSG_CHAT_SEND_RETURN>())
-                if (confirmed.sendKey == m_key)
-                    return true;
-            for (const auto& refused : client.takenOf<CMSG_CHAT_ERROR>())
-                if (refused.sendKey == m_key)
-                    return false;
-        }
-        ADD_FAILURE() << "line " << m_key << " got no answer";
-        return std::nullopt;
+        const std::optional<bool> answer = sendChatLine(client, line);
+        if (!answer)
+            ADD_FAILURE() << "line " << m_key << " got no answer";
+        return answer;
     }
 
     uint32_t m_key = 0;

@@ -20,17 +20,7 @@ std::optional<bool> shared(WireClient& client, uint32_t key, const std::string& 
     line.channel = ChatChannel::World;
     line.language = 1;
     line.extend = extension;
-    client.send(line);
-    for (int round = 0; round < WireClient::kPatience; ++round) {
-        client.drain(1);
-        for (const auto& confirmed : client.takenOf<CMSG_CHAT_SEND_RETURN>())
-            if (confirmed.sendKey == key)
-                return true;
-        for (const auto& refused : client.takenOf<CMSG_CHAT_ERROR>())
-            if (refused.sendKey == key)
-                return false;
-    }
-    return std::nullopt;
+    return sendChatLine(client, line);
 }
 
 /// Whether any line the client has taken carries the extension.

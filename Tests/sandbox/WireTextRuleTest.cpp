@@ -41,17 +41,7 @@ protected:
         line.channel = ChatChannel::World;
         line.content = content;
         line.language = 1;
-        client.send(line);
-        for (int round = 0; round < WireClient::kPatience; ++round) {
-            client.drain(1);
-            for (const auto& confirmed : client.takenOf<CMSG_CHAT_SEND_RETURN>())
-                if (confirmed.sendKey == m_key)
-                    return true;
-            for (const auto& refused : client.takenOf<CMSG_CHAT_ERROR>())
-                if (refused.sendKey == m_key)
-                    return false;
-        }
-        return std::nullopt;
+        return sendChatLine(client, line);
     }
 
     /// The lines of others that the client has heard since it last forgot.
