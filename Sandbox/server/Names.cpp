@@ -1,5 +1,6 @@
 #include "Sandbox/server/Names.h"
 
+#include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -219,11 +220,15 @@ std::string lookAlikeKey(std::string_view name)
 std::vector<std::string> lookAlikeKeys(std::string_view name)
 {
     const icu::UnicodeString written = icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), name.size()));
+    // Folded first, a capital I is an "i"; as written, its look is an "l". In capitals a small i or l is one too, so
+    // that "Aldrlc" meets "ALDRIC", whose I looks like the l, as its skeleton says.
+    icu::UnicodeString capitals = written;
+    capitals.toUpper(icu::Locale::getRoot());
     std::vector<std::string> keys{keyOf(written)};
-    // Folded first, a capital I is an "i"; as written, its look is an "l".
-    std::string asWritten = keyOf(skeletonOf(written));
-    if (asWritten != keys.front())
-        keys.push_back(std::move(asWritten));
+    for (std::string key : {keyOf(skeletonOf(written)), keyOf(skeletonOf(capitals))}) {
+        if (std::find(keys.begin(), keys.end(), key) == keys.end())
+            keys.push_back(std::move(key));
+    }
     return keys;
 }
 

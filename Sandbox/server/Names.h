@@ -47,8 +47,9 @@ std::string foldedName(std::string_view name);
 /// when it has neither: "Aldric" in capitals, in full-width letters, with a Cyrillic "А", an accent or a blank behind
 /// it all have that of "Aldric".
 std::string lookAlikeKey(std::string_view name);
-/// That key, and the same taken from the skeleton of the name as written where the two differ: folded first, a
-/// capital I is an "i", while it looks like an "l", so that "AIdric" meets "Aldric" and "BIK" meets "BLK" only so.
+/// That key, and the same taken from the skeleton of the name as written and from that of the name in capitals where
+/// they differ: folded first, a capital I is an "i", while it looks like an "l", so that "AIdric" meets "Aldric" and
+/// "BIK" meets "BLK" only so; in capitals a small i is an I, and so an "l", so that "Aldrlc" meets "Aldric".
 std::vector<std::string> lookAlikeKeys(std::string_view name);
 /// Whether two names share a key, so that whichever came second is taken.
 bool looksAlike(std::string_view name, std::string_view other);

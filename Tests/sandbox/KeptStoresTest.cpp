@@ -1,8 +1,10 @@
 #include "Engine/core/Log.h"
 #include "Sandbox/server/KeptTypeNames.h"
+#include "Sandbox/server/Names.h"
 #include "Sandbox/server/StateStore.h"
 #include "Tests/sandbox/SandboxWire.h"
 #include "Tests/support/game/FaultyDisk.h"
+#include "net/messages/player.h"
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
@@ -233,6 +235,31 @@ TEST_F(KeptStores, DISABLED_WriteTheStoreOfToday)
     ASSERT_EQ(sqlite3_open(path.c_str(), &connection), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(connection, ("vacuum into '" + target + "'").c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(connection);
+}
+
+TEST_F(KeptStores, ANameListedBeforeItsKeyInCapitalsIsHeldApartByThatKeyToo)
+{
+    const auto rename = [](WireClient& client, const std::string& name) {
+        CMSG_CHANGE_NAME_REQUEST request;
+        request.payment = CMSG_CHANGE_NAME_REQUEST::Payment::Gold;
+        request.name = name;
+        client.send(request);
+        const auto reply = client.await<CMSG_CHANGE_NAME_RETURN>(30);
+        return reply ? reply->result : -1;
+    };
+    engine::setLogSink([](std::string_view) {});
+    ASSERT_EQ(rename(*logIn(1002), "Kira"), CMSG_CHANGE_NAME_RETURN::Result::Done);
+    // A server of before listed "Kira" by its one key of the time; "KIRA", whose I looks like an l, gave none.
+    server.restart();
+    StateWriter before;
+    std::map<std::string, int64_t> owners{{lookAlikeKey("Kira"), 1002}};
+    before(kept(owners));
+    keepRow("lord name keys", 1, before.bytes());
+    server.restart();
+    const auto renamer = logIn(1003);
+    EXPECT_EQ(rename(*renamer, "Klra"), CMSG_CHANGE_NAME_RETURN::Result::Taken) << "while Kira is away";
+    EXPECT_EQ(rename(*renamer, "Kira"), CMSG_CHANGE_NAME_RETURN::Result::Taken);
+    EXPECT_EQ(rename(*renamer, "Brannoc"), CMSG_CHANGE_NAME_RETURN::Result::Done);
 }
 
 TEST_F(KeptStores, AnOlderBodyIsReadByItsStepAndOneThatCannotBeReadIsSetAside)

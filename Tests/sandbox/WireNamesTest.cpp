@@ -57,6 +57,7 @@ TEST_F(WireNames, ANameIsRefusedWhenAnotherBearsItInAnyCaseOrWhenItCannotStandAs
         {"the first name of an account to come", "Lord 77", Result::Taken},
         {"the first name of an account to come, with a Greek o", "L\xCE\xBFrd 2006", Result::Taken},
         {"another player's with a capital I for its l", "AIdric", Result::Taken},
+        {"another player's with a small l for its i", "Aldrlc", Result::Taken},
         {"a lord's of the sample world", "OSRIC", Result::Taken},
         {"another kingdom's king's", "wendeline", Result::Taken},
         {"with a NUL byte", std::string("Ali\0ce", 6), Result::Illicit},
@@ -317,6 +318,12 @@ TEST_F(WireNames, EveryNamingPathRefusesANameThatCannotStandAndTakesOneThatLooks
          [](std::string name) {
              std::ranges::replace_if(
                  name, [](char c) { return c == 'l' || c == 'L'; }, 'I');
+             return name;
+         },
+         true},
+        {"with a small l for each i",
+         [](std::string name) {
+             std::ranges::replace(name, 'i', 'l');
              return name;
          },
          true},

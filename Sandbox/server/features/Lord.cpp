@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 namespace sandbox {
 namespace {
@@ -200,10 +201,19 @@ void sendOtherDetail(Player& player, const CMSG_GET_OTHER_EXTRA_ATTRIBUTE& reque
 /// Every account's name, by its look-alike key, with the account that bears it, so that no two players bear names
 /// that a reader could take for one another, online or not.
 struct LordNameKeys {
-    static constexpr KeptName kKeptName{"lord name keys", 1};
+    static constexpr KeptName kKeptName{"lord name keys", 2};
     std::map<std::string, int64_t> owners;
+    /// Kept before the names in capitals gave a key of their own: each owner's name is listed again by every key.
+    bool keyedAfresh = true;
 
     void fields(auto& io) { io(kept(owners)); }
+    void readVersion(int version, StateReader& in)
+    {
+        if (version != 1)
+            return;
+        in(kept(owners));
+        keyedAfresh = false;
+    }
 };
 
 /// The same by the names' case alone, as a store kept before names were compared by their look: read once, to list
@@ -217,7 +227,20 @@ struct LordNames {
 
 std::map<std::string, int64_t>& nameOwners(Server& server)
 {
-    auto& owners = server.state<LordNameKeys>().owners;
+    auto& keys = server.state<LordNameKeys>();
+    auto& owners = keys.owners;
+    if (!keys.keyedAfresh) {
+        std::set<int64_t> accounts;
+        for (const auto& [key, accountId] : owners)
+            accounts.insert(accountId);
+        for (const int64_t accountId : accounts) {
+            if (Player* const owner = server.knownPlayer(accountId)) {
+                for (const std::string& key : lookAlikeKeys(owner->state<Lord>().name))
+                    owners.try_emplace(key, accountId);
+            }
+        }
+        keys.keyedAfresh = true;
+    }
     auto& before = server.state<LordNames>().owners;
     if (!before.empty()) {
         for (const auto& [folded, accountId] : before) {
