@@ -1,5 +1,6 @@
 #include "Engine/core/Clock.h"
 #include "Engine/core/Log.h"
+#include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/features/GiftPacks.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/sandbox/SandboxWire.h"
@@ -231,17 +232,45 @@ TEST_F(WireSaves, AReadThatFailsIsNeverTakenForNothingKept)
 TEST_F(WireSaves, ALoginWhoseStatesCannotBeReadIsRefusedAndItsKeyKept)
 {
     useFaultyDisk();
+    constexpr const char* kSecret = "4f1c0a9e7b2d4c6e8a0b1c2d3e4f5a6b";
+    setStoreSecret(server, kSecret);
     logIn(1001);
     server.restart();
+    // How many refusals the lines with `part` told, each line a count once a second or one refusal.
+    const auto told = [this](const std::string& part) {
+        int count = 0;
+        for (const std::string& line : lines) {
+            if (line.find(part) == line.npos)
+                continue;
+            const size_t times = line.rfind(" (");
+            count += line.ends_with(" times)") ? std::atoi(line.c_str() + times + 2) : 1;
+        }
+        return count;
+    };
+    constexpr int kTries = 40;
     for (const unsigned fault : {FaultyDisk::kLockedElsewhere, FaultyDisk::kReadError}) {
         SCOPED_TRACE(fault);
         lines.clear();
         FaultyDisk::fail(fault);
         // Neither its own key nor another may pass: one would be taken for a new account's and bound over his own.
-        EXPECT_FALSE(connect()->logIn(1001, keyOf(1001)));
+        for (int login = 1; login < kTries; ++login)
+            EXPECT_FALSE(connect()->logIn(1001, keyOf(1001)));
         EXPECT_FALSE(connect()->logIn(1001, "another key"));
-        EXPECT_GE(linesWith("refused a login as 1001, as the store cannot be read"), 1)
-            << testing::PrintToString(lines);
+        // The store is asked to tell of a purchase again, as long as the account cannot be read.
+        for (int notice = 0; notice < kTries; ++notice) {
+            const auto reply = webPost("/store/paid", std::string("account=1001&product=1004&purchase=order-") +
+                                                          std::to_string(notice) + "&secret=" + kSecret);
+            ASSERT_TRUE(reply);
+            EXPECT_EQ(reply->status, 503);
+        }
+        // Each refusal is counted, and the counts told once a second, not a line each.
+        tellTallies(true);
+        const std::string login = "refused a login, as the store cannot read the account's states";
+        const std::string notice = "refused a store notice, as the store cannot read the account's states";
+        EXPECT_EQ(told(login), kTries) << testing::PrintToString(lines);
+        EXPECT_EQ(told(notice), kTries) << testing::PrintToString(lines);
+        EXPECT_LE(linesWith(login), 3) << testing::PrintToString(lines);
+        EXPECT_LE(linesWith(notice), 3) << testing::PrintToString(lines);
         FaultyDisk::heal();
         server.restart();
     }

@@ -211,9 +211,8 @@ HttpReply payFromStore(Server& server, const StoreNotice& notice, const HttpRequ
     const HttpReply notKept{storeResult(1), kUnavailable};
     const int64_t accountId = std::stoll(account);
     if (server.account(accountId) == Server::Account::Unread) {
-        engine::log("sandbox server: a store notice for account %lld, whose states cannot be read (%s); the store is "
-                    "asked to tell again",
-                    static_cast<long long>(accountId), server.stateFailure().c_str());
+        tally("refused a store notice, as the store cannot read the account's states (" + server.stateFailure() +
+              "); the store is asked to tell again");
         return notKept;
     }
     Player* player = server.knownPlayer(accountId);

@@ -169,12 +169,12 @@ int64_t answerTime(Server& server, int64_t accountId, bool right)
     return wrong.answerAtMillis;
 }
 
-/// A login of an account whose states the store cannot read now is refused, and said, never taken for a new one's.
-void refuseUnread(Server& server, int64_t accountId)
+/// A login of an account whose states the store cannot read now is refused, and counted, never taken for a new
+/// one's. The count is one kind whatever the account, as a client that logs in again and again makes it grow.
+void refuseUnread(Server& server)
 {
-    engine::log("sandbox server: refused a login as %lld, as the store cannot be read (%s); it may log in once a "
-                "read works",
-                static_cast<long long>(accountId), server.stateFailure().c_str());
+    tally("refused a login, as the store cannot read the account's states (" + server.stateFailure() +
+          "); it may log in once a read works");
 }
 
 /// The account that the key opens, made by this login when the server has never seen it; null when the key is
@@ -201,7 +201,7 @@ Player* admit(Server& server, Connection& connection, int64_t accountId, const s
     // A key that could not be read is no key kept: the account's own would be refused from then on, and any other
     // taken.
     if (player->hasUnread()) {
-        refuseUnread(server, accountId);
+        refuseUnread(server);
         return nullptr;
     }
     if (bound.digest.empty()) {
@@ -239,7 +239,7 @@ void logIn(Server& server, Connection& connection, const CMSG_LOGIN& request)
         reply.result = CMSG_LOGIN_RETURN::Result::Failed;
     const Server::Account known = server.account(request.accountId);
     if (reply.result == CMSG_LOGIN_RETURN::Result::Accepted && known == Server::Account::Unread) {
-        refuseUnread(server, request.accountId);
+        refuseUnread(server);
         reply.result = CMSG_LOGIN_RETURN::Result::Failed;
     }
     const bool makesAccount =
