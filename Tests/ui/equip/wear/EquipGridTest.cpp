@@ -5,6 +5,7 @@
 #include "Tests/support/game/UiTest.h"
 #include "UI/equip/strengthen/EquipPrices.h"
 #include "UI/equip/strengthen/HeroEquipLvUp.h"
+#include "UI/equip/wear/EquipPieceTable.h"
 #include "UI/equip/wear/HeroEquipClickDeatailInfo.h"
 #include "UI/equip/wear/HeroEquipStore.h"
 #include "UI/equip/wear/HeroEquipWearCell.h"
@@ -132,6 +133,56 @@ TEST_F(EquipCells, AGridRowShowsItsShareOfTheListWithTheChosenOneLit)
     cell->showChoiceEffect(1);
     cell->showChoiceEffect(4);
     EXPECT_TRUE(isShown("m_pImgEffect_2")) << "past the fourth nothing changes";
+}
+
+// The catalogue and a slot's store share one table: each tells it what a tap chooses and which buttons a detail
+// carries, and the table does the rest alike for both.
+TEST_F(EquipCells, APieceTableUnfoldsTheChosenPieceUnderItsRowAndDressesOnlyAPieceTheTablesKnow)
+{
+    engine::Node* const panel = placed(engine::create<engine::Node>());
+    panel->setContentSize({600, 900});
+    int dressed = 0;
+    std::vector<std::pair<int, int>> taps;
+    EquipPieceTable pieces;
+    pieces.create(panel, {.catalogue = false,
+                          .onTap = [&](int row, int column) { taps.emplace_back(row, column); },
+                          .dressDetail = [&](HeroEquipClickDeatailInfo&) { ++dressed; }});
+    ASSERT_NE(pieces.table(), nullptr);
+    pieces.list(swords(6), EquipType::Weapon);
+    pieces.table()->reloadData();
+    EXPECT_EQ(pieces.table()->getRowCount(), 2);
+
+    ASSERT_TRUE(pieces.grid().tap(0, 1));
+    pieces.selected() = pieces.pieces()[1];
+    pieces.table()->reloadData();
+    ASSERT_EQ(pieces.table()->getRowCount(), 3);
+    EXPECT_EQ(dressed, 1);
+    engine::TableViewCell* const unfolded = pieces.table()->cellAtIndex(1);
+    ASSERT_NE(unfolded, nullptr);
+    engine::Node* const wrapper = unfolded->getChildByTag(kGridHolderTag);
+    ASSERT_NE(wrapper, nullptr);
+    EXPECT_EQ(wrapper->getChildByTag(EquipPieceTable::kDetailTag), pieces.detail());
+    EXPECT_FLOAT_EQ(pieces.detail()->getPositionX(), 300) << "centred across the panel";
+    EXPECT_EQ(pieces.tableCellSizeForIndex(pieces.table(), 1).height,
+              pieces.detail()->getDolayOutSize(pieces.selected()).height);
+
+    // The row under the detail shows the grid's second row, and a tap on it reaches the owner as that row.
+    engine::TableViewCell* const below = pieces.table()->cellAtIndex(2);
+    ASSERT_NE(below, nullptr);
+    auto* const row =
+        dynamic_cast<HeroEquipWearCell*>(below->getChildByTag(kGridHolderTag)->getChildByTag(kGridHolderTag));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getRow(), 1);
+    EXPECT_EQ(iconsIn(*row), 2);
+    tap(row->getNodeEquip(1)->getChildren().front().get());
+    EXPECT_EQ(taps, (std::vector<std::pair<int, int>>{{1, 1}}));
+
+    // A piece that the tables lack unfolds the detail as it was, with none of the owner's buttons.
+    pieces.selected().configID = 999'999;
+    pieces.table()->reloadData();
+    EXPECT_EQ(dressed, 1);
+    EXPECT_EQ(pieces.table()->cellAtIndex(1)->getChildByTag(kGridHolderTag)->getChildByTag(EquipPieceTable::kDetailTag),
+              pieces.detail());
 }
 
 TEST_F(EquipCells, TheDetailRowListsItsAttributesGrowsWithThemAndReplacesItsIcon)

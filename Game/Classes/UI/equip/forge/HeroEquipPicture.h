@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Engine/widgets/TableView.h"
-#include "UI/equip/wear/EquipGrid.h"
+#include "UI/equip/wear/EquipPieceTable.h"
 #include "UI/framework/TabBar.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "config/enums/EquipType.h"
@@ -13,11 +12,10 @@
 namespace engine {
 class Button;
 }
-class HeroEquipClickDeatailInfo;
 
 /// The catalogue: every piece of the highest quality that the table has for one slot type, owned or not, four to a
 /// row. A tapped piece unfolds its detail under its row, from which it is forged or compared.
-class HeroEquipPicture : public IUniqueDialog<HeroEquipPicture>, public engine::TableViewDataSource {
+class HeroEquipPicture : public IUniqueDialog<HeroEquipPicture> {
 public:
     static constexpr int kListedQuality = 4;
 
@@ -26,7 +24,6 @@ public:
     };
 
     HeroEquipPicture() = default;
-    ~HeroEquipPicture() override;
 
     const char* getUIFilePath() const override { return "ui/hero_interface_equipment_warehouse_preview.csb"; }
     /// Only the first show chooses the type; a show without data starts with weapons.
@@ -43,15 +40,11 @@ public:
 
     bool getWidgetAsync(const std::string& name, const WidgetCallback& callback) override;
 
-    int numberOfCellsInTableView(engine::TableView* table) override;
-    engine::Size tableCellSizeForIndex(engine::TableView* table, int index) override;
-    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int index) override;
-
     int getType() const { return m_type; }
-    const std::vector<EquipData>& getList() const { return m_list; }
-    const EquipDetailGrid& getGrid() const { return m_grid; }
-    const EquipData& getSelectedRecord() const { return m_selectedRecord; }
-    engine::TableView* getTable() const { return m_table; }
+    const std::vector<EquipData>& getList() const { return m_pieces.pieces(); }
+    const EquipDetailGrid& getGrid() const { return m_pieces.grid(); }
+    const EquipData& getSelectedRecord() const { return m_pieces.selected(); }
+    engine::TableView* getTable() const { return m_pieces.table(); }
 
 protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
@@ -70,13 +63,7 @@ private:
     void compareSelected() const;
 
     int m_type = 1;
-    std::vector<EquipData> m_list;
-    EquipDetailGrid m_grid;
-    EquipData m_selectedRecord;
-    engine::WeakRef<engine::TableView> m_table;
-    engine::Size m_rowSize;
-    engine::Size m_detailSize;
-    engine::Ref<HeroEquipClickDeatailInfo> m_detail;
+    EquipPieceTable m_pieces;
 
     TabBar<Tab> m_tabs;
     engine::Node* m_pPanelList = nullptr;

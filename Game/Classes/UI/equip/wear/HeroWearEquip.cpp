@@ -9,7 +9,6 @@
 #include "UI/equip/forge/HeroEquipPicture.h"
 #include "UI/equip/strengthen/EquipShare.h"
 #include "UI/equip/wear/EquipCompare.h"
-#include "UI/equip/wear/EquipPieceGrid.h"
 #include "UI/equip/wear/HeroEquipClickDeatailInfo.h"
 #include "UI/equip/wear/HeroEquipWearCell.h"
 #include "UI/framework/WidgetUtils.h"
@@ -24,7 +23,6 @@
 
 namespace {
 
-constexpr int kDetailTag = 11;
 constexpr float kEffectOffsetX = 77;
 constexpr float kEffectOffsetY = 74;
 
@@ -52,8 +50,6 @@ HeroWearEquip::~HeroWearEquip()
     HeroDataManager::singleton()->unregisterHeroDataChangedCallback(this);
     CEquipDataManager::singleton()->unBindUpdateEquipInfo(this);
     CUserManager::singleton()->UnRegListener(this);
-    if (m_detail)
-        m_detail->removeFromParent();
 }
 
 void HeroWearEquip::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
@@ -82,10 +78,9 @@ void HeroWearEquip::initControls()
 {
     if (const PlayerUser* const player = GetMainPlayer())
         m_power = player->getValue(AttributeNumber::BattlePower);
-    m_table = createGridTable(m_pPanel, this);
-    m_rowSize = HeroEquipWearCell::createCell()->getContentSize();
-    m_detail = HeroEquipClickDeatailInfo::createCell();
-    m_detailSize = m_detail->getContentSize();
+    m_pieces.create(m_pPanel, {.catalogue = false,
+                               .onTap = guarded([this](int row, int column) { onEquipCellClicked(row, column); }),
+                               .dressDetail = [this](HeroEquipClickDeatailInfo& detail) { dressDetail(detail); }});
     revHeroDataChange();
 }
 
@@ -98,13 +93,13 @@ int HeroWearEquip::wornKeyId() const
 
 void HeroWearEquip::buildList()
 {
-    m_pieces.clear();
+    std::vector<EquipData> held;
     for (const clientEquipData& entry : CEquipDataManager::singleton()->getEquipBagByType(m_data.type))
-        m_pieces.push_back(entry.data);
-    m_grid.reset(m_pieces.size());
-    m_selected = noPiece();
-    safeVisible(m_pTextEquip, m_pieces.empty());
-    safeVisible(m_pBtnGo, m_pieces.empty());
+        held.push_back(entry.data);
+    m_pieces.list(std::move(held), m_data.type);
+    m_pieces.selected() = noPiece();
+    safeVisible(m_pTextEquip, m_pieces.pieces().empty());
+    safeVisible(m_pBtnGo, m_pieces.pieces().empty());
 }
 
 void HeroWearEquip::revHeroDataChange(const std::vector<int>&)
@@ -151,8 +146,8 @@ void HeroWearEquip::revHeroDataChange(const std::vector<int>&)
         addFitted(m_pNodePrompt, icon);
     }
     engine::layOut(getRootNode());
-    if (m_table)
-        m_table->reloadDataInPlace();
+    if (engine::TableView* const table = m_pieces.table())
+        table->reloadDataInPlace();
 }
 
 void HeroWearEquip::revEquipActionBack(int)
@@ -174,10 +169,11 @@ void HeroWearEquip::playChangeEquipEffect()
 
 void HeroWearEquip::onEquipCellClicked(int row, int position)
 {
-    const bool open = m_grid.tap(row, position);
+    const bool open = m_pieces.grid().tap(row, position);
     const int place = static_cast<int>(kEquipRowWidth) * row + position + 1;
-    m_selected = open && place <= std::ssize(m_pieces) ? m_pieces[static_cast<size_t>(place - 1)] : noPiece();
-    reloadKeepingDetail(m_table, m_grid);
+    const std::vector<EquipData>& held = m_pieces.pieces();
+    m_pieces.selected() = open && place <= std::ssize(held) ? held[static_cast<size_t>(place - 1)] : noPiece();
+    reloadKeepingDetail(m_pieces.table(), m_pieces.grid());
 }
 
 void HeroWearEquip::onClickWearDownEquip()
@@ -200,57 +196,33 @@ void HeroWearEquip::onMainPlayerAttrChange(AttributeNumber attribute)
     m_power = announcePowerRise(m_power);
 }
 
-int HeroWearEquip::numberOfCellsInTableView(engine::TableView*)
+void HeroWearEquip::dressDetail(HeroEquipClickDeatailInfo& detail) const
 {
-    return m_grid.tableRows();
-}
-
-engine::Size HeroWearEquip::tableCellSizeForIndex(engine::TableView*, int index)
-{
-    return equipGridCellSize(m_grid, index, m_rowSize, m_detail.get(), m_selected, m_detailSize);
-}
-
-engine::TableViewCell* HeroWearEquip::tableCellAtIndex(engine::TableView* table, int index)
-{
-    engine::TableViewCell* const cell = table->dequeueOrCreateCell();
-    CUIScrollViewTouchWrapper* const wrapper = gridCellWrapper(*cell, *table);
-    if (m_grid.isDetail(index)) {
-        const bool known = showEquipDetail(m_detail, m_data.type, m_selected);
-        const engine::Ref<HeroEquipClickDeatailInfo> detail = m_detail;
-        if (known) {
-            detail->setKeyIdAndHeroID(m_selected.keyID, m_data.heroId);
-            if (HeroDataManager::singleton()->getHeroInfoByID(m_data.heroId)) {
-                const int worn = wornKeyId();
-                detail->setShowWearButton(worn != 0 ? "equiphandbook_equipcue_button_change"
-                                                    : "equiphandbook_equipcue_button_geton",
-                                          m_selected.configID, [heroId = m_data.heroId, keyId = m_selected.keyID] {
-                                              CEquipDataManager::singleton()->sendMsgWearEquip(heroId, keyId);
-                                          });
-                detail->setShowCompare("equiphandbook_equipcue_button_compare", [] {
-                    const HeroWearEquip* const open = _getDialog();
-                    if (!open)
-                        return;
-                    Stu_Equip_Compare_Data compare;
-                    if (const clientEquipData* const piece =
-                            CEquipDataManager::singleton()->getHeroEquipInfoByKeyID(open->wornKeyId()))
-                        compare.worn = piece->data;
-                    compare.selected = open->m_selected;
-                    compare.listKind = 0;
-                    compare.candidates = open->m_pieces;
-                    compare.mode = 1;
-                    compare.heroId = open->m_data.heroId;
-                    compare.type = open->m_data.type;
-                    openComparison(compare);
-                });
-            }
-        }
-        placeGridDetail(*wrapper, detail, m_pPanel ? m_pPanel->getContentSize().width : 0, kDetailTag);
-        return cell;
-    }
-    if (!m_pieces.empty())
-        showEquipGridRow(*wrapper, guarded([this](int row, int column) { onEquipCellClicked(row, column); }), m_pieces,
-                         m_grid.gridRowAt(index), m_grid.selected(), false);
-    return cell;
+    const EquipData& selected = m_pieces.selected();
+    detail.setKeyIdAndHeroID(selected.keyID, m_data.heroId);
+    if (!HeroDataManager::singleton()->getHeroInfoByID(m_data.heroId))
+        return;
+    detail.setShowWearButton(wornKeyId() != 0 ? "equiphandbook_equipcue_button_change"
+                                              : "equiphandbook_equipcue_button_geton",
+                             selected.configID, [heroId = m_data.heroId, keyId = selected.keyID] {
+                                 CEquipDataManager::singleton()->sendMsgWearEquip(heroId, keyId);
+                             });
+    detail.setShowCompare("equiphandbook_equipcue_button_compare", [] {
+        const HeroWearEquip* const open = _getDialog();
+        if (!open)
+            return;
+        Stu_Equip_Compare_Data compare;
+        if (const clientEquipData* const piece =
+                CEquipDataManager::singleton()->getHeroEquipInfoByKeyID(open->wornKeyId()))
+            compare.worn = piece->data;
+        compare.selected = open->m_pieces.selected();
+        compare.listKind = 0;
+        compare.candidates = open->m_pieces.pieces();
+        compare.mode = 1;
+        compare.heroId = open->m_data.heroId;
+        compare.type = open->m_data.type;
+        openComparison(compare);
+    });
 }
 
 bool HeroWearEquip::getWidgetAsync(const std::string& name, const WidgetCallback& callback)
@@ -258,13 +230,14 @@ bool HeroWearEquip::getWidgetAsync(const std::string& name, const WidgetCallback
     std::vector<SSString> parts;
     SSString(name).splitTo(parts, '/');
     if (parts.size() >= 3 && parts[0] == "id") {
-        HeroEquipIcon* const icon = findGridIcon(m_table, parts[1].toInteger());
+        HeroEquipIcon* const icon = findGridIcon(m_pieces.table(), parts[1].toInteger());
         if (icon)
             callback(icon->findWidget(parts[2].AsStdString()));
         return icon != nullptr;
     }
-    if (parts.size() >= 2 && parts[0] == "detail" && m_grid.isOpen() && m_detail && m_detail->getParent()) {
-        callback(m_detail->findWidget(parts[1].AsStdString()));
+    HeroEquipClickDeatailInfo* const detail = m_pieces.detail();
+    if (parts.size() >= 2 && parts[0] == "detail" && m_pieces.grid().isOpen() && detail && detail->getParent()) {
+        callback(detail->findWidget(parts[1].AsStdString()));
         return true;
     }
     return IUniqueDialog::getWidgetAsync(name, callback);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/equip/wear/EquipGrid.h"
+#include "UI/equip/wear/EquipPieceTable.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "base/SSString.h"
 #include "config/enums/EquipType.h"
@@ -17,7 +17,7 @@ class HeroEquipClickDeatailInfo;
 
 /// One slot of one hero: what the hero wears there, a take-off button, and the warehouse's pieces of the slot's type,
 /// each of which unfolds a detail with its wear and compare buttons.
-class HeroWearEquip : public IUniqueDialog<HeroWearEquip>, public engine::TableViewDataSource {
+class HeroWearEquip : public IUniqueDialog<HeroWearEquip> {
 public:
     static constexpr int kChangeEffect = 1094;
 
@@ -45,13 +45,9 @@ public:
     void onMainPlayerAttrChange(AttributeNumber attribute) override;
     bool getWidgetAsync(const std::string& name, const WidgetCallback& callback) override;
 
-    int numberOfCellsInTableView(engine::TableView* table) override;
-    engine::Size tableCellSizeForIndex(engine::TableView* table, int index) override;
-    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int index) override;
-
-    const std::vector<EquipData>& getPieces() const { return m_pieces; }
-    const EquipDetailGrid& getGrid() const { return m_grid; }
-    engine::TableView* getTable() const { return m_table; }
+    const std::vector<EquipData>& getPieces() const { return m_pieces.pieces(); }
+    const EquipDetailGrid& getGrid() const { return m_pieces.grid(); }
+    engine::TableView* getTable() const { return m_pieces.table(); }
 
 protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
@@ -60,17 +56,13 @@ protected:
 private:
     int wornKeyId() const;
     void buildList();
+    /// Gives the unfolded detail of a piece in the store its wear and compare buttons.
+    void dressDetail(HeroEquipClickDeatailInfo& detail) const;
 
     ShowData m_data;
-    std::vector<EquipData> m_pieces;
-    EquipDetailGrid m_grid;
-    EquipData m_selected;
+    EquipPieceTable m_pieces;
     bool m_resultSeen = false;
     int64_t m_power = 0;
-    engine::Size m_rowSize;
-    engine::Size m_detailSize;
-    engine::WeakRef<engine::TableView> m_table;
-    engine::Ref<HeroEquipClickDeatailInfo> m_detail;
 
     engine::Text* m_pTextEquipment_name = nullptr;
     engine::Text* m_pTextEquipment_lv = nullptr;
