@@ -498,17 +498,53 @@ bool moveToFreeName(const std::string& from, const std::string& to)
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
+/// The names that copies of a file kept aside take, in the order tried: "x<kind>", "x<kind>-2", ... A name is taken
+/// while the file or one of its companions is there.
+constexpr int kMostAsideNames = 100'000;
+
+std::string asideName(const std::string& fullPath, std::string_view kind, int number)
+{
+    std::string name = fullPath;
+    name += kind;
+    if (number > 1)
+        name += "-" + std::to_string(number);
+    return name;
+}
+
+bool companionTaken(const std::string& name, std::initializer_list<const char*> companions)
+{
+    return std::any_of(companions.begin(), companions.end(),
+                       [&](const char* suffix) { return access((name + suffix).c_str(), F_OK) == 0; });
+}
+
 } // namespace
+
+std::string FileSystem::makeAsideFile(const std::string& fullPath, std::string_view kind,
+                                      std::initializer_list<const char*> companions)
+{
+    for (int number = 1; number <= kMostAsideNames; ++number) {
+        const std::string aside = asideName(fullPath, kind, number);
+        if (companionTaken(aside, companions))
+            continue;
+        // Made only where no file (nor a link) stands, so that nothing kept before is opened and written over.
+        const int descriptor = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (descriptor >= 0) {
+            ::close(descriptor);
+            return aside;
+        }
+        if (errno != EEXIST)
+            return {};
+    }
+    errno = EEXIST;
+    return {};
+}
 
 std::string FileSystem::keepAside(const std::string& fullPath, std::initializer_list<const char*> companions,
                                   std::string* unmoved)
 {
-    constexpr int kMostAsideNames = 100'000;
     for (int number = 1; number <= kMostAsideNames; ++number) {
-        const std::string aside = fullPath + ".damaged" + (number > 1 ? "-" + std::to_string(number) : "");
-        const bool taken = std::any_of(companions.begin(), companions.end(),
-                                       [&](const char* suffix) { return access((aside + suffix).c_str(), F_OK) == 0; });
-        if (taken)
+        const std::string aside = asideName(fullPath, ".damaged", number);
+        if (companionTaken(aside, companions))
             continue;
         if (!moveToFreeName(fullPath, aside)) {
             if (errno == EEXIST)

@@ -104,6 +104,11 @@ public:
     /// file, when the file or one of its companions cannot be moved: then every one of them is where it was.
     static std::string keepAside(const std::string& fullPath, std::initializer_list<const char*> companions = {},
                                  std::string* unmoved = nullptr);
+    /// Makes an empty file for a copy kept beside `fullPath`, by the rule that names what `keepAside` moves: the
+    /// first free name of the form "x<kind>", "x<kind>-2", ..., made so that it never replaces a file there before,
+    /// and skipping a name that one of its companions holds. Returns that name, or an empty one with errno saying why.
+    static std::string makeAsideFile(const std::string& fullPath, std::string_view kind,
+                                     std::initializer_list<const char*> companions = {});
     static bool createDirectories(const std::string& fullPath);
     static bool isDirectory(const std::string& fullPath);
 

@@ -278,14 +278,17 @@ std::string StateStore::copyBeside(const std::string& path, std::string& why)
     gmtime_r(&seconds, &utc);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &utc);
-    std::string copy = path + ".before-upgrade-" + stamp;
-    // A copy is never replaced, even by one of the same second.
-    for (int again = 2; std::filesystem::exists(copy); ++again)
-        copy = path + ".before-upgrade-" + stamp + "-" + std::to_string(again);
+    // The copy's name is one of its own, by the rule of every file kept aside: never over an earlier copy, even of
+    // the same second, nor beside a journal that another left, which SQLite would play back into it.
+    const std::string copy =
+        engine::FileSystem::makeAsideFile(path, std::string(".before-upgrade-") + stamp, {"-journal", "-wal", "-shm"});
+    if (copy.empty()) {
+        why = "no name beside it could be made for a copy (" + std::string(std::strerror(errno)) + ")";
+        return {};
+    }
 
     sqlite3* target = nullptr;
-    bool copied =
-        sqlite3_open_v2(copy.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    bool copied = sqlite3_open_v2(copy.c_str(), &target, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
     if (copied) {
         sqlite3_backup* backup = sqlite3_backup_init(target, "main", m_connection, "main");
         copied = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
@@ -296,6 +299,8 @@ std::string StateStore::copyBeside(const std::string& path, std::string& why)
     copied = sqlite3_close(target) == SQLITE_OK && copied;
     if (!copied) {
         std::error_code ignored;
+        for (const char* companion : {"-journal", "-wal", "-shm"})
+            std::filesystem::remove(copy + companion, ignored);
         std::filesystem::remove(copy, ignored);
         why = "cannot be copied to " + copy + " (" + why + ")";
         return {};

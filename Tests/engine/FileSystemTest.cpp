@@ -224,6 +224,28 @@ TEST(FileSystem, AFileKeptAsideNeverReplacesOneKeptBeforeAndTakesItsCompanionsAl
     EXPECT_EQ(FileSystem::readFile(earlier(101) + "-wal"), "earlier log");
 }
 
+TEST(FileSystem, AFileMadeForACopyKeptAsideTakesTheFirstNameThatNothingHoldsNotEvenABrokenLink)
+{
+    const std::string folder = FileSystem::instance().writableDir();
+    const std::string path = folder + "store.db";
+    const std::string kind = ".before-upgrade-1";
+    ASSERT_TRUE(FileSystem::write(path + kind, "the first copy"));
+    ASSERT_EQ(symlink((folder + "elsewhere").c_str(), (path + kind + "-2").c_str()), 0);
+    ASSERT_TRUE(FileSystem::write(path + kind + "-3-journal", "a journal left behind"));
+
+    const std::string made = FileSystem::makeAsideFile(path, kind, {"-journal", "-wal"});
+    EXPECT_EQ(made, path + kind + "-4");
+    EXPECT_EQ(FileSystem::readFile(made), "") << "made empty";
+    EXPECT_EQ(FileSystem::readFile(path + kind), "the first copy");
+    EXPECT_FALSE(FileSystem::readFile(folder + "elsewhere")) << "the link was followed";
+    EXPECT_EQ(FileSystem::readFile(path + kind + "-3-journal"), "a journal left behind");
+    EXPECT_EQ(FileSystem::makeAsideFile(path, kind), path + kind + "-3") << "a name held by nothing but a companion";
+
+    errno = 0;
+    EXPECT_EQ(FileSystem::makeAsideFile(folder + "no-such-folder/store.db", kind), "");
+    EXPECT_EQ(errno, ENOENT);
+}
+
 TEST(FileSystem, AFileWhoseLogCannotGoAlongStaysWithAllOfItsLogsAndTheLogIsNamed)
 {
     // A name one letter short of the longest the folder takes with ".damaged" after it leaves no room for the log's

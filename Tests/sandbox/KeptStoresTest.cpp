@@ -171,6 +171,45 @@ TEST_F(KeptStores, TheStoresOfTheLastLayoutAndOfTodayOpenWithEveryPlayersProgres
     }
 }
 
+// Every file kept aside has a name of its own: a second copy before an upgrade, even in the same second, takes a
+// name that neither the first copy nor a log that another left beside its name holds, and leaves both as they were.
+TEST_F(KeptStores, ASecondCopyBeforeAnUpgradeNeverReplacesTheFirstNorWhatLiesBesideItsName)
+{
+    const auto contentsOf = [](const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string path = copyOf(kStoreOfTypeNames);
+    const size_t rows = rowsOf(path).size();
+    ASSERT_GT(rows, 100u);
+    {
+        StateStore store;
+        ASSERT_TRUE(store.open(path)) << store.failure();
+    }
+    const auto first = copiesBeforeUpgrade(path);
+    ASSERT_EQ(first.size(), 1u);
+    const std::string firstBytes = contentsOf(first.front());
+    // A log left at the next name by a copy whose file is gone: a copy made there would take it for its own.
+    const std::string leftLog = first.front() + "-2-wal";
+    const std::string leftBytes = "a log that another copy left";
+    std::ofstream(leftLog, std::ios::binary) << leftBytes;
+
+    // The same older store comes again, in the same second.
+    for (const char* log : {"-wal", "-shm", "-journal"})
+        std::filesystem::remove(path + log);
+    std::filesystem::copy_file(TestFiles::stored(kStoreOfTypeNames), path,
+                               std::filesystem::copy_options::overwrite_existing);
+    {
+        StateStore store;
+        ASSERT_TRUE(store.open(path)) << store.failure();
+    }
+    EXPECT_EQ(contentsOf(first.front()), firstBytes) << "the first copy was written over";
+    EXPECT_EQ(contentsOf(leftLog), leftBytes) << "the log beside the next name was taken";
+    const std::string second = first.front() + "-3";
+    ASSERT_TRUE(std::filesystem::exists(second));
+    EXPECT_EQ(rowsOf(second).size(), rows);
+}
+
 TEST_F(KeptStores, TheStoreWrittenTodayHoldsEveryKeptStateInItsLayoutOfToday)
 {
     const std::vector<Row> rows = rowsOf(TestFiles::stored(kStoreOfToday));
