@@ -6,12 +6,14 @@
 #include "UI/city/main/CMainUI.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "config/city/CBuildingAreaConfig.h"
+#include "config/settings/CClientGlobalConfig.h"
 #include "data/city/CBuildingDataManager.h"
 #include "net/MessageSubject.h"
 #include "net/messages/city.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
@@ -32,6 +34,14 @@ CMSG_BUILDING_INFO fullCity()
         city.buildings.push_back({.slot = static_cast<int16_t>(slot), .type = type, .level = 1});
     }
     return city;
+}
+
+/// The frames of a whole round of the townspeople's help bubbles, each hidden and then shown, and a second more.
+int framesOfARoundOfTheBubbles()
+{
+    const auto& bubbles = CClientGlobalConfig::singleton()->NpcHelp;
+    const double seconds = bubbles.time_second_hide + bubbles.time_second + 1;
+    return static_cast<int>(std::ceil(seconds / engine::Director::instance().getFrameInterval()));
 }
 
 /// With BENCH_PLANT=city-allocation the city's scene allocates once a frame, in a schedule of its own: what shows that
@@ -55,10 +65,8 @@ void measureFrame(benchmark::State& state, bool withMainScreen)
     bench::bound(bench::kCpuMsAnIteration, bench::AtMost, 1, bench::Time);
     bench::bound("draw calls", bench::AtMost, 60, bench::Count);
     bench::bound("game heap MB", bench::AtMost, 64, bench::Count);
-    // Less than one a frame: a frame that allocates each time fails. The city does not yet hold the map's none: a help
-    // bubble's words and an idle building's tip, drawn for the first time at a detail level, rasterise their glyphs
-    // and pictures now and then, which comes to 0.05 to 0.25 a frame.
-    bench::bound("allocations a frame", bench::AtMost, 0.5, bench::Count);
+    // None, as on the map: what the city draws in a frame at rest it has drawn before, in the warm-up.
+    bench::bound("allocations a frame", bench::AtMost, 0, bench::Count);
     if (!startGameScreen(state, kScreen))
         return;
     engine::Director& director = engine::Director::instance();
@@ -73,19 +81,24 @@ void measureFrame(benchmark::State& state, bool withMainScreen)
         screen->initBottomButton({0, 1, 2, 3, 4, 5, 6, 7, 8});
         screen->onClickQueue();
     }
-    for (int warmUp = 0; warmUp < 90; ++warmUp)
-        director.stepFrame();
-    plantAnAllocation(scene);
-    director.drawScene();
-
+    // The warm-up draws as the frames measured do, at their size and so at their detail levels, for a whole round
+    // of what the city shows on its clock: its townspeople's help bubbles, hidden for a minute and shown for a few
+    // seconds, are drawn first, their words rasterised, after the minute. The frames measured then draw nothing for
+    // the first time.
     engine::Renderer& renderer = engine::Renderer::instance();
-    const size_t allocationsBefore = allocationCount();
-    for (auto _ : state) {
+    const auto drawAFrame = [&] {
         director.stepFrame();
         renderer.beginFrame(kScreen, static_cast<int>(kScreen.width), static_cast<int>(kScreen.height));
         scene.visit(renderer, engine::Mat4());
         renderer.discardFrame();
-    }
+    };
+    for (int warmUp = 0; warmUp < framesOfARoundOfTheBubbles(); ++warmUp)
+        drawAFrame();
+    plantAnAllocation(scene);
+
+    const size_t allocationsBefore = allocationCount();
+    for (auto _ : state)
+        drawAFrame();
     state.counters["allocations a frame"] =
         static_cast<double>(allocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
 
