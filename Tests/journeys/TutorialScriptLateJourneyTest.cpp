@@ -177,14 +177,14 @@ TEST_F(TutorialScriptLate, TheQuestTipPutAwayAsItsGuideComesIsBroughtOutAgain)
 TEST_F(TutorialScriptLate, TheQuestTipThatItsGuidePointsAtStaysOutWhenThePlayerTapsItsArrow)
 {
     // The tip's arrow lies in the guide's hole: a tap on it slid the tip away, the hole went with it off the
-    // screen's left edge, and the mask left the player nothing to tap but the skip button.
+    // screen's left edge, and the mask left the player nothing to tap but the skip button. A tap in the hole is the
+    // tip's, as the guide asks.
     tapInTheQuestTipsHole("m_pImageTask_Tips_Left");
     if (HasFatalFailure())
         return;
     advance(1s);
     EXPECT_TRUE(standsInside(onScreen(*findControl("m_pLayerTask_Tips")), {{0, 0}, director().getWinSize()}))
         << "the tip slid away under the guide's hole";
-    tapGuided("m_pLayerTask_Tips");
     endPlay(16);
 }
 

@@ -171,6 +171,49 @@ TEST_F(Mask, ATouchOutsideTheHoleFlashesTheMaskAndATouchInsideReachesTheControl)
     EXPECT_FALSE(isReachable("m_pBtnClose"));
 }
 
+// The hole is the named control's, and so is every touch in it: a control of the same screen that lies over it, or
+// one that it holds, does not take a tap there, whether the tutorial holds every touch or lets them through.
+TEST_F(Mask, ATapInTheHoleReachesTheNamedControlAndNotWhatLiesOnIt)
+{
+    int onTop = 0;
+    const auto laidOver = [&](Node& parent, Vec2 world) {
+        const engine::Ref<Widget> part = engine::makeRef<Widget>();
+        part->setContentSize({40, 40});
+        part->setPosition(parent.convertToNodeSpace(world));
+        part->onClick([&] { ++onTop; });
+        parent.addChild(part, 100);
+        return part.get();
+    };
+    const Vec2 middle = middleOf(*territory);
+    Widget* sibling = laidOver(*territory->getParent(), middle);
+    const Vec2 corner = territory->convertToWorldSpace({4, 4});
+    Widget* inside = laidOver(*territory, corner + Vec2(20, 20));
+    step();
+    for (const bool swallow : {true, false}) {
+        SCOPED_TRACE(swallow ? "touches held" : "touches let through");
+        s_touchSwallow = swallow;
+        mask->setCtrlFocus(territory, nullptr, nullptr, 0, 0, true);
+        step();
+        clicks = 0;
+        onTop = 0;
+        tapAt(middle);
+        tapAt(corner + Vec2(20, 20));
+        EXPECT_EQ(clicks, 2);
+        EXPECT_EQ(onTop, 0);
+        mask->setCtrlFocus(nullptr, nullptr, nullptr, 0, 0, true);
+    }
+    // Without a guide they are ordinary controls.
+    CTutorialUI::closeUI(false);
+    s_touchSwallow = false;
+    step();
+    onTop = 0;
+    tapAt(middle);
+    tapAt(corner + Vec2(20, 20));
+    EXPECT_EQ(onTop, 2);
+    sibling->removeFromParent();
+    inside->removeFromParent();
+}
+
 TEST_F(Mask, TheFlashFramesTheHoleFromTheScreensEdges)
 {
     mask->setCtrlFocus(territory, nullptr, nullptr, 0, 0, true);

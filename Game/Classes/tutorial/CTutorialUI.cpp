@@ -163,6 +163,24 @@ bool takenOverTheControl(const Widget& control, const Node& mask, Vec2 world)
     return false;
 }
 
+/// Whether a touch at `world`, in the hole over `control`, would be taken by another control of the guided control's
+/// own screen: one that lies on it or in it, as an equipment slot on the hero's row that the guide names. The hole is
+/// the named control's, and so is the touch.
+bool takenInTheControlsScreen(const Widget& control, const Node& mask, Vec2 world)
+{
+    const Widget* taker = Widget::topmostAt(world);
+    if (!taker || taker == &control || control.isDescendantOf(taker) || taker == &mask)
+        return false;
+    const Node* mainLayer = UIManager::singleton()->getMainLayer();
+    const auto screenOf = [mainLayer](const Node* node) {
+        while (node && node->getParent() != mainLayer)
+            node = node->getParent();
+        return node;
+    };
+    const Node* takers = screenOf(taker);
+    return takers == screenOf(&control) && takers != CTutorialOverlay::_getDialog();
+}
+
 } // namespace
 
 CTutorialUI::CTutorialUI()
@@ -835,10 +853,10 @@ void CTutorialUI::addTwins(std::vector<Rect>& into) const
 
 bool CTutorialUI::callTouchNodeEvent(const std::function<void(TouchListener&)>& call)
 {
-    if (!m_pFocusWidget)
-        return false;
     // The control's handler may end the focus, and with it the last hold on the control.
-    const Ref<Widget> control = m_pFocusWidget;
+    const Ref<Widget> control = m_touchTarget ? m_touchTarget : m_pFocusWidget;
+    if (!control)
+        return false;
     for (const Ref<EventListener>& listener : control->getListeners()) {
         if (auto* touches = dynamic_cast<TouchListener*>(listener.get())) {
             const Ref<TouchListener> held(touches);
@@ -896,6 +914,7 @@ bool CTutorialUI::onTouchBegan(const Touch& touch)
     m_touchForwarded = false;
     m_touchLedIn = false;
     m_touchShift = {};
+    m_touchTarget = nullptr;
     if (!m_holeActive || !m_pFocusWidget) {
         checkBtnNext();
         // The guide's words take the tap that moves them on; while they wait for none (the story moving the map
@@ -937,13 +956,23 @@ bool CTutorialUI::onTouchBegan(const Touch& touch)
         checkBtnNext();
         return true;
     }
+    // In the hole a touch on the named control is the control's alone: what else of its screen lies there does not
+    // take it. Where the control itself takes no touch (greyed, or past its own box in a hole grown round a mark
+    // that answers for it), what lies below goes on taking it.
+    const bool handedOn = m_pFocusWidget->getTouchListener() != nullptr &&
+                          m_pFocusWidget->acceptsTouchAt(led.location) &&
+                          takenInTheControlsScreen(*m_pFocusWidget, *this, led.location);
+    // What the mask hands on goes to this control, also once a step's action at the touch has ended its focus.
+    m_touchTarget = m_pFocusWidget;
     if (s_touchSwallow) {
         if (m_insideHoleAction) {
             const Action action = std::move(m_insideHoleAction);
             m_insideHoleAction = nullptr;
             action();
-            if (inHole)
+            if (inHole && !handedOn) {
+                m_touchTarget = nullptr;
                 return false;
+            }
         }
         if (m_clickAction) {
             m_touchForwarded = true;
@@ -958,14 +987,15 @@ bool CTutorialUI::onTouchBegan(const Touch& touch)
             return !inHole || _findDialog(kHeroDrawDialog) == nullptr;
         }
     }
-    if (!inHole) {
-        // Nothing under the finger is the control: the mask hands it the touch itself, and what follows of it.
+    if (!inHole || handedOn) {
+        // The control is not what lies under the finger: the mask hands it the touch itself, and what follows of it.
         bool claimed = false;
         callTouchNodeEvent([&](TouchListener& listener) { claimed = listener.onBegan && listener.onBegan(led); });
         m_touchForwarded = claimed;
         m_touchLedIn = claimed;
         return true;
     }
+    m_touchTarget = nullptr;
     m_touchForwarded = true;
     return false;
 }
@@ -1020,6 +1050,7 @@ void CTutorialUI::onTouchEnded(const Touch& touch)
         m_touchForwarded = false;
         m_touchLedIn = false;
     }
+    m_touchTarget = nullptr;
 }
 
 void CTutorialUI::onTouchCancelled(const Touch& touch)
@@ -1033,6 +1064,7 @@ void CTutorialUI::onTouchCancelled(const Touch& touch)
         m_touchForwarded = false;
         m_touchLedIn = false;
     }
+    m_touchTarget = nullptr;
 }
 
 void CTutorialUI::showMask()

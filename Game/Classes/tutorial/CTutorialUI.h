@@ -211,6 +211,8 @@ private:
     /// A touch in the hand's reach outside the hole: the mask hands it to the control itself, moved by `m_touchShift`
     /// into the hole.
     bool m_touchLedIn = false;
+    /// The control that the mask hands the current touch to, to the touch's end, though the focus moves on meanwhile.
+    engine::Ref<engine::Widget> m_touchTarget;
     engine::Vec2 m_touchShift;
     Action m_clickAction;
     Action m_insideHoleAction;

@@ -6,6 +6,7 @@
 #include "Engine/render/SkeletalModel.h"
 #include "Engine/render/Sprite.h"
 #include "Engine/scene/DrawnInPlace.h"
+#include "Engine/scene/EventDispatcher.h"
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/LoadingBar.h"
@@ -65,6 +66,59 @@ void killTheFirstMonster(sandbox::Lord& lord)
 bool seen(const engine::Node& node)
 {
     return node.isVisibleInTree() && node.getDisplayedOpacity() > 0;
+}
+
+/// The screen that holds `node`: the child of the dialogs' layer that it lies in; null for what no screen holds.
+const engine::Node* screenOf(const engine::Node* node)
+{
+    const engine::Node* layer = UIManager::singleton()->getMainLayer();
+    while (node && node->getParent() != layer)
+        node = node->getParent();
+    return node;
+}
+
+/// The point of the hole where the named control is hardest to reach: the middle of another control of its screen
+/// that lies in the hole and would take a tap there, as a slot on the row of a hero; else the control's middle.
+engine::Vec2 hardestPointOf(engine::Widget& control, const engine::Rect& hole, engine::Vec2 middle)
+{
+    std::optional<engine::Vec2> hardest;
+    const engine::Node* own = screenOf(&control);
+    if (!own || !control.getTouchListener())
+        return middle;
+    own->forEachDescendant([&](engine::Node& part) {
+        auto* other = dynamic_cast<engine::Widget*>(&part);
+        if (hardest || !other || other == &control || control.isDescendantOf(other) || !other->isTouchEnabled() ||
+            !other->isVisibleInTree())
+            return;
+        const engine::Vec2 centre = other->getWorldBoundingBox().center();
+        if (hole.contains(centre) && other->acceptsTouchAt(centre) && control.acceptsTouchAt(centre))
+            hardest = centre;
+    });
+    return hardest.value_or(middle);
+}
+
+/// Taps `point` and answers what took the touch: the first node whose listener claimed it, the mask's hand-over to
+/// the control included; null when nothing did.
+engine::Node* tapTakenBy(SceneTest& test, engine::Vec2 point)
+{
+    engine::Node* taker = nullptr;
+    std::vector<std::pair<engine::Ref<engine::TouchListener>, std::function<bool(const engine::Touch&)>>> heard;
+    for (const engine::Ref<engine::TouchListener>& listener : engine::EventDispatcher::instance().getTouchListeners()) {
+        heard.emplace_back(listener, listener->onBegan);
+        listener->onBegan = [&taker, own = listener.get(), began = listener->onBegan](const engine::Touch& touch) {
+            const bool claimed = began && began(touch);
+            if (claimed && !taker)
+                taker = own->getNode();
+            return claimed;
+        };
+    }
+    engine::EventDispatcher::instance().touchBegan(point);
+    for (auto& [listener, began] : heard)
+        listener->onBegan = std::move(began);
+    test.advance(std::chrono::duration<double>(SceneTest::kFrameSeconds));
+    engine::EventDispatcher::instance().touchEnded(point);
+    test.step();
+    return taker;
 }
 
 } // namespace
@@ -1251,7 +1305,16 @@ void TutorialPlay::tapGuided(std::string_view name, Seconds limit)
         step(2);
         expectGuideClear(where + ", the skip button shown");
     }
-    tapAt(middle);
+    // Wherever in the hole the player taps, the touch is the named control's: what else of its screen lies there (an
+    // equipment slot on a hero's row) takes none.
+    const bool ownTouch = control->getTouchListener() != nullptr;
+    const engine::Vec2 point = hardestPointOf(*control, hole, middle);
+    const engine::Ref<engine::Widget> named = control;
+    const engine::Node* taker = tapTakenBy(*this, point);
+    if (ownTouch) {
+        EXPECT_EQ(taker, named.get()) << "a tap in the hole of " << name << " reaches "
+                                      << (taker ? taker->getName() : "nothing") << " in " << whereItStands();
+    }
     advance(500ms);
 }
 
