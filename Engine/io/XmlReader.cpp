@@ -124,4 +124,11 @@ int XmlReader::errorLine(const tinyxml2::XMLDocument& document)
     return refusal.document == &document ? refusal.line : document.ErrorLineNum();
 }
 
+std::string XmlReader::reason(const tinyxml2::XMLDocument& document)
+{
+    if (!document.Error())
+        return {};
+    return whyNot(document) + " on line " + std::to_string(errorLine(document));
+}
+
 } // namespace engine

@@ -31,6 +31,10 @@ public:
     static std::string whyNot(const tinyxml2::XMLDocument& document);
     /// The line where the last parse of `document` failed.
     static int errorLine(const tinyxml2::XMLDocument& document);
+    /// What a loader's line says of a text that did not parse: the parser's reason and its line
+    /// ("..._MISMATCHED_ELEMENT on line 3"), so that every loader says it alike. Empty when the last parse did not
+    /// fail.
+    static std::string reason(const tinyxml2::XMLDocument& document);
 };
 
 } // namespace engine

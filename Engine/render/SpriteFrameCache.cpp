@@ -84,14 +84,16 @@ std::optional<SheetFile> readSheet(const std::string& file)
     const auto text = FileSystem::instance().read(file, "the sprite sheet loader");
     if (!text)
         return std::nullopt;
-    const auto malformed = [&file](int line) {
-        MissingResources::report("sprite sheet", file + ':' + std::to_string(line));
+    const auto malformed = [&file](int line, const std::string& why = {}) {
+        MissingResources::report("sprite sheet", file + ':' + std::to_string(line) + (why.empty() ? "" : ": " + why));
         return std::nullopt;
     };
 
     tinyxml2::XMLDocument document;
-    if (!XmlReader::parse(document, *text) || !document.RootElement())
-        return malformed(XmlReader::errorLine(document));
+    if (!XmlReader::parse(document, *text))
+        return malformed(XmlReader::errorLine(document), XmlReader::whyNot(document));
+    if (!document.RootElement())
+        return malformed(1, "no element");
     const XMLElement* root = document.RootElement()->FirstChildElement("dict");
     const XMLElement* frames = valueOf(root, "frames");
     if (!frames)

@@ -308,24 +308,30 @@ Ref<TMXMapInfo> TMXMapInfo::create(const std::string& file)
         return nullptr;
     }
     const size_t slash = file.rfind('/');
-    Ref<TMXMapInfo> map = createWithXML(*text, slash == std::string::npos ? "" : file.substr(0, slash));
+    std::string why;
+    Ref<TMXMapInfo> map = createWithXML(*text, slash == std::string::npos ? "" : file.substr(0, slash), &why);
     if (!map) {
         // Asked for again as the view moves: said once a file.
         static SaidOnce named;
         if (named.first(file))
-            log("the map file %s cannot be read", file.c_str());
+            log("the map file %s cannot be read: %s", file.c_str(), why.c_str());
     }
     return map;
 }
 
-Ref<TMXMapInfo> TMXMapInfo::createWithXML(const std::string& xml, const std::string& resourcePath)
+Ref<TMXMapInfo> TMXMapInfo::createWithXML(const std::string& xml, const std::string& resourcePath, std::string* why)
 {
+    const auto refuse = [why](std::string reason) -> Ref<TMXMapInfo> {
+        if (why)
+            *why = std::move(reason);
+        return nullptr;
+    };
     tinyxml2::XMLDocument document;
     if (!XmlReader::parse(document, xml))
-        return nullptr;
+        return refuse(XmlReader::reason(document));
     const XMLElement* root = document.FirstChildElement("map");
     if (!root)
-        return nullptr;
+        return refuse("it holds no <map> element");
 
     auto map = makeRef<TMXMapInfo>();
     map->orientation = orientationOf(textAttribute(*root, "orientation"));
@@ -333,7 +339,7 @@ Ref<TMXMapInfo> TMXMapInfo::createWithXML(const std::string& xml, const std::str
     map->height = intAttribute(*root, "height");
     map->tileSize = {floatAttribute(*root, "tilewidth"), floatAttribute(*root, "tileheight")};
     if (map->width < 0 || map->height < 0)
-        return nullptr;
+        return refuse("its size is negative");
     readProperties(*root, map->properties);
 
     for (const XMLElement* element = root->FirstChildElement(); element; element = element->NextSiblingElement()) {
@@ -353,7 +359,7 @@ Ref<TMXMapInfo> TMXMapInfo::createWithXML(const std::string& xml, const std::str
             const XMLElement* data = element->FirstChildElement("data");
             if (layer->width < 0 || layer->height < 0 || !data || !readLayerData(*data, *layer)) {
                 log("map layer %s cannot be read", layer->name.c_str());
-                return nullptr;
+                return refuse("its layer " + layer->name + " cannot be read");
             }
             map->layers.push_back(std::move(layer));
         } else if (kind == "objectgroup") {

@@ -95,8 +95,10 @@ public:
     /// Null when the file is missing or is no map this reader knows: layers must be CSV or base64, raw or zlib
     /// compressed, and hold exactly width x height tiles.
     static Ref<TMXMapInfo> create(const std::string& file);
-    /// Pictures are looked for beside `resourcePath`.
-    static Ref<TMXMapInfo> createWithXML(const std::string& xml, const std::string& resourcePath);
+    /// Pictures are looked for beside `resourcePath`. When the text does not parse or holds no map, `why` (if given)
+    /// says so in a few words.
+    static Ref<TMXMapInfo> createWithXML(const std::string& xml, const std::string& resourcePath,
+                                         std::string* why = nullptr);
 
     TMXOrientation orientation = TMXOrientation::Orthogonal;
     /// In tiles.

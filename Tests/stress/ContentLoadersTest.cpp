@@ -3,12 +3,14 @@
 #include "Engine/core/MissingResources.h"
 #include "Engine/core/SaidOnce.h"
 #include "Engine/io/FileSystem.h"
+#include "Engine/io/XmlReader.h"
 #include "Tests/support/TestFiles.h"
 #include "base/Tinyxml_loader.h"
 #include "data/player/PlayerUser.h"
 
 #include <gmock/gmock.h>
 #include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include <filesystem>
 #include <fstream>
@@ -47,8 +49,16 @@ const ContentLoaders::Registration planted({
         },
 });
 
-/// Why a loader failed the sweep: given a file that it cannot read, it must say so in one line that names the file.
-/// Empty when it did.
+/// The parser's own words for why `text` does not parse, as the reader that every loader goes through gives them.
+std::string parsersReason(const std::string& text)
+{
+    tinyxml2::XMLDocument document;
+    engine::XmlReader::parse(document, text);
+    return engine::XmlReader::whyNot(document);
+}
+
+/// Why a loader failed the sweep: given a file that it cannot read, it must say so in one line that names the file
+/// and gives the parser's reason. Empty when it did.
 std::string faultOf(const ContentLoaders::Loader& loader, const std::string& unreadable)
 {
     // As a new run meets the file, with a player in whose own files have not been read yet.
@@ -75,10 +85,14 @@ std::string faultOf(const ContentLoaders::Loader& loader, const std::string& unr
         if (line.find(named) != std::string::npos)
             naming.push_back(line);
     }
-    if (naming.size() == 1)
+    const std::string reason = parsersReason(unreadable);
+    if (naming.size() == 1 && naming.front().find(reason) != std::string::npos)
         return {};
-    std::string fault = loader.name + " said " + std::to_string(naming.size()) + " lines naming " + named + " of a " +
-                        std::to_string(unreadable.size()) + "-byte file:";
+    std::string fault = naming.size() == 1
+                            ? loader.name + " did not say why it could not read " + named + " (\"" + reason +
+                                  "\") of a " + std::to_string(unreadable.size()) + "-byte file:"
+                            : loader.name + " said " + std::to_string(naming.size()) + " lines naming " + named +
+                                  " of a " + std::to_string(unreadable.size()) + "-byte file:";
     for (const std::string& line : lines)
         fault += "\n  " + line;
     return fault;
@@ -120,6 +134,24 @@ TEST(ContentLoaders, ALoaderThatSaysNothingFailsTheSweepByName)
     });
     EXPECT_THAT(faultsOfEveryLoader(), testing::ElementsAre(testing::StartsWith("a silent loader said 0 lines"),
                                                             testing::StartsWith("a silent loader said 0 lines")));
+}
+
+TEST(ContentLoaders, ALoaderThatNamesItsFileButNotWhyFailsTheSweepByName)
+{
+    const ContentLoaders::Registration reasonless({
+        .name = "a loader that gives no reason",
+        .file = [] { return std::string("resource/xml/reasonless.xml"); },
+        .load =
+            [] {
+                tinyxml2::XMLDocument document;
+                const std::string text = FileSystem::instance().read("resource/xml/reasonless.xml").value_or("");
+                if (!engine::XmlReader::parse(document, text))
+                    engine::log("xml/reasonless.xml cannot be read");
+            },
+    });
+    EXPECT_THAT(faultsOfEveryLoader(),
+                testing::ElementsAre(testing::StartsWith("a loader that gives no reason did not say why"),
+                                     testing::StartsWith("a loader that gives no reason did not say why")));
 }
 
 // A source that reads XML itself registers the loader that it is, so that the sweep above reaches it: a new one that

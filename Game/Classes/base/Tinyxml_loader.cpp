@@ -129,7 +129,7 @@ void parseWithinDepth(TiXmlDocument& document, const char* text, std::string& wh
     tinyxml2::XMLDocument read(true, tinyxml2::COLLAPSE_WHITESPACE);
     if (!engine::XmlReader::parse(read, text != nullptr ? std::string_view(text) : std::string_view())) {
         document.SetError(errorIdOf(read.ErrorID()), nullptr, nullptr, TIXML_ENCODING_UTF8);
-        why = engine::XmlReader::whyNot(read) + " on line " + std::to_string(engine::XmlReader::errorLine(read));
+        why = engine::XmlReader::reason(read);
         return;
     }
     copyChildren(read, document);

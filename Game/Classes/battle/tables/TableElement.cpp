@@ -120,10 +120,17 @@ bool loadTable(const char* fileName, const char* rootName, const TableElement::R
     const std::string content = engine::FileSystem::instance().read(path).value_or("");
 
     tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
-    const bool parsed = engine::XmlReader::parse(document, content);
-    const tinyxml2::XMLElement* root = parsed ? document.RootElement() : nullptr;
-    if (root == nullptr || std::string_view(root->Name()) != rootName || !readRoot(TableElement(*root))) {
-        engine::log("Battle rules: cannot load %s", path.c_str());
+    if (!engine::XmlReader::parse(document, content)) {
+        engine::log("Battle rules: cannot load %s: %s", path.c_str(), engine::XmlReader::reason(document).c_str());
+        return false;
+    }
+    const tinyxml2::XMLElement* root = document.RootElement();
+    if (root == nullptr || std::string_view(root->Name()) != rootName) {
+        engine::log("Battle rules: cannot load %s: it holds no <%s> element", path.c_str(), rootName);
+        return false;
+    }
+    if (!readRoot(TableElement(*root))) {
+        engine::log("Battle rules: cannot load %s: its <%s> cannot be read", path.c_str(), rootName);
         return false;
     }
     return true;

@@ -42,10 +42,7 @@ bool MapNeighbourConfig::initialize()
     tinyxml2::XMLDocument document;
     if (!text || !engine::XmlReader::parse(document, *text)) {
         engine::log("%s cannot be read (%s); no world has neighbours", kFile,
-                    text ? (engine::XmlReader::whyNot(document) + " on line " +
-                            std::to_string(engine::XmlReader::errorLine(document)))
-                               .c_str()
-                         : "no such file");
+                    text ? engine::XmlReader::reason(document).c_str() : "no such file");
         return false;
     }
 
