@@ -275,7 +275,8 @@ TEST_F(Playback, TheBloodBarFollowsTheSoldiers)
 TEST_F(Playback, AFightingCardsStripAndTheSkillNameItPopsUpStandClearOfTheCardCells)
 {
     // Each side's strip hangs on its card's far edge from the middle of the field, over the row of card cells behind
-    // it; Shield Wall announces itself there rather than by a banner, and moves as it pops up.
+    // it; Shield Wall announces itself by a banner rather than there, and moves as it pops up. The name pops up past
+    // the card's other edge, clear of both sides' head-up strips, where the upper side's bar of troop power covered it.
     const auto cells = [] {
         std::vector<std::pair<std::string, engine::Rect>> all;
         for (int side = 1; side <= 2; ++side)
@@ -285,31 +286,49 @@ TEST_F(Playback, AFightingCardsStripAndTheSkillNameItPopsUpStandClearOfTheCardCe
             }
         return all;
     }();
-    for (Core::Dancer* const card : {attacker, defender}) {
-        const bool bottom = get(card, prop::dancerPosition) == 1;
-        engine::Node* const strip = bottom ? get(card, prop::bottomBloodbarNode) : get(card, prop::topBloodbarNode);
-        ASSERT_NE(strip, nullptr);
-        const engine::Node* const caption = strip->findDescendant(bottom ? "m_pImageSkill_1" : "m_pImageSkill_2");
-        const engine::Node* const name = strip->findDescendant(bottom ? "m_pText_1" : "m_pText_2");
-        const engine::Node* const bar = strip->findDescendant("LoadingBar_1");
-        ASSERT_TRUE(caption && name && bar);
-        for (const auto& [cellName, cell] : cells) {
-            EXPECT_TRUE(standApart(onScreen(*name), cell)) << "the owner's name lies on " << cellName;
-            EXPECT_TRUE(standApart(onScreen(*bar), cell)) << "the bar lies on " << cellName;
+    std::vector<engine::Rect> heads;
+    for (const char* backing : {"m_pImageRedBg_1", "m_pImageRedBg_2"})
+        heads.push_back(onScreen(*UiTest::control<engine::Node>(backing).getParent()));
+    // In the row where it fights, and flown back over the card cell it came from, where it still names its skill.
+    for (const bool backHome : {false, true})
+        for (Core::Dancer* const card : {attacker, defender}) {
+            SCOPED_TRACE(backHome ? "back over its card cell" : "in its row");
+            const bool bottom = get(card, prop::dancerPosition) == 1;
+            if (backHome) {
+                engine::Node* const root = get(card, prop::rootNode);
+                ASSERT_TRUE(root && root->getParent());
+                const engine::Rect home =
+                    onScreen(UiTest::control<engine::Node>(bottom ? "m_pPanelCardCell1_1" : "m_pPanelCardCell2_1"));
+                root->stopAllActions();
+                root->setPosition(root->getParent()->convertToNodeSpace({home.minX(), home.center().y}));
+                step();
+            }
+            engine::Node* const strip = bottom ? get(card, prop::bottomBloodbarNode) : get(card, prop::topBloodbarNode);
+            ASSERT_NE(strip, nullptr);
+            const engine::Node* const caption = strip->findDescendant(bottom ? "m_pImageSkill_1" : "m_pImageSkill_2");
+            const engine::Node* const name = strip->findDescendant(bottom ? "m_pText_1" : "m_pText_2");
+            const engine::Node* const bar = strip->findDescendant("LoadingBar_1");
+            ASSERT_TRUE(caption && name && bar);
+            for (const auto& [cellName, cell] : backHome ? decltype(cells){} : cells) {
+                EXPECT_TRUE(standApart(onScreen(*name), cell)) << "the owner's name lies on " << cellName;
+                EXPECT_TRUE(standApart(onScreen(*bar), cell)) << "the bar lies on " << cellName;
+            }
+            send(card, kCastSkill, cast(501, 1, {}));
+            for (int frame = 0; frame < 84; frame += 6) {
+                ASSERT_TRUE(caption->isVisible()) << "frame " << frame;
+                const engine::Rect shown = onScreen(*caption);
+                EXPECT_TRUE(standApart(shown, onScreen(*name))) << "over the name at frame " << frame;
+                EXPECT_TRUE(standApart(shown, onScreen(*bar))) << "over the bar at frame " << frame;
+                EXPECT_TRUE(standApart(shown, onScreen(*strip->getParent()))) << "over the card at frame " << frame;
+                for (const engine::Rect& head : heads)
+                    EXPECT_TRUE(standApart(shown, head)) << "under a side's head-up strip at frame " << frame;
+                if (frame == 12)
+                    shot(std::string("battle-skill-name-") + (bottom ? "lower-card" : "upper-card") +
+                         (backHome ? "-home" : ""));
+                step(6);
+            }
+            advance(2s);
         }
-        send(card, kCastSkill, cast(501, 1, {}));
-        for (int frame = 0; frame < 84; frame += 6) {
-            ASSERT_TRUE(caption->isVisible()) << "frame " << frame;
-            const engine::Rect shown = onScreen(*caption);
-            EXPECT_TRUE(standApart(shown, onScreen(*name))) << "over the name at frame " << frame;
-            EXPECT_TRUE(standApart(shown, onScreen(*bar))) << "over the bar at frame " << frame;
-            EXPECT_TRUE(standApart(shown, onScreen(*strip->getParent()))) << "over the card at frame " << frame;
-            if (bottom && frame == 12)
-                shot("battle-skill-name-on-strip");
-            step(6);
-        }
-        advance(2s);
-    }
 }
 
 TEST_F(Playback, ASideKeepsFourBuffsAndShowsTheirNoteWhilePaused)
