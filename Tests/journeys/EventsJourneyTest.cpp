@@ -143,6 +143,47 @@ TEST_F(Events, TheListShowsEveryEventByPriorityWithItsTime)
     shot("event-list");
 }
 
+// A row opens from wherever the player taps it, its name as its picture: what its picture opens, the newcomer's own
+// dialog or the event's detail. Its help button still opens the help alone.
+TEST_F(Events, ARowOpensFromATapOnItsNameAsOnItsPicture)
+{
+    openList();
+    engine::Node* picture = eventPicture(kOpenEvent);
+    ASSERT_NE(picture, nullptr);
+    auto* row = dynamic_cast<ActivityInfoCellUI*>(picture->getParent());
+    for (engine::Node* up = picture; up && !row; up = up->getParent())
+        row = dynamic_cast<ActivityInfoCellUI*>(up);
+    ASSERT_NE(row, nullptr);
+    showInList(picture);
+    tap(row->findWidget("m_pBtnActivityHelp"));
+    settle();
+    EXPECT_TRUE(isOpen<CHelpUI>());
+    EXPECT_FALSE(isOpen<ActivityRandDetailUI>()) << "the help button opened the event too";
+    CHelpUI::closeUI();
+    advance(1s);
+    tap(row->findWidget("m_pTextActname"));
+    awaitReplies();
+    settle();
+    ASSERT_EQ(server.count<CMSG_QUERY_CYCLE_ACTION>(), 1U);
+    EXPECT_EQ(server.last<CMSG_QUERY_CYCLE_ACTION>().actionId, static_cast<uint32_t>(kOpenEvent));
+    EXPECT_TRUE(isOpen<ActivityRandDetailUI>()) << "a tap on the event's name opens nothing";
+    ActivityRandDetailUI::closeUI();
+    advance(1s);
+
+    engine::Node* sign = newcomerPicture(NewBieActiveCellSignNormal::NewcomerSign);
+    ASSERT_NE(sign, nullptr);
+    showInList(sign);
+    auto* newcomer = dynamic_cast<NewBieActiveCellSignNormal*>(sign->getParent());
+    for (engine::Node* up = sign; up && !newcomer; up = up->getParent())
+        newcomer = dynamic_cast<NewBieActiveCellSignNormal*>(up);
+    ASSERT_NE(newcomer, nullptr);
+    const engine::Rect box = onScreen(*newcomer);
+    tapAt({box.maxX() - 24, box.center().y});
+    awaitReplies();
+    settle();
+    EXPECT_TRUE(isOpen<NewBieSignUI>()) << "a tap at the newcomer row's end opens nothing";
+}
+
 TEST_F(Events, ACycleEventShowsItsStandingAndFillsItsRewardsAnAwardAFrame)
 {
     openList();

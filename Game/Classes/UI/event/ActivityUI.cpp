@@ -45,6 +45,21 @@ void countDown(Text* label, const char* textId, uint32_t seconds)
     label->runAction(counter);
 }
 
+/// A tap anywhere on a row does what a tap on its picture does, whatever the picture's click is at the time (the
+/// league war's row binds its own): a player reads a row by its name and taps there. The help button keeps its own.
+void opensFromTheWholeRow(IBaseUIComponent* row)
+{
+    if (!row)
+        return;
+    const char* const picture = dynamic_cast<NewBieActiveCellSignNormal*>(row) ? "m_pimg_activity_icon" : "m_pImagePic";
+    if (!row->findWidget(picture))
+        return;
+    row->onClick([row, picture] {
+        if (Widget* shown = row->findWidget(picture))
+            callCopyOf(shown->getClickCallback(), shown);
+    });
+}
+
 /// The second part of a guide's name as a number; false when the name has fewer than three parts.
 bool guidePath(const std::string& name, int& id, std::string& widget)
 {
@@ -259,6 +274,8 @@ void ActivityUI::initListView()
             m_pListView_Info->pushBackItem(row);
         }
     }
+    for (const Ref<Node>& item : m_pListView_Info->getItems())
+        opensFromTheWholeRow(dynamic_cast<IBaseUIComponent*>(item.get()));
 }
 
 bool ActivityUI::getWidgetAsync(const std::string& name, const WidgetCallback& callback)
