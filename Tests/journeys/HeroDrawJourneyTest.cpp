@@ -113,6 +113,35 @@ TEST_F(HeroDraw, TenDrawsForGoldComeAfterTheirHeroesAndASkipTurnsEveryCard)
     EXPECT_TRUE(isOpen<CItemViewUI>()) << "a card of chips shows the item";
 }
 
+// The ten draws' result lists what every card brought, a line a card in their order, for as long as it stands: the
+// screen's shared notes held the last five of the ten and faded them within five seconds.
+TEST_F(HeroDraw, TheTenDrawsListWhatEveryCardBroughtForAsLongAsTheResultStands)
+{
+    openTavern();
+    tap("m_BtnHero_ten");
+    awaitReplies();
+    ASSERT_TRUE(isOpen<DrawTenEffect>());
+    skipToTheEnd();
+    advance(8s);
+    const DrawTenEffect& result = *DrawTenEffect::_getDialog();
+    std::vector<std::string> lines;
+    for (int card = 0; card < DrawTenEffect::kCards; ++card) {
+        const engine::Text* line = result.getResultLine(card);
+        ASSERT_NE(line, nullptr) << "card " << card + 1 << " has no line";
+        EXPECT_TRUE(line->isVisibleInTree()) << "card " << card + 1;
+        const ClientHeroInfo* hero = HeroDataManager::singleton()->getHeroInfoByID(result.getCard(card).heroId);
+        ASSERT_NE(hero, nullptr);
+        EXPECT_NE(line->getString().find(hero->getNameText().AsStdString()), std::string::npos)
+            << "card " << card + 1 << " says " << line->getString();
+        lines.push_back(line->getString());
+    }
+    EXPECT_EQ(cutTexts(*DrawTenEffect::_getDialog()), std::vector<std::string>{}) << "every line is read whole";
+    shot("hero-draw-ten-listed");
+    tap("m_pBtndrow_hero_2");
+    settle();
+    EXPECT_FALSE(shows(lines.front())) << "the list went with the result";
+}
+
 TEST_F(HeroDraw, ANewHerosShowAmongTheTenDrawsStandsClearOfWhatTheCardsBeforeItSaid)
 {
     // Only the first drawn is held: it comes as chips, and the heroes after it come with their shows.
@@ -275,8 +304,8 @@ TEST_F(HeroDrawOnATablet, TheCountOfTicketsStandsInsideItsCard)
     EXPECT_TRUE(cutTexts(*HeroDrawUI::_getDialog()).empty());
 }
 
-// On a tablet the ten draws' cards stand below the notes of what they brought, which stack upward from the middle of
-// the screen, where they lay over the first row of cards.
+// On a tablet the ten draws' cards stand below the list of what they brought, where the notes that said it once lay
+// over the first row of cards; every card that has turned has its line, read whole.
 TEST_F(HeroDrawOnATablet, TheNotesOfTheTenDrawsStandClearOfTheCards)
 {
     openTavern();
@@ -291,13 +320,15 @@ TEST_F(HeroDrawOnATablet, TheNotesOfTheTenDrawsStandClearOfTheCards)
             tap("m_pLayerMask");
             step(2);
         }
-        for (const engine::Node* child : UIManager::singleton()->getEffectLayer()->getChildren()) {
-            const auto* note = dynamic_cast<const engine::Text*>(child);
-            if (!note || !note->isVisible() || note->getOpacity() == 0 ||
-                (note->getString().find(" already: ") == std::string::npos &&
-                 note->getString().find(" joins your heroes!") == std::string::npos))
+        if (isOpen<HeroShowUI>())
+            continue;
+        notes = 0;
+        for (int line = 0; line < DrawTenEffect::kCards; ++line) {
+            const engine::Text* note = result.getResultLine(line);
+            if (!note || !note->isVisibleInTree())
                 continue;
             ++notes;
+            EXPECT_FALSE(note->getString().empty()) << "line " << line + 1 << " shows but says nothing";
             const engine::Rect box = onScreen(*note);
             for (int card = 1; card <= DrawTenEffect::kCards; ++card) {
                 const engine::Node& panel = control<engine::Node>("m_pPanel_" + std::to_string(card));
@@ -310,6 +341,7 @@ TEST_F(HeroDrawOnATablet, TheNotesOfTheTenDrawsStandClearOfTheCards)
             break;
     }
     EXPECT_GT(notes, 0) << "the turned cards say what they brought";
+    EXPECT_EQ(cutTexts(*DrawTenEffect::_getDialog()), std::vector<std::string>{}) << "every line is read whole";
     shot("hero-draw-ten-notes-on-a-tablet");
 }
 
@@ -357,6 +389,10 @@ TEST_F(HeroDraw, ACardsPageOpenedFromTheTenDrawsStandsClearOfWhatTheCardsSaid)
     awaitReplies();
     ASSERT_TRUE(isOpen<DrawTenEffect>());
     const auto noted = [this] { return shows(" joins your heroes!") || shows(" already: "); };
+    const auto notedAbove = [this] {
+        const engine::Node* notes = UIManager::singleton()->getEffectLayer();
+        return shows(" joins your heroes!", notes) || shows(" already: ", notes);
+    };
     struct Case {
         const char* card;
         bool hero;
@@ -372,7 +408,8 @@ TEST_F(HeroDraw, ACardsPageOpenedFromTheTenDrawsStandsClearOfWhatTheCardsSaid)
         settle();
         EXPECT_EQ(isOpen<HeroInfoUI>(), each.hero);
         EXPECT_EQ(isOpen<CItemViewUI>(), !each.hero);
-        EXPECT_FALSE(noted()) << "a note stands over the card's page";
+        // The result's own list lies under the page, with the result; no note stands over the page.
+        EXPECT_FALSE(notedAbove()) << "a note stands over the card's page";
         shot(each.picture);
         pressBack();
         settle();

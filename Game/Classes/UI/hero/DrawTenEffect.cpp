@@ -33,6 +33,18 @@ void DrawTenEffect::bindController(const Finder& find, const BindByName& onClick
         onClick("m_pPanel_" + std::to_string(number), [this, number] { onItemClicked(number - 1); });
     }
     find(m_pPanelGather, "m_pPanelGather");
+    find(m_pListResults, "m_pListResults");
+    for (int number = 1; number <= kCards; ++number)
+        find(m_results[static_cast<size_t>(number - 1)], "m_pTextResult_" + std::to_string(number));
+}
+
+void DrawTenEffect::listResult(int number)
+{
+    engine::Text* const line = m_results[static_cast<size_t>(number - 1)];
+    if (!line)
+        return;
+    line->setString(drawnWords(m_cards[static_cast<size_t>(number - 1)]).AsStdString());
+    line->setVisible(true);
 }
 
 void DrawTenEffect::setInfo(const CMSG_HERO_DRAW_RETURN& message)
@@ -42,6 +54,9 @@ void DrawTenEffect::setInfo(const CMSG_HERO_DRAW_RETURN& message)
         return;
     for (size_t i = 0; i < m_cards.size(); ++i)
         m_cards[i].fill(message.results[i]);
+    for (engine::Text* const line : m_results)
+        safeVisible(line, false);
+    safeVisible(m_pListResults, true);
     m_reader.PlayAnimation("autoplay", [this] {
         m_panel.enableButtons(true);
         safeVisible(m_pPanelGather, true);
@@ -69,23 +84,29 @@ void DrawTenEffect::onFrameCallback(const std::string& event)
         card.turn();
         if (card.shown)
             return;
-        if (card.type == NodeInfo::HeroChips) {
-            raiseChipTip(card);
-        } else if (card.type == NodeInfo::Hero) {
-            raiseHeroTip(card);
-            card.shown = true;
-        }
+        // What each card brought goes into the result's list, items too, where the shared notes would hold the
+        // last few of ten for a few seconds.
+        if (card.type == NodeInfo::HeroChips || card.type == NodeInfo::Hero)
+            playCardTurn();
+        listResult(number);
+        card.shown = card.type != NodeInfo::HeroChips;
         return;
     }
     const int number = cardNumber(event);
     if (number == 0 || m_cards[static_cast<size_t>(number - 1)].type != NodeInfo::Hero)
         return;
+    // The new hero's show stands over the cards: the list of what they brought waits below it.
+    safeVisible(m_pListResults, false);
     pauseForShow(m_cards[static_cast<size_t>(number - 1)].heroId);
 }
 
 void DrawTenEffect::onMaskLayerClicked()
 {
-    if (resumeAfterShow() || m_bEnded)
+    if (resumeAfterShow()) {
+        safeVisible(m_pListResults, true);
+        return;
+    }
+    if (m_bEnded)
         return;
     for (int number = 1; number <= kCards; ++number)
         onFrameCallback(std::string(kChipEvent) + "_" + std::to_string(number));

@@ -105,20 +105,41 @@ void NodeInfo::turn() const
     safeVisible(heroLayer, type == Hero);
 }
 
-void raiseChipTip(const NodeInfo& card)
+SSString drawnWords(const NodeInfo& card)
 {
-    AudioManager::singleton()->PlayEffect(kCardSound);
     const ClientHeroInfo* const hero = HeroDataManager::singleton()->getHeroInfoByID(card.heroId);
     const ClientItem* const item = ItemManager::singleton()->getItemByID(card.itemId);
-    if (hero && item && item->info)
-        showTip(tableText("hero_draw_msg_getherochip", hero->getNameText(), tableText(item->info->NameID), card.count));
+    switch (card.type) {
+    case NodeInfo::HeroChips:
+        if (hero && item && item->info)
+            return tableText("hero_draw_msg_getherochip", hero->getNameText(), tableText(item->info->NameID),
+                             card.count);
+        return {};
+    case NodeInfo::Hero:
+        return hero ? tableText("hero_draw_msg_gethero", hero->getNameText()) : SSString();
+    default:
+        return item && item->info ? tableText("hero_draw_msg_getitem", tableText(item->info->NameID), card.count)
+                                  : SSString();
+    }
+}
+
+void playCardTurn()
+{
+    AudioManager::singleton()->PlayEffect(kCardSound);
+}
+
+void raiseChipTip(const NodeInfo& card)
+{
+    playCardTurn();
+    if (const SSString words = drawnWords(card); !words.empty())
+        showTip(words);
 }
 
 void raiseHeroTip(const NodeInfo& card)
 {
-    AudioManager::singleton()->PlayEffect(kCardSound);
-    if (const ClientHeroInfo* const hero = HeroDataManager::singleton()->getHeroInfoByID(card.heroId))
-        showTip(tableText("hero_draw_msg_gethero", hero->getNameText()));
+    playCardTurn();
+    if (const SSString words = drawnWords(card); !words.empty())
+        showTip(words);
 }
 
 void showNewHero(int heroId, std::function<void()> onClosed)

@@ -54,6 +54,11 @@ struct NodeInfo {
 /// The result type of a record: 1 a new hero, 2 an item, 3 a hero as chips; 0 for a record of zeros.
 int drawResultType(const MSG_HERO_DRAW_INFO& record);
 
+/// What a turned card brought, in the player's words ("Kael joins your heroes!"); empty for a hero or an item that
+/// the tables do not know.
+SSString drawnWords(const NodeInfo& card);
+/// The sound of a card turning.
+void playCardTurn();
 /// The tips that a revealed card raises, with the sound of a card turning.
 void raiseChipTip(const NodeInfo& card);
 void raiseHeroTip(const NodeInfo& card);
