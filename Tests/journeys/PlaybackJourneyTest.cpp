@@ -64,6 +64,12 @@ struct Playback : VideoJourney {
     static bool mainScreenShown() { return CMainUI::_getDialog() != nullptr && CMainUI::_getDialog()->isVisible(); }
 
     size_t downloads() { return server.http().received().size(); }
+    /// The name under which the file service handed the game its latest file: the player's own copy.
+    std::string lastDownloaded()
+    {
+        const std::string path = server.http().received().back().path;
+        return path.substr(path.rfind('/') + 1);
+    }
 };
 
 TEST_F(Playback, AMailReplayIsDownloadedOnceAndPlayedTwice)
@@ -77,7 +83,8 @@ TEST_F(Playback, AMailReplayIsDownloadedOnceAndPlayedTwice)
     ASSERT_TRUE(playedToTheEnd(1)) << "the video hangs";
     EXPECT_EQ(downloads(), before + 1);
     EXPECT_EQ(server.count<CMSG_BATTLE_DETAIL_REPORT_REQUEST>(), 1U);
-    EXPECT_TRUE(engine::FileSystem::readFile(CBattleReport::downloadDir() + "replay_5001"));
+    EXPECT_TRUE(lastDownloaded().starts_with("replay_5001_")) << lastDownloaded();
+    EXPECT_TRUE(engine::FileSystem::readFile(CBattleReport::downloadDir() + lastDownloaded()));
     EXPECT_FALSE(isOpen<BattleLoadingUI>());
 
     // The result's done button leaves the video for the main screen.

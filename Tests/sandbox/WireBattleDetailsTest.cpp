@@ -190,6 +190,47 @@ TEST_F(WireKeptRecords, AFightOrADetailCopyIsFoundOnlyByTheNameThatItsOwnerWasGi
     EXPECT_NE(guessed->result, CMSG_BATTLE_DETAIL_REPORT::Result::Content);
 }
 
+// The sample files are the same for every player, but name him or his castle's tile once they are his: the file
+// service answers none under the sample's own name, which every mailbox shows, and each lord who asks for one by
+// message is handed a copy under digits drawn for him.
+TEST_F(WireKeptRecords, ASampleFileIsServedOnlyUnderANameDrawnForTheLordWhoAskedForIt)
+{
+    const auto lord = logIn(1002);
+    const auto other = logIn(1003);
+    // A slow detail is not ready the first few times it is asked for.
+    const auto ask = [](WireClient& client, const std::string& name, BattleReportFileType type) {
+        CMSG_BATTLE_DETAIL_REPORT_REQUEST request;
+        request.name = name;
+        request.fileType = type;
+        std::optional<CMSG_BATTLE_DETAIL_REPORT> answer;
+        for (int asked = 0; asked < 10 && (!answer || answer->result == CMSG_BATTLE_DETAIL_REPORT::Result::NotReady);
+             ++asked) {
+            client.send(request);
+            answer = client.await<CMSG_BATTLE_DETAIL_REPORT>();
+        }
+        return answer;
+    };
+    ASSERT_FALSE(replayFiles().empty());
+    for (const auto& [name, text] : replayFiles()) {
+        EXPECT_TRUE(served(name).empty()) << name << " is served to whoever names it";
+        for (const auto type : {BattleReportFileType::Video, BattleReportFileType::Detail}) {
+            SCOPED_TRACE(name + (type == BattleReportFileType::Video ? " as a video" : " as a detail"));
+            const auto answer = ask(*lord, name, type);
+            ASSERT_TRUE(answer);
+            if (answer->result == CMSG_BATTLE_DETAIL_REPORT::Result::Content)
+                continue;
+            ASSERT_EQ(answer->result, CMSG_BATTLE_DETAIL_REPORT::Result::Download);
+            ASSERT_TRUE(answer->name.starts_with(name + "_")) << answer->name;
+            EXPECT_GE(answer->name.size(), name.size() + 1 + 32) << "128 random bits";
+            EXPECT_TRUE(isPlainReplayName(answer->name)) << answer->name;
+            EXPECT_FALSE(served(answer->name).empty());
+            const auto others = ask(*other, name, type);
+            ASSERT_TRUE(others);
+            EXPECT_NE(others->name, answer->name) << "another lord is handed a copy of his own";
+        }
+    }
+}
+
 // The kept fights of all players level off: past the bound the oldest goes, from the store and the file service.
 TEST_F(WireKeptRecords, KeptFightsAreBoundedAndTheOldestGoes)
 {

@@ -62,12 +62,11 @@ struct OwnDetailCopies {
     std::shared_ptr<Files> files = std::make_shared<Files>();
 };
 
-/// The name under which the file service hands the player `text`, the sample file `name` named as his own: the
-/// sample name when the file names nobody else.
-std::string ownCopyName(Player& player, const std::string& name, const std::string& text, std::string own)
+/// The name under which the file service hands the player `own`, his copy of the sample file `name`: the sample's
+/// name and digits drawn for him from random bytes, which only his answers hold. The service answers no sample under
+/// its own name, which every player's mailbox and the content show.
+std::string ownCopyName(Player& player, const std::string& name, std::string own)
 {
-    if (own == text)
-        return name;
     OwnDetailCopies::Files& files = *player.server().state<OwnDetailCopies>().files;
     const std::lock_guard lock(files.lock);
     const std::pair<int64_t, std::string> key{player.accountId(), name};
@@ -482,11 +481,10 @@ void answerReport(Player& player, const CMSG_BATTLE_DETAIL_REPORT_REQUEST& reque
                hunt != sampleHunts().end() && request.fileType != BattleReportFileType::Detail) {
         // The hunt comes from the file service, under a name of the player's own, as every detail that names him.
         reply.result = CMSG_BATTLE_DETAIL_REPORT::Result::Download;
-        reply.name = ownCopyName(player, request.name, found->second, ownHunt(player, hunt->second));
+        reply.name = ownCopyName(player, request.name, ownHunt(player, hunt->second));
     } else if (request.fileType == BattleReportFileType::Detail) {
         // Details name the player's own side, and place it at his castle, as his mailbox does. They come inside the
-        // answer when they fit its frame, and large ones from the file service, under a name of the player's own when
-        // they differ from the sample's.
+        // answer when they fit its frame, and large ones from the file service, under a name of the player's own.
         const auto detail = sampleDetails().find(request.name);
         const std::string& text = detail != sampleDetails().end() ? detail->second : found->second;
         std::string own =
@@ -497,10 +495,11 @@ void answerReport(Player& player, const CMSG_BATTLE_DETAIL_REPORT_REQUEST& reque
             reply.content = std::move(packed);
         } else {
             reply.result = CMSG_BATTLE_DETAIL_REPORT::Result::Download;
-            reply.name = ownCopyName(player, request.name, found->second, std::move(own));
+            reply.name = ownCopyName(player, request.name, std::move(own));
         }
     } else {
         reply.result = CMSG_BATTLE_DETAIL_REPORT::Result::Download;
+        reply.name = ownCopyName(player, request.name, found->second);
     }
     player.send(reply);
 }
@@ -558,16 +557,10 @@ HttpReply serveReplay(const ReplayLookup& stored, OwnDetailCopies::Files& copies
     const std::string name = request.path.substr(request.path.find_last_of('/') + 1);
     if (const auto replay = stored(name))
         return {packReplay(replay->text), 200};
-    {
-        const std::lock_guard lock(copies.lock);
-        if (const auto copy = copies.byName.find(name); copy != copies.byName.end())
-            return {packReplay(copy->second), 200};
-    }
-    const auto& files = replayFiles();
-    const auto found = files.find(name);
-    if (found == files.end())
-        return {R"({"errmsg":"no such file"})", 200};
-    return {packReplay(found->second), 200};
+    const std::lock_guard lock(copies.lock);
+    if (const auto copy = copies.byName.find(name); copy != copies.byName.end())
+        return {packReplay(copy->second), 200};
+    return {R"({"errmsg":"no such file"})", 200};
 }
 
 void install(Server& server)

@@ -332,9 +332,13 @@ TEST_F(Mailbox, AReplayIsDownloadedStoredAndFoughtOnce)
     advance(1s);
     EXPECT_THAT(fights.results, ElementsAre(1)) << "the attackers win";
     const size_t downloads = server.http().received().size();
-    EXPECT_TRUE(engine::FileSystem::readFile(CBattleReport::downloadDir() + "replay_5001"));
+    // The player's own copy, under the name that the server handed him.
+    const std::string path = server.http().received().back().path;
+    const std::string own = path.substr(path.rfind('/') + 1);
+    EXPECT_TRUE(own.starts_with("replay_5001_")) << own;
+    EXPECT_TRUE(engine::FileSystem::readFile(CBattleReport::downloadDir() + own));
 
-    CBattleReport::singleton()->requestDownload("replay_5001", BattleReportFileType::Video);
+    CBattleReport::singleton()->requestDownload(own.c_str(), BattleReportFileType::Video);
     step();
     EXPECT_THAT(fights.results, ElementsAre(1, 1));
     EXPECT_EQ(server.http().received().size(), downloads);
