@@ -1,9 +1,12 @@
 #include "Sandbox/server/HttpService.h"
 
 #include "Engine/core/Clock.h"
+#include "Sandbox/server/JsonText.h"
+#include "Sandbox/server/Names.h"
 #include "Sandbox/server/Refuse.h"
 
 #include <httplib.h>
+#include <json/json.h>
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -28,6 +31,9 @@ namespace {
 
 constexpr size_t kRequestsKept = 256;
 constexpr int kNotFound = 404;
+constexpr int kBadRequest = 400;
+constexpr std::string_view kBrokenText = "a text that is not valid UTF-8, holds a control, a direction override or an "
+                                         "invisible character, or breaks a line that is one line";
 /// How long a client may be silent while it sends or takes a request, as the library's own default.
 constexpr std::chrono::seconds kSilenceLimit{5};
 /// How often a read that waits looks at the server's clock.
@@ -350,6 +356,53 @@ void widenBacklog(uint16_t port)
     }
 }
 
+/// Whether each text of a JSON value, its keys among them, stands as one line.
+bool holdsPresentableTexts(const Json::Value& value)
+{
+    if (value.isString())
+        return presentableLength(value.asString(), Presented::Line).has_value();
+    if (value.isObject()) {
+        for (const std::string& key : value.getMemberNames()) {
+            if (!presentableLength(key, Presented::Line) || !holdsPresentableTexts(value[key]))
+                return false;
+        }
+    } else if (value.isArray()) {
+        for (const Json::Value& each : value) {
+            if (!holdsPresentableTexts(each))
+                return false;
+        }
+    }
+    return true;
+}
+
+/// Whether a text that a request carries keeps to the rule for every text a player sends: valid UTF-8 with no
+/// control, direction control or other invisible character, its line breaks kept; a JSON object or list (a hero's
+/// file, the texts to translate) also each of its own texts, a line each, as its escapes would otherwise carry any
+/// character.
+bool keepsToTheTextRule(const std::string& text)
+{
+    if (!presentableLength(text, Presented::Text))
+        return false;
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos || (text[first] != '{' && text[first] != '['))
+        return true;
+    const std::optional<Json::Value> parsed = parsedJson(text);
+    return !parsed || holdsPresentableTexts(*parsed);
+}
+
+/// Whether every text of the request keeps to the rule: its path, its fields from the address, the form and the
+/// parts, and the parts' file names.
+bool keepsToTheTextRule(const HttpRequest& request)
+{
+    const auto allKeep = [](const std::map<std::string, std::string>& fields) {
+        return std::ranges::all_of(fields, [](const auto& field) {
+            return keepsToTheTextRule(field.first) && keepsToTheTextRule(field.second);
+        });
+    };
+    return keepsToTheTextRule(request.path) && allKeep(request.fields) && allKeep(request.bodyFields) &&
+           allKeep(request.fileNames);
+}
+
 HttpRequest convert(const httplib::Request& request)
 {
     HttpRequest result{request.path, {request.params.begin(), request.params.end()}, {}, request.body, {}};
@@ -403,6 +456,7 @@ struct HttpService::Service {
     HttpReply answer(const HttpRequest& request)
     {
         Route route;
+        std::string prefix;
         {
             const std::lock_guard lock(records);
             HttpRequest path;
@@ -415,6 +469,14 @@ struct HttpService::Service {
             if (found == routes.end())
                 return {"", kNotFound};
             route = found->second;
+            prefix = found->first;
+        }
+        // Every text a request carries is held to the one rule before any handler sees it.
+        if (!keepsToTheTextRule(request)) {
+            tally("refused a web request to " + prefix + ", as " + std::string(kBrokenText));
+            Json::Value refusal(Json::objectValue);
+            refusal["error"]["message"] = std::string(kBrokenText);
+            return {jsonText(refusal), kBadRequest};
         }
         if (route.reads == Reads::OwnData)
             return route.handler(request);
@@ -474,6 +536,15 @@ void HttpService::route(const std::string& prefix, Handler handler, Reads reads)
 {
     const std::lock_guard lock(m_service->records);
     m_service->routes[prefix] = {std::move(handler), reads};
+}
+
+std::vector<std::string> HttpService::prefixes() const
+{
+    const std::lock_guard lock(m_service->records);
+    std::vector<std::string> all;
+    for (const auto& [prefix, route] : m_service->routes)
+        all.push_back(prefix);
+    return all;
 }
 
 bool HttpService::start(uint16_t port)

@@ -70,8 +70,13 @@ public:
     HttpService();
     ~HttpService();
 
-    /// Answers GET and POST for every path that starts with `prefix`; the longest prefix wins.
+    /// Answers GET and POST for every path that starts with `prefix`; the longest prefix wins. Every text that a
+    /// request carries (its path, fields, parts and their file names, and each text of one that holds JSON) is held
+    /// to the rule for a player's texts before the handler sees it, and the request is refused with 400 when one
+    /// breaks it.
     void route(const std::string& prefix, Handler handler, Reads reads = Reads::GameState);
+    /// The prefixes routed, for the tests' sweeps.
+    std::vector<std::string> prefixes() const;
 
     /// Port 0 takes any free one. False when the port cannot be had, or when a thread of the service cannot be made
     /// (as memory runs out): failure() then says so.

@@ -4,6 +4,8 @@
 #include "net/messages/league.h"
 #include "net/messages/player.h"
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
 
 namespace sandbox {
@@ -127,6 +129,68 @@ TEST_F(WireTextRule, AChatLineReachesOthersOnlyAsOneLineThatShowsWhatItSays)
         engine::Clock::advanceMillis(5'000);
         EXPECT_EQ(say(*speaker, line), true) << line;
         EXPECT_EQ(heard(*listener), std::vector<std::string>{line});
+    }
+}
+
+/// A text as it goes in an address or a form, every byte but letters and digits escaped.
+std::string percentEncoded(const std::string& text)
+{
+    static const char* const kDigits = "0123456789ABCDEF";
+    std::string encoded;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte)) {
+            encoded += c;
+        } else {
+            encoded += '%';
+            encoded += kDigits[byte >> 4];
+            encoded += kDigits[byte & 0xF];
+        }
+    }
+    return encoded;
+}
+
+// The same sweep over every path that the web services answer, as the server registered them: each text goes in the
+// address, a form, a part and a part's file name, and JSON carries the broken ones escaped; each is refused before a
+// handler sees it, where a text that keeps to the rule is not.
+TEST_F(WireTextRule, EveryWebRouteRefusesATextThatBreaksTheRuleInEveryPlaceARequestCarriesOne)
+{
+    logIn(kAldric);
+    const std::vector<std::string> prefixes = server.http().prefixes();
+    for (const char* route : {"/push.php", "/api/translate.php", "/store/paid", "/battle/"})
+        EXPECT_TRUE(std::ranges::find(prefixes, route) != prefixes.end()) << route << " takes a text";
+    const auto refused = [](const std::optional<WebReply>& reply) {
+        return reply && reply->status == 400 && reply->body.find("invisible character") != std::string::npos;
+    };
+    const struct {
+        const char* what;
+        std::string json;
+    } kEscaped[] = {
+        {"a right-to-left override", R"([{"1":"\u202Eabc"}])"},
+        {"a NUL in a key", R"({"a\u0000b":"c"})"},
+        {"a terminal's colour", R"(["\u001B[31mred"])"},
+        {"a line break in a line", R"({"t":"one\n[Aldric]: two"})"},
+    };
+    for (const std::string& prefix : prefixes) {
+        SCOPED_TRACE(prefix);
+        for (const auto& each : kBroken) {
+            SCOPED_TRACE(each.what);
+            EXPECT_TRUE(refused(webGet(prefix + "?text=" + percentEncoded(each.text)))) << "in the address";
+            EXPECT_TRUE(refused(webGet(prefix + percentEncoded(each.text)))) << "in the path";
+            EXPECT_TRUE(refused(webPost(prefix, "text=" + percentEncoded(each.text)))) << "in a form";
+            EXPECT_TRUE(refused(webPostParts(prefix, {{"text", each.text, ""}}))) << "in a part";
+            EXPECT_TRUE(refused(webPostParts(prefix, {{"video", "{}", each.text + ".gz"}}))) << "as a file's name";
+        }
+        for (const auto& each : kEscaped) {
+            SCOPED_TRACE(each.what);
+            EXPECT_TRUE(refused(webPost(prefix, "texts=" + percentEncoded(each.json)))) << "in a form's JSON";
+            EXPECT_TRUE(refused(webPostParts(prefix, {{"video", each.json, "hero_info_1001_101.gz"}})))
+                << "in a file's JSON";
+        }
+        // What keeps to the rule reaches the handler, line breaks and all where a text may have them.
+        EXPECT_FALSE(refused(webGet(prefix + "?text=" + percentEncoded("Hold the line"))));
+        EXPECT_FALSE(refused(webPost(prefix, "texts=" + percentEncoded(R"([{"1":"Hold the line"}])"))));
+        EXPECT_FALSE(refused(webPostParts(prefix, {{"video", "{\"name\":\"Aldric\"}\n", "hero_info_1001_101.gz"}})));
     }
 }
 
