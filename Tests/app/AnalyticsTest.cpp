@@ -3,6 +3,7 @@
 #include "Tests/support/game/ScriptedHost.h"
 #include "Tests/support/game/UiTest.h"
 #include "app/analytics/CAfAppEvent.h"
+#include "app/analytics/CFbAppEvent.h"
 #include "app/analytics/CUserCollection.h"
 #include "app/settings/CGlobalControl.h"
 #include "base/OperatorSettings.h"
@@ -112,6 +113,25 @@ TEST_F(AnalyticsTest, EachAccountHasItsOwnRecord)
     logIn(1);
     milestones.onEvent(AF_EVENT::Online10Minutes);
     EXPECT_THAT(sent(), IsEmpty());
+}
+
+// A tutorial marked done in its middle is marked again at its end, and one marked by its id may end too: the social
+// network hears of each tutorial once for an account, and of the same one again for another account.
+TEST_F(AnalyticsTest, EachTutorialIsToldOnceForAnAccount)
+{
+    const auto told = [this] {
+        auto steps = host.argumentsOf("CompletedTutorial");
+        host.calls.clear();
+        return steps;
+    };
+    logIn(1);
+    for (const int tutorial : {5, 5, 6, 19, 6, 19})
+        CFbAppEvent::CompletedTutorial(tutorial);
+    EXPECT_THAT(told(), ElementsAre("5", "6", "19"));
+    logIn(2);
+    CFbAppEvent::CompletedTutorial(5);
+    CFbAppEvent::CompletedTutorial(5);
+    EXPECT_THAT(told(), ElementsAre("5"));
 }
 
 TEST_F(AnalyticsTest, LoginStepsAreReportedOnlyWhileTheServerAsksForThem)

@@ -22,6 +22,7 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -330,6 +331,13 @@ TEST_F(TutorialWholeScript, APlayerWhoClaimsTheTipsFirstRewardAndPlaysOnMeetsEac
     for (const int id : each)
         EXPECT_TRUE(done.contains(id)) << id;
     EXPECT_TRUE(reported(1).empty()) << "a tutorial was passed over";
+    // The social network hears of a guide at most once, also of those marked done before their last step (one that
+    // its dialog's closing ends, as the mail's, it does not hear of).
+    const std::vector<std::string> told = host.argumentsOf("CompletedTutorial");
+    for (const int id : each)
+        EXPECT_LE(std::ranges::count(told, std::to_string(id)), 1) << id;
+    for (const int id : {5, 6, 15})
+        EXPECT_EQ(std::ranges::count(told, std::to_string(id)), 1) << id;
     runner().unregisterListener(&started);
 }
 
@@ -353,6 +361,8 @@ TEST_F(TutorialWholeScript, ANewPlayerWhoSkipsAtTheFirstChanceMeetsOnlyTheRinged
         EXPECT_TRUE(CMainUI::_getDialog()->hasBottomButton(static_cast<BottomButton>(id))) << id;
 
     playTutorial19();
+    // Marked done by its id and then ended, the ring's tutorial is told once.
+    EXPECT_EQ(std::ranges::count(host.argumentsOf("CompletedTutorial"), "19"), 1);
     playTutorial20();
     EXPECT_TRUE(reach().conditionsHeld().contains("Skip"));
     EXPECT_TRUE(reach().conditionsHeld().contains("ShowNewBuildUI"));

@@ -1,6 +1,11 @@
 #include "app/analytics/CFbAppEvent.h"
 
 #include "Engine/platform/Host.h"
+#include "base/RunSingletons.h"
+#include "data/player/PlayerUser.h"
+
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -16,6 +21,18 @@ void report(const char* method, int64_t number, const std::string& text)
     engine::callHost({kHostClass, method, "(Ljava/lang/String;Ljava/lang/String;)V"}, {std::to_string(number), text});
 }
 
+/// The tutorials told for each account this run. A tutorial may be marked done in its middle and again at its end, or
+/// marked by id and then end: the analytics hear of each once.
+std::set<std::pair<int64_t, int>>* toldTutorials()
+{
+    static std::set<std::pair<int64_t, int>>* told = nullptr;
+    if (!told) {
+        told = new std::set<std::pair<int64_t, int>>;
+        runSingletons::add([] { delete std::exchange(told, nullptr); });
+    }
+    return told;
+}
+
 } // namespace
 
 void CFbAppEvent::SpentCredit(int level, int64_t amount)
@@ -25,6 +42,9 @@ void CFbAppEvent::SpentCredit(int level, int64_t amount)
 
 void CFbAppEvent::CompletedTutorial(int stepId)
 {
+    const PlayerUser* const player = GetMainPlayer();
+    if (!toldTutorials()->emplace(player ? player->getJovID() : 0, stepId).second)
+        return;
     report("CompletedTutorial", stepId);
 }
 
