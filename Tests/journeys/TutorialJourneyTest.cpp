@@ -34,8 +34,9 @@
 
 namespace {
 
-/// The sample script's tutorials, and those of them that the player may skip in one go from the first.
-constexpr int kTutorials = 20;
+/// The sample script's tutorials (the mark of progress that the town hall's sets among them), and those of them that
+/// the player may skip in one go from the first.
+constexpr int kTutorials = 21;
 constexpr int kSkippedTogether = 18;
 
 using TutorialJourney = TutorialPlay;

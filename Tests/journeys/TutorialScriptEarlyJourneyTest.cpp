@@ -36,6 +36,29 @@ TEST_F(TutorialScriptEarly, TheTownHallsUpgradeIsSpedUpWithAnItemAfterTheStoreho
     playTutorial5();
 }
 
+// The storehouse's details and table, once read, are not led through again: a player who comes back before the town
+// hall's upgrade has begun is led to the hall at once.
+TEST_F(TutorialScriptEarly, LoggingInAgainAfterTheStorehousesLevelsLeadsStraightToTheTownHall)
+{
+    enterBefore(5);
+    beginPlay(5);
+    tapGuided("m_pLayerBuilding");
+    ASSERT_EQ(city().getSelectedBuilding(), sample::kStorehouseSlot);
+    tapGuided("button");
+    tapGuided("m_pBtnBuildmid");
+    tapGuided("m_pBtnClose");
+    ASSERT_FALSE(_findDialog("building_message")) << whereItStands();
+    ASSERT_TRUE(stepUntil([] { return !_findDialog("buildinginfo"); }));
+    awaitReplies();
+    logInAgain();
+    beginPlay(5);
+    tapGuided("m_pLayerBuilding");
+    EXPECT_EQ(city().getSelectedBuilding(), sample::kTownHallSlot) << "the storehouse is led to again";
+    tapGuided("button");
+    EXPECT_TRUE(_findDialog("building")) << whereItStands();
+    EXPECT_FALSE(_findDialog("buildinginfo"));
+}
+
 TEST_F(TutorialScriptEarly, AHeroIsCalledInAtTheCampAndTheTavernDrawsOnceAndTenTimes)
 {
     enterBefore(6);
