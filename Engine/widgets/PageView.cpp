@@ -139,13 +139,13 @@ void PageView::onTouchMoved(const Touch& touch)
 
 void PageView::onTouchEnded(const Touch& touch)
 {
-    lift(touch, true);
+    lift(touch);
     Panel::onTouchEnded(touch);
 }
 
 void PageView::onTouchCancelled(const Touch& touch)
 {
-    lift(touch, false);
+    lift(touch);
     Panel::onTouchCancelled(touch);
 }
 
@@ -158,7 +158,7 @@ void PageView::interceptTouchEvent(TouchPhase phase, Widget* sender, const Touch
         rememberTouch(touch);
         notifyTouch(phase);
     } else {
-        lift(touch, phase == TouchPhase::Ended);
+        lift(touch);
     }
     propagateTouchEvent(phase, sender, touch);
 }
@@ -200,14 +200,9 @@ void PageView::swipe(const Touch& touch, Widget* sender)
     setScroll(limit + (wanted - limit) * kOverscrollGrip);
 }
 
-void PageView::lift(const Touch& touch, bool released)
+void PageView::lift(const Touch& touch)
 {
-    if (touch.id != m_touchId || m_pages.empty())
-        return;
-    const Gesture gesture = std::exchange(m_gesture, Gesture::None);
-    if (gesture == Gesture::Pressed && released)
-        tapped(touch);
-    if (gesture != Gesture::Swiping)
+    if (touch.id != m_touchId || std::exchange(m_gesture, Gesture::None) != Gesture::Swiping || m_pages.empty())
         return;
 
     const float moved = m_scroll - m_scrollAtSwipe;
@@ -215,33 +210,6 @@ void PageView::lift(const Touch& touch, bool released)
     if (page == m_currentPage && std::abs(moved) > kTurnShare)
         page += moved > 0 ? 1 : -1;
     scrollToPage(std::clamp(page, 0, getPageCount() - 1));
-}
-
-void PageView::tapped(const Touch& touch)
-{
-    // A tap that ends off the point where it came down is a press given up, not a tap on a page.
-    if (touch.startLocation.distance(touch.location) >= kDragThreshold)
-        return;
-    const int page = pageAt(touch.location);
-    if (page < 0)
-        return;
-    if (m_onTap)
-        callCopyOf(m_onTap, this, page);
-    else if (page != m_currentPage)
-        scrollToPage(page);
-}
-
-int PageView::pageAt(Vec2 world) const
-{
-    const Vec2 point = convertToNodeSpace(world);
-    // What a view that clips hides of its neighbours cannot be tapped.
-    if (isClippingEnabled() && !Rect({0, 0}, getContentSize()).contains(point))
-        return -1;
-    const float width = getContentSize().width;
-    if (width <= 0)
-        return -1;
-    const int page = static_cast<int>(std::floor(point.x / width + m_scroll));
-    return getPage(page) && point.y >= 0 && point.y <= getContentSize().height ? page : -1;
 }
 
 void PageView::onSizeChanged()
@@ -260,7 +228,6 @@ void PageView::copyFrom(const Node& source)
     Panel::copyFrom(source);
     const auto& view = static_cast<const PageView&>(source);
     m_onTurn = view.m_onTurn;
-    m_onTap = view.m_onTap;
     m_onMove = view.m_onMove;
     m_touchLocked = view.m_touchLocked;
 }

@@ -5,8 +5,7 @@
 namespace engine {
 
 /// Pages side by side, turned by swiping. The pages themselves move: the one in view has its left edge at x = 0,
-/// and its neighbours lie one view width to either side. A view that does not clip shows its neighbours beside it,
-/// and a tap on one turns to it.
+/// and its neighbours lie one view width to either side.
 class PageView : public Panel {
 public:
     /// Called when a swipe or `scrollToPage` has come to rest, even on the page it started from.
@@ -34,13 +33,6 @@ public:
 
     const TurnCallback& getTurnCallback() const { return m_onTurn; }
     void setTurnCallback(TurnCallback callback) { m_onTurn = std::move(callback); }
-    /// Called for a tap (a touch lifted where it came down, not a swipe) on page `page`, in the place of turning to the
-    /// page tapped.
-    using TapCallback = std::function<void(PageView* sender, int page)>;
-    const TapCallback& getTapCallback() const { return m_onTap; }
-    void setTapCallback(TapCallback callback) { m_onTap = std::move(callback); }
-    /// The page under a point of the world, or -1.
-    int pageAt(Vec2 world) const;
     /// Called whenever the pages have moved, for effects that depend on where they are.
     void setMoveCallback(std::function<void()> callback) { m_onMove = std::move(callback); }
 
@@ -69,15 +61,13 @@ private:
 
     void press(const Touch& touch);
     void swipe(const Touch& touch, Widget* sender);
-    void lift(const Touch& touch, bool released);
-    void tapped(const Touch& touch);
+    void lift(const Touch& touch);
     void setScroll(float pages);
     void placePages();
     void forgetPosition();
 
     Children m_pages;
     TurnCallback m_onTurn;
-    TapCallback m_onTap;
     std::function<void()> m_onMove;
     /// The page at the view's left edge, with a fraction while it moves.
     float m_scroll = 0;

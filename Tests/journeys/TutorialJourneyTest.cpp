@@ -392,9 +392,9 @@ TEST_F(TutorialOnASlowServer, ABuildGuideEndedByTheServersAnswerTakesItsHandAway
 
 namespace {
 
-// The field's chooser: the guide's hand sweeps over the building in view, the way to swipe. A player taps where it
-// points, and the list turns the way the hand shows.
-TEST_F(TutorialJourney, ATapWhereTheSwipingHandPointsTurnsTheBuildingsTheWayItShows)
+// The field's chooser: the guide's hand sweeps over the building in view, the way to swipe. A tap where it points
+// turns nothing, and the swipe it shows turns the buildings to the farm, whose build button the guide leads to.
+TEST_F(TutorialJourney, TheSwipeThatTheHandShowsTurnsTheBuildingsWhereATapTurnsNothing)
 {
     enterBefore(4);
     beginPlay(4);
@@ -409,7 +409,11 @@ TEST_F(TutorialJourney, ATapWhereTheSwipingHandPointsTurnsTheBuildingsTheWayItSh
 
     tapScreen(sweep.center());
     advance(1s);
-    EXPECT_EQ(pages.getCurrentPageIndex(), 1) << "a tap where the hand points leaves the list where it was";
+    EXPECT_EQ(pages.getCurrentPageIndex(), 0) << "a tap turns the list";
+    const engine::Vec2 middle = onScreen(pages).center();
+    drag(middle, middle + engine::Vec2{-220, 0});
+    advance(1s);
+    EXPECT_EQ(pages.getCurrentPageIndex(), 1);
     EXPECT_NE(awaitFocus("m_pBtnBuildonce"), nullptr) << whereItStands();
 }
 

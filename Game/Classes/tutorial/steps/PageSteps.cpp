@@ -1,7 +1,6 @@
 // "PageAt": leads the player to turn a paged list to one page. The mask holds a hole over the list, the effect
 // layout points the way to swipe, and the step ends when the list rests on the wanted page. It knows both the
-// engine's page view and the game's own. The hand sweeps over the page in view, so a tap there, where it points, turns
-// the list the way it shows.
+// engine's page view and the game's own.
 
 #include "Engine/actions/Actions.h"
 #include "Engine/widgets/PageView.h"
@@ -112,7 +111,6 @@ private:
         bool armed = true;
         engine::WeakRef<PageView> pages;
         PageView::TurnCallback savedTurn;
-        PageView::TapCallback savedTap;
         engine::WeakRef<CUIPageView> gamePages;
         CUIPageView::PageCallback savedPage;
     };
@@ -147,15 +145,7 @@ private:
         if (PageView* view = findView<PageView>(control)) {
             run->pages = view;
             run->savedTurn = view->getTurnCallback();
-            run->savedTap = view->getTapCallback();
             pointTowards(view->getCurrentPageIndex(), run->wanted);
-            view->setTapCallback([run](PageView* sender, int page) {
-                const int current = sender->getCurrentPageIndex();
-                if (page != current)
-                    sender->scrollToPage(page);
-                else if (current != run->wanted)
-                    sender->scrollToPage(current + (current < run->wanted ? 1 : -1));
-            });
             view->setTurnCallback([run](PageView* sender) {
                 const PageView::TurnCallback own = run->savedTurn;
                 if (own)
@@ -193,7 +183,6 @@ private:
         run->armed = false;
         endFocus();
         view->setTurnCallback(run->savedTurn);
-        view->setTapCallback(run->savedTap);
         // Held still until it rests exactly on the page; then the player may swipe it again.
         view->setTouchLocked(true);
         view->runAction(engine::act::callWithNode([current](Node* target) {
@@ -212,10 +201,8 @@ private:
         if (!run || !run->armed)
             return;
         run->armed = false;
-        if (PageView* view = run->pages.get()) {
+        if (PageView* view = run->pages.get())
             view->setTurnCallback(run->savedTurn);
-            view->setTapCallback(run->savedTap);
-        }
         if (CUIPageView* view = run->gamePages.get())
             view->setCallback(run->savedPage);
     }
