@@ -47,9 +47,12 @@ TEST_F(WireBattleDetails, ADetailPlacesThePlayersOwnSideAtHisCastleAsHisReportDo
             const Json::Value report = parsed(mail.content);
             if (mail.type != MailType::BattleReport || !report.isMember("detail"))
                 continue;
-            const char* const own =
-                report["attack_side"]["name"].asString() == "Lord 1002" ? "attack_side" : "defend_side";
-            reported[report["detail"].asString()] = placeOf(report[own]);
+            // A territory's defence names the territory, not the player, on his side.
+            const char* const own = report["attack_side"]["name"].asString() == "Lord 1002"   ? "attack_side"
+                                    : report["defend_side"]["name"].asString() == "Lord 1002" ? "defend_side"
+                                                                                              : nullptr;
+            if (own)
+                reported[report["detail"].asString()] = placeOf(report[own]);
         }
     }
     const struct {

@@ -6,9 +6,12 @@
 
 #include "config/dominion/CDominionConfig.h"
 #include "config/enums/AttributeNumber.h"
+#include "config/hero/HeroConfig.h"
+#include "config/hero/HeroPower.h"
 
 #include <json/json.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -20,6 +23,8 @@ namespace {
 constexpr const char* kOwnPlace = "own_place";
 /// A value that stands for the number of the player's own kingdom, where the monsters he hunts live.
 constexpr const char* kOwnKingdom = "#OWN_KINGDOM#";
+/// One that stands for the number of a kingdom beside it.
+constexpr const char* kOtherKingdom = "#OTHER_KINGDOM#";
 
 /// Calls `visit(Json::Value&)` for every object of the tree, the outermost first.
 template <class Visit>
@@ -143,9 +148,8 @@ const char* const kSiegeReport =
     R"("posx":318,"posy":655,"power":480000,"amount":80000,"kill":21000,"loss":40000,)"
     R"("injured":12000,"survival":28000}})";
 
-/// An attack on the player's city, whose detail the server is still writing.
+/// An attack on the player's city, whose detail the server is still writing. The walls held: nothing was taken.
 const char* const kRaidReport = R"({"type":2,"detail":"detail_5003","victory":true,)"
-                                R"("resource":[{"key":3,"value":400},{"key":5,"value":120}],)"
                                 R"("attack_side":{"server_id":1,"name":"Mira","leguage":"FEN","head":2,)"
                                 R"("posx":318,"posy":655,"power":9800,"amount":300,"kill":25,"loss":300,"survival":0},)"
                                 R"("defend_side":{"server_id":1,"name":"Aldric","leguage":"EMB","head":1,)"
@@ -174,14 +178,62 @@ void placeSide(Json::Value& side, const std::string& name, int x, int y)
     side["posy"] = y;
 }
 
+/// A hunt's report with the power of its hunters ("battle"): Sir Aldric at his first star and eighth level, leading
+/// its "army" of soldiers at their first level, by the rule that the game counts a march's power by.
+std::string withHuntersPower(const char* report)
+{
+    constexpr int kHunter = 1001;
+    constexpr std::array<int32_t, 1> kSoldierSkills = {1};
+    const HeroCfgInfo* const row = HeroConfig::singleton()->getHeroCfgInfoByID(kHunter);
+    const HeroPowerParts hunter{.heroId = kHunter,
+                                .star = 1,
+                                .level = 8,
+                                .skillLevel = 1,
+                                .soldierId = row ? row->Army : 0,
+                                .soldierSkillLevels = kSoldierSkills,
+                                .souls = {},
+                                .pieces = {}};
+    Json::Value body = jsonTemplate(report);
+    body["battle"] = static_cast<Json::Int64>(armyPower(hunter, 1, body["army"].asInt()));
+    return jsonText(body);
+}
+
+/// A battle report of a kind (an odd type is the player's own attack, an even one his defence) and its outcome for the
+/// player. The side that won lost fewer, and the attacker took food and iron only when he won: a defence that held
+/// loses nothing. The side of another kingdom, where the kind has one, is of a kingdom beside the player's, and a
+/// defence opens the detail of one.
 std::string battleBody(int type, bool won, const std::string& attacker, const std::string& defender,
                        const std::string& attackerTag, const std::string& defenderTag, int expedition = 0)
 {
+    const bool attackerWon = (type % 2 == 1) == won;
     Json::Value body = jsonTemplate(
-        R"({"detail":"detail_5001","dominon_occupied":false,"resource":[{"key":3,"value":1200},{"key":5,"value":640}],)"
-        R"("attack_side":{"server_id":1,"power":12480,"amount":500,"kill":180,"loss":30,"injured":20,"survival":450},)"
-        R"("defend_side":{"server_id":1,"power":9800,"amount":400,"kill":50,"loss":180,"injured":40,"survival":180},)"
+        R"({"detail":"detail_5001","dominon_occupied":false,"resource":[],)"
+        R"("attack_side":{"server_id":1,"power":12480,"amount":500},"defend_side":{"server_id":1,"power":9800,"amount":400},)"
         R"("my_injured_amount":20,"my_wounded_amount":5,"my_castle_level":6})");
+    const auto losses = [](Json::Value& side, int kill, int loss, int injured) {
+        side["kill"] = kill;
+        side["loss"] = loss;
+        side["injured"] = injured;
+        side["survival"] = side["amount"].asInt() - loss - injured;
+    };
+    if (attackerWon) {
+        losses(body["attack_side"], 180, 30, 20);
+        losses(body["defend_side"], 50, 180, 40);
+        body["resource"] = jsonTemplate(R"([{"key":3,"value":1200},{"key":5,"value":640}])");
+    } else {
+        losses(body["attack_side"], 50, 180, 40);
+        losses(body["defend_side"], 180, 30, 20);
+    }
+    constexpr int kCrossKingdomAttack = 7;
+    constexpr int kCrossKingdomTerritoryAttack = 15;
+    constexpr int kCrossKingdomTerritoryDefence = 16;
+    if (type == kCrossKingdomAttack || type == kCrossKingdomTerritoryAttack)
+        body["defend_side"]["server_id"] = kOtherKingdom;
+    else if (type == kCrossKingdomTerritoryDefence)
+        body["attack_side"]["server_id"] = kOtherKingdom;
+    // The detail of a defence is the raid's, where the player defends.
+    if (type % 2 == 0)
+        body["detail"] = "detail_5003";
     body["type"] = type;
     body["victory"] = won;
     body["expedition_type"] = expedition;
@@ -241,18 +293,18 @@ void addReportMails(std::vector<MailInfo>& mails, int64_t now)
                            R"("drop":[{"nItemID":1001,"nCount":2,"nType":2},{"nItemID":6,"nCount":300,"nType":1}]})",
                            now - 1'500));
 
+    mails.push_back(mailOf(
+        MailType::OtherReport, "Monster hunt",
+        withHuntersPower(R"({"nMonsterID":2,"nMonsterPosX":330,"nMonsterPosY":601,"server_id":"#OWN_KINGDOM#",)"
+                         R"("bWin":true,"bFirstKill":true,"nExp":480,"army":1200,"loss":35,"injured":60,)"
+                         R"("survival":1105,"drop":[{"nType":2,"nItemID":1004,"nCount":1},)"
+                         R"({"nType":1,"nItemID":3,"nCount":2000}],"first_kill_drop":[{"nType":2,"nItemID":1005,)"
+                         R"("nCount":1},{"nType":3,"nItemID":1003,"nCount":1},{"nType":1,"nItemID":1,"nCount":50}]})"),
+        now - 1'100));
     mails.push_back(
         mailOf(MailType::OtherReport, "Monster hunt",
-               R"({"nMonsterID":2,"nMonsterPosX":330,"nMonsterPosY":601,"server_id":"#OWN_KINGDOM#","bWin":true,)"
-               R"("bFirstKill":true,"nExp":480,"battle":5200,"army":1200,"loss":35,"injured":60,)"
-               R"("survival":1105,"drop":[{"nType":2,"nItemID":1004,"nCount":1},)"
-               R"({"nType":1,"nItemID":3,"nCount":2000}],"first_kill_drop":[{"nType":2,"nItemID":1005,)"
-               R"("nCount":1},{"nType":3,"nItemID":1003,"nCount":1},{"nType":1,"nItemID":1,"nCount":50}]})",
-               now - 1'100));
-    mails.push_back(
-        mailOf(MailType::OtherReport, "Monster hunt",
-               R"({"nMonsterID":3,"nMonsterPosX":341,"nMonsterPosY":590,"server_id":"#OWN_KINGDOM#","bWin":false,)"
-               R"("battle":2100,"army":600,"loss":280,"injured":190,"survival":130})",
+               withHuntersPower(R"({"nMonsterID":3,"nMonsterPosX":341,"nMonsterPosY":590,"server_id":"#OWN_KINGDOM#",)"
+                                R"("bWin":false,"army":600,"loss":280,"injured":190,"survival":130})"),
                now - 1'000));
 
     MailInfo welcome = mailOf(MailType::System, "", R"({"type":1,"value":""})", now - 900);
@@ -314,6 +366,8 @@ std::string inKingdom(std::string text, int kingdom)
         for (const std::string& key : object.getMemberNames()) {
             if (object[key].isString() && object[key].asString() == kOwnKingdom)
                 object[key] = kingdom;
+            else if (object[key].isString() && object[key].asString() == kOtherKingdom)
+                object[key] = kingdom + 1;
         }
     });
 }
@@ -399,7 +453,7 @@ std::vector<MailInfo> sampleMails(int64_t now, const CastleTile& castle, int kin
         {12, false, "Osric", "Aldric", "", "EMB", 0},
         {13, true, "Aldric", "Mira", "EMB", "FEN", 0},
         {15, true, "Aldric", "2", "EMB", "", 0},
-        {16, true, "Aldric", "5", "EMB", "", 0},
+        {16, true, "Morwen", "5", "STC", "EMB", 0},
     };
     int64_t age = 90'000;
     for (const Battle& battle : kBattles) {
@@ -428,9 +482,9 @@ std::vector<MailInfo> sampleMails(int64_t now, const CastleTile& castle, int kin
         age += 3'000;
     }
     for (int i = 0; i < 4; ++i) {
-        Json::Value hunt =
-            jsonTemplate(R"({"nMonsterPosX":300,"nMonsterPosY":600,"server_id":"#OWN_KINGDOM#","nExp":50,"battle":1,)"
-                         R"("army":200,"loss":10,"injured":5,"survival":185,"drop":[]})");
+        Json::Value hunt = jsonTemplate(
+            withHuntersPower(R"({"nMonsterPosX":300,"nMonsterPosY":600,"server_id":"#OWN_KINGDOM#","nExp":50,)"
+                             R"("army":200,"loss":10,"injured":5,"survival":185,"drop":[]})"));
         hunt["nMonsterID"] = 1 + i % 3;
         hunt["bWin"] = i % 2 == 0;
         extra(aged(MailType::OtherReport, "Monster report", jsonText(hunt), age));

@@ -3,11 +3,8 @@
 #include "config/campaign/CPveConfig.h"
 #include "config/hero/HeroConfig.h"
 #include "config/hero/HeroPower.h"
-#include "config/troop/MarchRules.h"
-#include "config/troop/SoldierConfig.h"
 
 #include <array>
-#include <cmath>
 
 int campaignSoldiers(int heroId, int level, int star)
 {
@@ -26,8 +23,5 @@ int64_t lentHeroPower(const PveHeroInfo& lent)
                                .soldierSkillLevels = kSoldierSkills,
                                .souls = {},
                                .pieces = {}};
-    const SoldierLvCfg* const soldier =
-        SoldierConfig::singleton()->getSoldierLvCfgInfo(lent.soldierId, lent.soldierLevel);
-    return static_cast<int64_t>(std::floor(heroPower(parts))) +
-           (soldier ? soldiersTotal(soldier->Power, lent.soldiers) : 0);
+    return armyPower(parts, lent.soldierLevel, lent.soldiers);
 }

@@ -7,7 +7,10 @@
 #include "config/settings/CGlobalConfig.h"
 #include "config/skill/ArmySkillConfig.h"
 #include "config/skill/SkillConfig.h"
+#include "config/troop/MarchRules.h"
 #include "config/troop/SoldierConfig.h"
+
+#include <cmath>
 
 namespace {
 
@@ -73,4 +76,10 @@ double heroPower(const HeroPowerParts& parts)
     for (const PowerPiece& piece : parts.pieces)
         total += equipPower(piece);
     return total;
+}
+
+int64_t armyPower(const HeroPowerParts& hero, int soldierLevel, int soldiers)
+{
+    const SoldierLvCfg* const soldier = SoldierConfig::singleton()->getSoldierLvCfgInfo(hero.soldierId, soldierLevel);
+    return static_cast<int64_t>(std::floor(heroPower(hero))) + (soldier ? soldiersTotal(soldier->Power, soldiers) : 0);
 }

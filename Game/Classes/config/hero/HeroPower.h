@@ -34,3 +34,7 @@ int equipPower(const PowerPiece& piece);
 /// The hero's power before rounding: his level by quality and stars, his skill, his soldiers' skills, his souls and
 /// his pieces. 0 for a hero without a table row.
 double heroPower(const HeroPowerParts& parts);
+
+/// The power of a hero and the soldiers he leads: his own, rounded down, and that of so many of his soldiers at their
+/// level (none without a row for that level). The figure that a march, a lent hero or a report shows.
+int64_t armyPower(const HeroPowerParts& hero, int soldierLevel, int soldiers);
