@@ -60,6 +60,11 @@ public:
     /// it, else as close() does.
     void turnAway();
     bool isOpen() const { return m_socket >= 0; }
+    /// The socket, while it is open: what the server watches for bytes to read.
+    int socket() const { return m_socket; }
+    /// Whether a turn must look at the connection though no bytes have come to its socket: it has never been read,
+    /// holds a whole frame read already, or an answer that waits for its time.
+    bool isDueWithoutBytes() const { return !m_read || m_laterAt >= 0 || hasWholeFrame(); }
     /// Whether the client has closed its end, though what it sent before may not have been read yet.
     bool isLeftByClient() const;
     uint32_t address() const { return m_address; }

@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <netinet/in.h>
 #include <stdexcept>
+#include <sys/epoll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <unordered_set>
 
 namespace sandbox {
 namespace {
@@ -41,7 +43,7 @@ bool mayTakeOneMore(size_t own, size_t ownLimit, size_t all, size_t allLimit, si
 
 } // namespace
 
-Server::Server()
+Server::Server() : m_watch(epoll_create1(EPOLL_CLOEXEC))
 {
     m_installing = true;
     Feature::installAll(*this);
@@ -79,6 +81,8 @@ Server::~Server()
     tellTallies(true);
     if (m_listener >= 0)
         close(m_listener);
+    if (m_watch >= 0)
+        close(m_watch);
 }
 
 bool Server::start(uint16_t port, uint16_t httpPort)
@@ -315,8 +319,19 @@ void Server::takeTurn()
             clients.push_back({.key = key, .connections = {}});
         clients[found->second].connections.push_back(connection);
     };
-    for (const auto& connection : m_connections)
-        join(connection.get());
+    // Only the connections that bytes or their end have come to are read, and those with something to do without:
+    // closing a socket takes it off the watch.
+    std::unordered_set<int> ready;
+    if (m_watch >= 0) {
+        std::vector<epoll_event> events(m_connections.size() + 1);
+        const int count = epoll_wait(m_watch, events.data(), static_cast<int>(events.size()), 0);
+        for (int index = 0; index < count; ++index)
+            ready.insert(events[static_cast<size_t>(index)].data.fd);
+    }
+    for (const auto& connection : m_connections) {
+        if (m_watch < 0 || connection->isDueWithoutBytes() || ready.contains(connection->socket()))
+            join(connection.get());
+    }
     // A client's share goes first to its connections served the longest ago, so that however many it has, each is
     // served in its turn.
     for (Client& client : clients)
@@ -444,6 +459,12 @@ Connection* Server::admit(std::unique_ptr<Connection> connection)
             return nullptr;
         }
         turnOut(freed, "dropped a waiting connection of the address that held the most, to make room in the server");
+    }
+    if (m_watch >= 0) {
+        epoll_event watched = {};
+        watched.events = EPOLLIN | EPOLLRDHUP;
+        watched.data.fd = connection->socket();
+        epoll_ctl(m_watch, EPOLL_CTL_ADD, connection->socket(), &watched);
     }
     return m_connections.emplace_back(std::move(connection)).get();
 }

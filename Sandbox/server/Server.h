@@ -366,6 +366,9 @@ private:
     bool saveBeforeStopping(const char* fate);
 
     int m_listener = -1;
+    /// Watches every connection's socket, so that a turn reads only those that bytes or their end have come to: a
+    /// crowd of idle connections costs a turn no call for each.
+    int m_watch = -1;
     uint16_t m_port = 0;
     bool m_silent = false;
     int64_t m_lastTick = 0;
