@@ -226,6 +226,85 @@ TEST_F(WireServerLimits, NewAccountsOfManyAddressesAreBoundedInTheWholeServerAnd
     EXPECT_TRUE(WireClient(server, 100).logIn(200'000, keyOf(200'000)));
 }
 
+TEST_F(WireServerLimits, PlayersInTheGameOfManyAddressesFillTheWholeServerSharedOutAndItsPlayersAreStillServed)
+{
+    // 32 addresses each enter accounts one at a time in turn, as many as one address may hold: past half of the
+    // whole's places each may take one more only while it holds less than an equal share.
+    constexpr int kAddresses = Server::kPlayersInAll / Server::kPlayersPerAddress * 2;
+    std::vector<std::vector<std::unique_ptr<WireClient>>> players(kAddresses);
+    std::vector<bool> refused(kAddresses);
+    int64_t account = 100'000;
+    const auto keepEveryoneOn = [&] {
+        engine::Clock::advanceMillis(61'000);
+        for (const auto& each : players)
+            for (const auto& player : each)
+                player->send(CMSG_KEEPLIVE());
+    };
+    // Whether the account made on the client's connection enters the game; its login must pass.
+    const auto enter = [&](WireClient& client, int64_t number) {
+        client.send(loginOf(number, keyOf(number)));
+        const auto ticket = client.await<CMSG_LOGIN_RETURN>();
+        EXPECT_TRUE(ticket && ticket->result == CMSG_LOGIN_RETURN::Result::Accepted) << number;
+        if (!ticket)
+            return false;
+        CMSG_ENTER_GAME_REQUEST entry;
+        entry.accountId = number;
+        entry.token = ticket->token;
+        client.send(entry);
+        const auto entered = client.await<CMSG_ENTER_GAME_RETURN>();
+        client.forget();
+        return entered && entered->result == CMSG_ENTER_GAME_RETURN::Result::Accepted;
+    };
+    // New accounts a minute are shared out too: a minute passes before any address has made its share of them.
+    constexpr int kRoundsAMinute = Server::kAccountsPerMinuteInAll / 2 / kAddresses;
+    for (int round = 0; round < Server::kPlayersPerAddress; ++round) {
+        if (round > 0 && round % kRoundsAMinute == 0)
+            keepEveryoneOn();
+        for (int host = 0; host < kAddresses; ++host) {
+            if (refused[host])
+                continue;
+            auto client = std::make_unique<WireClient>(server, static_cast<uint8_t>(2 + host));
+            if (enter(*client, ++account))
+                players[host].push_back(std::move(client));
+            else
+                refused[host] = true;
+        }
+    }
+    size_t inAll = 0;
+    size_t fewest = SIZE_MAX;
+    size_t most = 0;
+    for (const auto& each : players) {
+        inAll += each.size();
+        fewest = std::min(fewest, each.size());
+        most = std::max(most, each.size());
+    }
+    EXPECT_EQ(inAll, static_cast<size_t>(Server::kPlayersInAll));
+    EXPECT_LE(most - fewest, 1u) << "each address holds an equal share";
+    EXPECT_LT(most, static_cast<size_t>(Server::kPlayersPerAddress));
+    // Each address's next entry was refused, and the log says why.
+    letASecondPass();
+    EXPECT_EQ(toldCount("refused an entry into the game, as its address, or the whole server, held the players it "
+                        "may"),
+              kAddresses);
+
+    // The players in the game are still served, the first as the last.
+    for (WireClient* each : {players.front().front().get(), players.back().back().get()}) {
+        CMSG_KEEP_LIVE_TEST echo;
+        echo.clientMillis = 77;
+        each->send(echo);
+        const auto echoed = each->await<CMSG_KEEP_LIVE_TEST>();
+        ASSERT_TRUE(echoed);
+        EXPECT_EQ(echoed->clientMillis, 77);
+    }
+    // A newcomer of an address of its own is refused while the server is full, and enters once a player has left.
+    WireClient newcomer(server, 200);
+    EXPECT_FALSE(enter(newcomer, ++account));
+    players.front().pop_back();
+    server.poll();
+    WireClient again(server, 200);
+    EXPECT_TRUE(enter(again, account)) << "the place of the player who left";
+}
+
 /// A connection from 127.0.0.`host` that reads little at a time, kept until the test ends.
 int dialSlowReader(uint16_t port, uint8_t host)
 {
