@@ -135,8 +135,8 @@ TEST_F(EquipCells, AGridRowShowsItsShareOfTheListWithTheChosenOneLit)
     EXPECT_TRUE(isShown("m_pImgEffect_2")) << "past the fourth nothing changes";
 }
 
-// The catalogue and a slot's store share one table: each tells it what a tap chooses and which buttons a detail
-// carries, and the table does the rest alike for both.
+// The catalogue, a hero's slot and the forge's store share one table: each tells it what a tap chooses and which
+// buttons a detail carries, and the table does the rest alike for all three.
 TEST_F(EquipCells, APieceTableUnfoldsTheChosenPieceUnderItsRowAndDressesOnlyAPieceTheTablesKnow)
 {
     engine::Node* const panel = placed(engine::create<engine::Node>());

@@ -63,6 +63,6 @@ engine::TableViewCell* EquipPieceTable::tableCellAtIndex(engine::TableView* tabl
     if (!m_pieces.empty())
         gridRowOf<HeroEquipWearCell>(*wrapper, m_setup.onTap)
             ->initData(m_pieces, static_cast<unsigned>(m_grid.gridRowAt(index)), m_grid.selected(), m_setup.catalogue,
-                       false);
+                       m_setup.store);
     return cell;
 }

@@ -11,13 +11,16 @@
 class HeroEquipClickDeatailInfo;
 
 /// The table of a grid of equipment pieces, four to a row, whose tapped piece unfolds its detail below its row, as the
-/// catalogue and a slot's store show it. Its owner lists the pieces, chooses the selected one on a tap, and dresses the
-/// unfolded detail with its own buttons; the table's rows, their sizes and their cells are the same for both.
+/// catalogue, a hero's slot and the forge's store show it. Its owner lists the pieces, chooses the selected one on a
+/// tap, and dresses the unfolded detail with its own buttons; the table's rows, their sizes and their cells are the
+/// same for both.
 class EquipPieceTable final : public engine::TableViewDataSource {
 public:
     struct Setup {
         /// The catalogue's rows show the pieces of the table, not the player's.
         bool catalogue = false;
+        /// The forge's store's rows show the pieces' levels.
+        bool store = false;
         /// A tap on a piece of grid row `row` at a 0-based column.
         GridTap onTap;
         /// Adds the owner's buttons to the detail of the selected piece, for a piece that the tables know.

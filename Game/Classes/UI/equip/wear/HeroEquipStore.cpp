@@ -83,8 +83,6 @@ HeroEquipStore::HeroEquipStore()
 HeroEquipStore::~HeroEquipStore()
 {
     HeroDataManager::singleton()->unregisterHeroDataChangedCallback(this);
-    if (m_equipDetail)
-        m_equipDetail->removeFromParent();
     if (m_itemView)
         m_itemView->removeFromParent();
 }
@@ -126,11 +124,12 @@ void HeroEquipStore::bindController(const Finder& find, const BindByName& onClic
 void HeroEquipStore::initControls()
 {
     updateMaterialData();
-    m_equipTable = createGridTable(m_pPanel, this);
+    m_equipPieces.create(m_pPanel, {.catalogue = false,
+                                    .store = true,
+                                    .onTap = guarded([this](int row, int column) { onEquipCellClicked(row, column); }),
+                                    .dressDetail = [this](HeroEquipClickDeatailInfo& detail) { dressDetail(detail); }});
     m_materialTable = createGridTable(m_pPanel_2, this);
     m_rowSize = HeroEquipWearCell::createCell()->getContentSize();
-    m_equipDetail = HeroEquipClickDeatailInfo::createCell();
-    m_equipDetailSize = m_equipDetail->getContentSize();
     m_itemView = ItemSelectedUI::createSelectedUI();
     m_materialDetailSize = m_itemView ? m_itemView->getContentSize() : m_rowSize;
 }
@@ -183,8 +182,8 @@ void HeroEquipStore::onClickEquip()
     m_viewTabs.light(0);
     showTypeHighlight(static_cast<int>(m_type));
     initVecList();
-    if (m_equipTable)
-        m_equipTable->reloadData();
+    if (engine::TableView* const table = m_equipPieces.table())
+        table->reloadData();
 }
 
 void HeroEquipStore::onClickMaterial()
@@ -213,19 +212,19 @@ void HeroEquipStore::changeType(EquipType type)
     m_type = type;
     showTypeHighlight(static_cast<int>(type));
     initVecList();
-    if (m_equipTable)
-        m_equipTable->reloadData();
+    if (engine::TableView* const table = m_equipPieces.table())
+        table->reloadData();
 }
 
 void HeroEquipStore::initVecList()
 {
-    m_pieces.clear();
+    std::vector<EquipData> held;
     const CEquipDataManager& equipment = *CEquipDataManager::singleton();
     for (const clientEquipData& entry : equipment.getEquipBagByType(m_type))
         if (const clientEquipData* const piece = equipment.getPlayerEquipInfoByKeyID(entry.keyID))
-            m_pieces.push_back(piece->data);
-    m_equipGrid.reset(m_pieces.size());
-    m_selectedPiece = noPiece();
+            held.push_back(piece->data);
+    m_equipPieces.list(std::move(held), m_type);
+    m_equipPieces.selected() = noPiece();
 }
 
 void HeroEquipStore::changeMaterialType(Kind kind)
@@ -255,13 +254,14 @@ void HeroEquipStore::initMaterialVecList()
 
 void HeroEquipStore::onEquipCellClicked(int row, int column)
 {
-    if (!m_equipTable)
+    if (!m_equipPieces.table())
         return;
-    const bool open = m_equipGrid.tap(row, column);
+    const bool open = m_equipPieces.grid().tap(row, column);
     const int position = static_cast<int>(kEquipRowWidth) * row + column + 1;
-    if (position <= std::ssize(m_pieces))
-        m_selectedPiece = open ? m_pieces[static_cast<size_t>(position - 1)] : noPiece();
-    reloadKeepingDetail(m_equipTable, m_equipGrid);
+    const std::vector<EquipData>& held = m_equipPieces.pieces();
+    if (position <= std::ssize(held))
+        m_equipPieces.selected() = open ? held[static_cast<size_t>(position - 1)] : noPiece();
+    reloadKeepingDetail(m_equipPieces.table(), m_equipPieces.grid());
 }
 
 void HeroEquipStore::onMaterialCellClicked(int row, int column)
@@ -277,7 +277,8 @@ void HeroEquipStore::onMaterialCellClicked(int row, int column)
 
 void HeroEquipStore::wearSelected() const
 {
-    const clientEquipData* const piece = CEquipDataManager::singleton()->getEquipBagInfoByKeyID(m_selectedPiece.keyID);
+    const clientEquipData* const piece =
+        CEquipDataManager::singleton()->getEquipBagInfoByKeyID(m_equipPieces.selected().keyID);
     if (!piece)
         return;
     const Stu_Equip_Cfg* const row = HeroEquipConfig::singleton()->getEquipConfig(piece->data.configID);
@@ -286,53 +287,28 @@ void HeroEquipStore::wearSelected() const
 
 int HeroEquipStore::numberOfCellsInTableView(engine::TableView* table)
 {
-    return table == m_equipTable ? m_equipGrid.tableRows() : m_materialGrid.tableRows();
+    return table == m_materialTable ? m_materialGrid.tableRows() : 0;
 }
 
 engine::Size HeroEquipStore::tableCellSizeForIndex(engine::TableView* table, int index)
 {
-    if (table == m_equipTable) {
-        if (!m_equipGrid.isDetail(index))
-            return m_rowSize;
-        if (m_equipDetail)
-            m_equipDetailSize = m_equipDetail->getDolayOutSize(m_selectedPiece);
-        return m_equipDetailSize;
-    }
-    return m_materialGrid.isDetail(index) ? m_materialDetailSize : m_rowSize;
+    return table == m_materialTable && m_materialGrid.isDetail(index) ? m_materialDetailSize : m_rowSize;
 }
 
 engine::TableViewCell* HeroEquipStore::tableCellAtIndex(engine::TableView* table, int index)
 {
-    return table == m_equipTable ? equipCell(*table, index) : materialCell(*table, index);
+    return materialCell(*table, index);
 }
 
-engine::TableViewCell* HeroEquipStore::equipCell(engine::TableView& table, int index)
+void HeroEquipStore::dressDetail(HeroEquipClickDeatailInfo& detail) const
 {
-    engine::TableViewCell* const cell = table.dequeueOrCreateCell();
-    CUIScrollViewTouchWrapper* const wrapper = gridCellWrapper(*cell, table);
-    if (m_equipGrid.isDetail(index)) {
-        if (!m_equipDetail)
-            m_equipDetail = HeroEquipClickDeatailInfo::createCell();
-        const engine::Ref<HeroEquipClickDeatailInfo> detail = m_equipDetail;
-        if (const Stu_Equip_Cfg* const row = HeroEquipConfig::singleton()->getEquipConfig(m_selectedPiece.configID)) {
-            detail->initData(m_type, m_selectedPiece, row->MaxLv, row->HeroOnly);
-            detail->setShowWearButton("equiphandbook_equipcue_button_geton", m_selectedPiece.configID, [] {
-                if (const HeroEquipStore* const open = _getDialog())
-                    open->wearSelected();
-            });
-            detail->setShowStrong(
-                "herouinew_equiplabel_button_strong", m_selectedPiece.configID,
-                [keyId = m_selectedPiece.keyID] { HeroEquipStrong::showUI(false, {.keyId = keyId, .heroId = 0}); });
-        }
-        placeGridDetail(*wrapper, detail, m_pPanel ? m_pPanel->getContentSize().width : 0);
-        return cell;
-    }
-    if (!m_pieces.empty())
-        gridRowOf<HeroEquipWearCell>(*wrapper,
-                                     guarded([this](int row, int column) { onEquipCellClicked(row, column); }))
-            ->initData(m_pieces, static_cast<unsigned>(m_equipGrid.gridRowAt(index)), m_equipGrid.selected(), false,
-                       true);
-    return cell;
+    const EquipData& selected = m_equipPieces.selected();
+    detail.setShowWearButton("equiphandbook_equipcue_button_geton", selected.configID, [] {
+        if (const HeroEquipStore* const open = _getDialog())
+            open->wearSelected();
+    });
+    detail.setShowStrong("herouinew_equiplabel_button_strong", selected.configID,
+                         [keyId = selected.keyID] { HeroEquipStrong::showUI(false, {.keyId = keyId, .heroId = 0}); });
 }
 
 engine::TableViewCell* HeroEquipStore::materialCell(engine::TableView& table, int index)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/widgets/TableView.h"
-#include "UI/equip/wear/EquipGrid.h"
+#include "UI/equip/wear/EquipPieceTable.h"
 #include "UI/framework/TabBar.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "base/SSString.h"
@@ -59,13 +59,13 @@ public:
     bool isEquipView() const { return m_equipView; }
     EquipType getType() const { return m_type; }
     Equip_Material_Type getMaterialType() const { return m_kind; }
-    const std::vector<EquipData>& getPieces() const { return m_pieces; }
+    const std::vector<EquipData>& getPieces() const { return m_equipPieces.pieces(); }
     const std::vector<int>& getMaterials() const { return m_materials; }
-    const EquipDetailGrid& getEquipGrid() const { return m_equipGrid; }
+    const EquipDetailGrid& getEquipGrid() const { return m_equipPieces.grid(); }
     const EquipDetailGrid& getMaterialGrid() const { return m_materialGrid; }
-    const EquipData& getSelectedPiece() const { return m_selectedPiece; }
+    const EquipData& getSelectedPiece() const { return m_equipPieces.selected(); }
     int getSelectedItem() const { return m_selectedItem; }
-    engine::TableView* getEquipTable() const { return m_equipTable; }
+    engine::TableView* getEquipTable() const { return m_equipPieces.table(); }
     engine::TableView* getMaterialTable() const { return m_materialTable; }
 
 protected:
@@ -86,16 +86,15 @@ private:
     void initVecList();
     void initMaterialVecList();
     void wearSelected() const;
-    engine::TableViewCell* equipCell(engine::TableView& table, int index);
+    /// Gives the unfolded detail of a piece its wear and strengthen buttons.
+    void dressDetail(HeroEquipClickDeatailInfo& detail) const;
     engine::TableViewCell* materialCell(engine::TableView& table, int index);
 
     bool m_equipView = true;
     EquipType m_type = EquipType::Weapon;
     Equip_Material_Type m_kind = Equip_Material_Type::All;
 
-    std::vector<EquipData> m_pieces;
-    EquipDetailGrid m_equipGrid;
-    EquipData m_selectedPiece;
+    EquipPieceTable m_equipPieces;
 
     std::map<Equip_Material_Type, std::vector<int>> m_materialsByKind;
     std::vector<int> m_allMaterials;
@@ -103,12 +102,9 @@ private:
     EquipDetailGrid m_materialGrid;
     int m_selectedItem = 0;
 
-    engine::WeakRef<engine::TableView> m_equipTable;
     engine::WeakRef<engine::TableView> m_materialTable;
     engine::Size m_rowSize;
-    engine::Size m_equipDetailSize;
     engine::Size m_materialDetailSize;
-    engine::Ref<HeroEquipClickDeatailInfo> m_equipDetail;
     engine::Ref<ItemSelectedUI> m_itemView;
 
     std::array<engine::Text*, kEquipSlotCount> m_tabCaptions{};
