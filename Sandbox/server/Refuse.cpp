@@ -42,6 +42,13 @@ void tell(Tallies& kept, int64_t nowMillis)
     kept.counts.clear();
 }
 
+/// Whether a second has passed since the last line, or none has gone out yet. A clock that has gone back, as a new
+/// test's does, counts as one that has passed the second, rather than holding every line until it comes back.
+bool isDue(const Tallies& kept, int64_t nowMillis)
+{
+    return !kept.toldAt || nowMillis - *kept.toldAt >= kSecondMillis || nowMillis < *kept.toldAt;
+}
+
 } // namespace
 
 void refuse(const Player&, std::string_view why)
@@ -60,7 +67,7 @@ void tally(std::string_view what)
     else
         ++kept.counts["refused or dropped something else"];
     const int64_t nowMillis = engine::Clock::monotonicMillis();
-    if (!kept.toldAt || nowMillis - *kept.toldAt >= kSecondMillis)
+    if (isDue(kept, nowMillis))
         tell(kept, nowMillis);
 }
 
@@ -69,7 +76,7 @@ void tellTallies(bool now)
     Tallies& kept = tallies();
     const std::lock_guard lock(kept.guard);
     const int64_t nowMillis = engine::Clock::monotonicMillis();
-    if (!kept.counts.empty() && (now || !kept.toldAt || nowMillis - *kept.toldAt >= kSecondMillis))
+    if (!kept.counts.empty() && (now || isDue(kept, nowMillis)))
         tell(kept, nowMillis);
 }
 
