@@ -6,6 +6,7 @@
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/CTutorialOverlay.h"
 #include "tutorial/CTutorialUI.h"
+#include "tutorial/ITutorialCondition.h"
 #include "tutorial/ITutorialFunction.h"
 
 #include <tinyxml.h>
@@ -14,11 +15,14 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -49,6 +53,8 @@ constexpr auto kReachWithin = 60s;
 /// What the button says that leaves a screen with no close button of its own (a stage's result).
 const std::set<std::string> kLeaveWords = {"Done", "OK", "Close", "Back", "Continue"};
 constexpr int kShards = 12;
+/// The conditions' sweep has shards of its own: a case that plays a guide through takes longer than a step's.
+constexpr int kConditionShards = 24;
 
 /// The skip delays that a skippable tutorial is given in turn: the sample's, none, and at the edges of a number.
 constexpr const char* kSkipTimes[] = {"10000", "-1", "0", "2147483647"};
@@ -57,13 +63,18 @@ using Attributes = std::vector<std::pair<std::string, std::string>>;
 
 struct Case {
     std::string func;
-    Attributes attributes;
+    Attributes attributes = {};
     std::string why;
     std::string skipTime = kSkipTimes[0];
     /// The tutorial holds every touch before the step.
     bool swallow = true;
     /// A wait that never ends follows the step, so that what the step leaves on the screen stands.
     bool thenWait = false;
+    /// The whole script, where the case is not one step: given the skip delay and whether the tutorial may be skipped.
+    std::function<std::string(const std::string&, bool)> script = {};
+    /// The player follows a guide through the game, and the next case begins from a new login rather than from what
+    /// he left on the way.
+    bool leadsOn = false;
 };
 
 /// What the shipped script gives each step, by the step's name: the attributes of its first use, and every attribute
@@ -190,6 +201,8 @@ std::string escaped(const std::string& value)
 /// The first tutorial, which holds every touch or lets them through and then runs the one step.
 std::string scriptOf(const Case& sweep, bool skippable)
 {
+    if (sweep.script)
+        return sweep.script(sweep.skipTime, skippable);
     std::string step = "<Next func=\"" + sweep.func + "\"";
     for (const auto& [name, value] : sweep.attributes)
         step += " " + name + "=\"" + escaped(value) + "\"";
@@ -199,6 +212,184 @@ std::string scriptOf(const Case& sweep, bool skippable)
     return std::string(R"(<Tutorials skiptime=")") + sweep.skipTime + R"("><Tutorial id="1" cond="start" skip=")" +
            (skippable ? "1" : "0") + R"("><Step func="SetTouchSwallow" swallow=")" + (sweep.swallow ? "1" : "0") +
            R"("/>)" + step + "</Tutorial></Tutorials>";
+}
+
+/// A condition as a new one comes into the game, which no list of this sweep names: it never holds.
+class PlantedCondition : public ITutorialCondition {
+public:
+    int check(const TiXmlElement*) override { return 0; }
+};
+
+constexpr const char* kPlantedCondition = "PlantedNeverMetCondition";
+
+/// The names that a "cond" text gives, between its operators.
+std::vector<std::string> conditionNames(const std::string& text)
+{
+    std::vector<std::string> names;
+    std::string name;
+    for (const char c : text + "&") {
+        if (std::string_view("&|!() ").find(c) == std::string_view::npos) {
+            name += c;
+        } else if (!name.empty()) {
+            names.push_back(std::exchange(name, {}));
+        }
+    }
+    return names;
+}
+
+/// What the shipped script gives the conditions and its guides: each condition's attributes as the element of its
+/// first use gives them, every attribute name that an element holding a "cond" gives, and each step that runs child
+/// steps of its own, as the script first gives it.
+struct ConditionUses {
+    std::map<std::string, ScriptUse> conditions;
+    std::set<std::string> every;
+    std::map<std::string, std::unique_ptr<TiXmlElement>> guides;
+};
+
+void collectConditionUses(const TiXmlElement& element, ConditionUses& uses)
+{
+    static const std::set<std::string> notTheConditions = {"func", "cond", "id", "skip"};
+    if (const char* cond = element.Attribute("cond")) {
+        for (const std::string& name : conditionNames(cond)) {
+            auto [found, added] = uses.conditions.try_emplace(name);
+            for (const TiXmlAttribute* attribute = element.FirstAttribute(); attribute; attribute = attribute->Next()) {
+                if (notTheConditions.contains(attribute->Name()))
+                    continue;
+                found->second.names.insert(attribute->Name());
+                uses.every.insert(attribute->Name());
+                if (added)
+                    found->second.first.emplace_back(attribute->Name(), attribute->Value());
+            }
+        }
+    }
+    const char* func = element.Attribute("func");
+    for (const TiXmlElement* child = element.FirstChildElement(); child; child = child->NextSiblingElement()) {
+        if (func && child->Attribute("func") && !uses.guides.contains(func))
+            uses.guides.emplace(func, std::unique_ptr<TiXmlElement>(element.Clone()->ToElement()));
+        collectConditionUses(*child, uses);
+    }
+}
+
+/// Whether the condition `name` holds with `given`, in the city as the sweep begins.
+bool holdsNow(const std::string& name, const Attributes& given)
+{
+    TiXmlElement element("Step");
+    for (const auto& [attribute, value] : given)
+        element.SetAttribute(attribute, value);
+    const TutorialConditionPtr condition = createTutorialCondition(name);
+    return condition && condition->check(&element) == 1;
+}
+
+std::string printed(const TiXmlElement& element)
+{
+    TiXmlPrinter printer;
+    printer.SetStreamPrinting();
+    element.Accept(&printer);
+    return printer.CStr();
+}
+
+std::string attributesText(const Attributes& attributes)
+{
+    std::string text;
+    for (const auto& [name, value] : attributes)
+        text += " " + name + "=\"" + escaped(value) + "\"";
+    return text;
+}
+
+std::string tutorialsOf(const std::string& skipTime, bool skippable, const std::string& first,
+                        const std::string& after = {})
+{
+    return R"(<Tutorials skiptime=")" + skipTime + R"("><Tutorial id="1" cond="start" skip=")" +
+           (skippable ? "1" : "0") + R"("><Step func="SetTouchSwallow" swallow="1"/>)" + first + "</Tutorial>" + after +
+           "</Tutorials>";
+}
+
+/// Every registered condition, never met, with its attributes as the script first gives them, every one missing and
+/// every one at each edge of a number, where a step waits on it: the step that would let the touches through, each
+/// child of each guide of the script, and the tutorial that would follow a tutorial that held every touch. Made from
+/// the registry and the script, never from a list of conditions; made in the city, where each is asked whether it
+/// holds.
+std::vector<Case> conditionCases()
+{
+    const std::optional<std::string> text = engine::FileSystem::instance().read(CTutorialManager::kScriptPath);
+    ConditionUses uses;
+    TiXmlDocument script;
+    if (text && script.Parse(text->c_str()) && script.RootElement())
+        collectConditionUses(*script.RootElement(), uses);
+    std::vector<Case> cases;
+    // Each guide whole, its children as the script gives them, in a city where what it leads to does not come of
+    // itself: the guide waits on what the player does, and must lead him somewhere or let him go.
+    for (const auto& [guide, element] : uses.guides) {
+        std::unique_ptr<TiXmlElement> whole(element->Clone()->ToElement());
+        whole->SetValue("Next");
+        cases.push_back(
+            {.func = guide,
+             .why = "the guide as the script gives it, with its children",
+             .script = [step = printed(*whole)](const std::string& skipTime,
+                                                bool skippable) { return tutorialsOf(skipTime, skippable, step); },
+             .leadsOn = true});
+    }
+    for (const auto& [name, factory] : TutorialConditions::GetRegisterMap()) {
+        if (!factory)
+            continue;
+        const auto found = uses.conditions.find(name);
+        const std::set<std::string>& names = found != uses.conditions.end() ? found->second.names : uses.every;
+        std::vector<std::pair<std::string, Attributes>> variants{{"every attribute missing", {}}};
+        if (found != uses.conditions.end() && !found->second.first.empty())
+            variants.emplace_back("its attributes as the script gives them", found->second.first);
+        for (const char* edge : kNumberEdges) {
+            Attributes all;
+            for (const std::string& attribute : names)
+                all.emplace_back(attribute, edge);
+            if (!all.empty())
+                variants.emplace_back(std::string("every attribute ") + edge, std::move(all));
+        }
+        // The guides' children are given the first of the condition's attributes that leaves it unmet.
+        bool guidesSwept = false;
+        for (const auto& [label, given] : variants) {
+            // A condition never met: itself where it does not hold now, else its negation, which a guide's child, whose
+            // "cond" is one name, cannot say.
+            const bool holds = holdsNow(name, given);
+            const std::string cond = holds ? "!" + name : name;
+            const std::string on = " cond=\"" + cond + "\"" + attributesText(given);
+            const std::string why = "\"" + cond + "\" never met, " + label;
+            cases.push_back({.func = name,
+                             .why = why + ", on the step that would let the touches through",
+                             .script = [on](const std::string& skipTime, bool skippable) {
+                                 return tutorialsOf(skipTime, skippable,
+                                                    R"(<Next func="SetTouchSwallow" swallow="0")" + on +
+                                                        R"(/><Next func="Halt"/>)");
+                             }});
+            cases.push_back({.func = name,
+                             .why = why + ", on the tutorial after one that held every touch",
+                             .script = [on](const std::string& skipTime, bool skippable) {
+                                 return tutorialsOf(skipTime, skippable, "",
+                                                    R"(<Tutorial id="2" skip="1")" + on +
+                                                        R"(><Step func="SetTouchSwallow" swallow="1"/>)"
+                                                        R"(<Next func="Halt"/></Tutorial>)");
+                             }});
+            for (const auto& [guide, element] : uses.guides) {
+                if (holds || guidesSwept)
+                    break;
+                std::unique_ptr<TiXmlElement> waiting(element->Clone()->ToElement());
+                waiting->SetValue("Next");
+                for (TiXmlElement* child = waiting->FirstChildElement(); child; child = child->NextSiblingElement()) {
+                    child->SetAttribute("cond", cond);
+                    for (const auto& [attribute, value] : given)
+                        child->SetAttribute(attribute, value);
+                }
+                cases.push_back({.func = name,
+                                 .why = why + ", on every child of " + guide,
+                                 .script = [step = printed(*waiting)](const std::string& skipTime, bool skippable) {
+                                     return tutorialsOf(skipTime, skippable, step);
+                                 }});
+            }
+            guidesSwept = guidesSwept || !holds;
+        }
+    }
+    for (size_t index = 0; index < cases.size(); ++index)
+        cases[index].skipTime = kSkipTimes[index / kConditionShards % std::size(kSkipTimes)];
+    return cases;
 }
 
 /// Shard and whether the tutorial may be skipped.
@@ -323,7 +514,48 @@ TEST_P(TutorialStepSweep, EveryStepLetsThePlayerReachTheBottomBarWithinAMinute)
     EXPECT_TRUE(plantedSeen) << "a step that the game registers is swept without a row of its own";
 }
 
+class TutorialConditionSweep : public TutorialStepSweep {};
+
+// Every registered condition, the game's own and one the test plants, never met while a step waits on it, in a
+// tutorial that may not be skipped and in one that may: the player has the main screen's bottom bar within a minute of
+// the game's clock.
+TEST_P(TutorialConditionSweep, EveryConditionThatAStepWaitsOnLetsThePlayerReachTheBottomBarWithinAMinute)
+{
+    const auto [shard, skippable] = GetParam();
+    setSwitches("<VideoOfferShowFlag>1</VideoOfferShowFlag>");
+    useScript("<Tutorials/>");
+    enterCity();
+    ASSERT_TRUE(bottomBarReached());
+    // Planted here, in this test's own process, as a new condition is added to the game.
+    TutorialConditions::Register(kPlantedCondition, [] { return new PlantedCondition; });
+    const engine::MissingResources::Optional missingIsMeant;
+    const std::vector<Case> cases = conditionCases();
+    bool plantedSeen = false;
+    for (size_t index = 0; index < cases.size(); ++index) {
+        const Case& sweep = cases[index];
+        plantedSeen = plantedSeen || sweep.func == kPlantedCondition;
+        if (static_cast<int>(index % kConditionShards) != shard)
+            continue;
+        const bool reached = reachesTheBottomBar(sweep, skippable);
+        EXPECT_TRUE(reached) << sweep.func << ": " << sweep.why << ": " << scriptOf(sweep, skippable) << " stands at "
+                             << whereItStands();
+        if (!reached || sweep.leadsOn) {
+            useScript("<Tutorials/>");
+            logInAgain();
+            closeGreetings();
+        }
+    }
+    EXPECT_TRUE(plantedSeen) << "a condition that the game registers is swept without a row of its own";
+}
+
 INSTANTIATE_TEST_SUITE_P(Shards, TutorialStepSweep, testing::Combine(testing::Range(0, kShards), testing::Bool()),
+                         [](const testing::TestParamInfo<SweepParam>& info) {
+                             return std::string(std::get<1>(info.param) ? "Skippable" : "Unskippable") +
+                                    std::to_string(std::get<0>(info.param));
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Shards, TutorialConditionSweep,
+                         testing::Combine(testing::Range(0, kConditionShards), testing::Bool()),
                          [](const testing::TestParamInfo<SweepParam>& info) {
                              return std::string(std::get<1>(info.param) ? "Skippable" : "Unskippable") +
                                     std::to_string(std::get<0>(info.param));

@@ -324,6 +324,7 @@ public:
         const CMainCityBuilding* building =
             CBuildingDataManager::singleton()->getBuildingByType(static_cast<BuildingType>(m_buildType));
         m_buildSlot = building ? building->getIndex() : 0;
+        m_ringLetGo = false;
         if (!building)
             LOG_SERIOUS("Tutorial DoAccelerate: invalid build type");
         CityGuide::execute(element);
@@ -369,11 +370,14 @@ protected:
                     tutorialAdvance();
             });
         if (selectedCitySlot() == m_buildSlot) {
-            if (buildingWorks(m_buildSlot))
-                return runStep("AtMenu");
             // A ring that the player opened on the building before the server had answered its upgrade offers what
-            // the building offered then, and no speed-up, for as long as it stays: the guide lets it go and points at
-            // the building again, whose next ring holds the speed-up.
+            // the building offered then, and no speed-up, for as long as it stays: the guide lets it go once and
+            // points at the building again, whose next ring holds the speed-up. A building that still has no work
+            // when he opens it again has none to come: the guide points into that ring, as for one that works, and a
+            // speed-up that is not there ends the tutorial as any guided tap whose control never comes does, rather
+            // than sending him round from the building to its ring and back for good.
+            if (buildingWorks(m_buildSlot) || std::exchange(m_ringLetGo, true))
+                return runStep("AtMenu");
             closeCityMenu();
         }
         watchCityMenu(*this);
@@ -391,6 +395,8 @@ private:
     int m_buildType = 0;
     int m_passLevel = 0;
     int m_buildSlot = 0;
+    /// The guide has let go of a ring of the building that offered no speed-up.
+    bool m_ringLetGo = false;
 };
 
 REGISTER_TUTORIAL_FUNCTION("DoViewBuildInfo", TutFunc_DoViewBuildInfo);
