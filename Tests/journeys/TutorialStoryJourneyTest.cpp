@@ -5,7 +5,9 @@
 #include "Sandbox/server/features/Tutorial.h"
 #include "Tests/support/game/TutorialPlay.h"
 #include "map/march/CMarchModel.h"
+#include "map/march/MarchDisplay.h"
 #include "map/march/RurerevMapLine.h"
+#include "map/model/CModel.h"
 #include "map/model/MapBaseModel.h"
 #include "map/model/NodeTreeOrderHooker.h"
 #include "map/province/ProvinceMap.h"
@@ -116,6 +118,48 @@ struct TutorialStory : TutorialPlay {
         }
         EXPECT_GE(inSight, 2) << where;
     }
+    /// The words cover none of the story's castles that stand whole on the screen but `except`, nor the name of one
+    /// that the screen's edge cuts where the name reads whole. Returns how many stand whole in sight.
+    static int expectCastlesClear(const std::string& where, const RurerevMap::ObjInfo* except = nullptr)
+    {
+        RurerevMap& map = *RurerevMap::getInstance();
+        const engine::Node& words = *overlay()->findDescendant("m_pLayerTalk");
+        int inSight = 0;
+        for (const uint64_t castle : {9'000'001U, 9'000'002U, 9'000'003U, 9'000'004U, 9'000'005U}) {
+            const RurerevMap::ObjInfo* object = map.getObject(castle);
+            EXPECT_TRUE(object && object->model) << castle;
+            if (!object || !object->model || object == except)
+                continue;
+            std::vector<std::pair<std::string, Rect>> pieces;
+            std::optional<Rect> drawn;
+            object->model->forEachDescendant([&](engine::Node& piece) {
+                if (draws(piece)) {
+                    pieces.emplace_back(piece.getName(), onScreen(piece));
+                    drawn = drawn ? drawn->united(pieces.back().second) : pieces.back().second;
+                }
+            });
+            if (!drawn)
+                continue;
+            if (!standsInside(*drawn, {{0, 0}, engine::winSize()})) {
+                // Of one that the screen's edge cuts, they leave the name where it reads whole.
+                const auto* name = dynamic_cast<const engine::Text*>(object->model->findDescendant("m_pTextName"));
+                EXPECT_NE(name, nullptr) << castle;
+                if (!name)
+                    continue;
+                const Rect letters = lettersOn(*name);
+                if (draws(*name) && standsInside(letters, {{0, 0}, engine::winSize()})) {
+                    EXPECT_TRUE(standApart(onScreen(words), letters))
+                        << where << " the words cover the name of " << castle;
+                }
+                continue;
+            }
+            ++inSight;
+            for (const auto& [name, box] : pieces)
+                EXPECT_TRUE(standApart(onScreen(words), box))
+                    << where << " the words cover " << name << " of " << castle;
+        }
+        return inSight;
+    }
     /// The name plates that the world map draws lie whole on the screen: the view that follows the march cuts none at
     /// the screen's sides.
     static void expectNoPlateCut(const std::string& where)
@@ -194,6 +238,23 @@ void TutorialStory::playTheStory()
     ASSERT_NE(march(), nullptr);
     const auto marchOnScreen = [&] { return onScreen(*march()->model).center(); };
     EXPECT_TRUE(isNear(marchOnScreen(), middleOf(world), 8)) << "the view does not follow the march";
+    // Each march leads the armies its step names, each a captain and the soldiers he leads; the followed one's are in
+    // sight and walking with it.
+    for (const auto& [id, armies] : {std::pair{-101, 1U}, {-102, 1U}, {-103, 2U}}) {
+        const MarchDisplay::Entry* shown = map.getMarchById(static_cast<uint64_t>(id));
+        ASSERT_TRUE(shown && shown->model) << id;
+        EXPECT_EQ(shown->model->getRows().size(), armies) << "march " << id << " leads no army";
+        for (const CMarchModel::MarchModelInfo& row : shown->model->getRows()) {
+            EXPECT_NE(row.hero, nullptr) << id;
+            EXPECT_FALSE(row.soldiers.empty()) << id;
+        }
+    }
+    for (const CMarchModel::MarchModelInfo& row : march()->model->getRows()) {
+        ASSERT_NE(row.hero, nullptr);
+        EXPECT_TRUE(row.hero->isVisible() && row.hero->getOpacity() > 0) << "the captain is not in sight";
+        for (const CModel* soldier : row.soldiers)
+            EXPECT_TRUE(soldier->isVisible() && soldier->getOpacity() > 0) << "a soldier is not in sight";
+    }
     for (const uint64_t castle : {9'000'001U, 9'000'002U, 9'000'003U, 9'000'004U, 9'000'005U}) {
         const RurerevMap::ObjInfo* object = map.getObject(castle);
         ASSERT_NE(object, nullptr) << castle;
@@ -258,38 +319,7 @@ void TutorialStory::playTheStory()
     expectStoryOver(tile(600, 600), "at the heart", {seat->model.get()});
     // Nor do they cover the other castles in sight: above the seat they hide none of the one below it, nor on a tablet,
     // where they fill most of the screen's width, the name of the one in its corner.
-    const engine::Node& words = *overlay()->findDescendant("m_pLayerTalk");
-    int inSight = 0;
-    for (const uint64_t castle : {9'000'001U, 9'000'002U, 9'000'003U, 9'000'004U, 9'000'005U}) {
-        const RurerevMap::ObjInfo* object = map.getObject(castle);
-        ASSERT_TRUE(object && object->model) << castle;
-        std::vector<std::pair<std::string, Rect>> pieces;
-        std::optional<Rect> drawn;
-        object->model->forEachDescendant([&](engine::Node& piece) {
-            if (draws(piece)) {
-                pieces.emplace_back(piece.getName(), onScreen(piece));
-                drawn = drawn ? drawn->united(pieces.back().second) : pieces.back().second;
-            }
-        });
-        if (object == seat || !drawn)
-            continue;
-        if (!standsInside(*drawn, {{0, 0}, engine::winSize()})) {
-            // Of one that the screen's edge cuts, they leave the name where it reads whole.
-            const auto* name = dynamic_cast<const engine::Text*>(object->model->findDescendant("m_pTextName"));
-            ASSERT_NE(name, nullptr) << castle;
-            const Rect letters = lettersOn(*name);
-            if (draws(*name) && standsInside(letters, {{0, 0}, engine::winSize()})) {
-                EXPECT_TRUE(standApart(onScreen(words), letters))
-                    << "at the heart the words cover the name of " << castle;
-            }
-            continue;
-        }
-        ++inSight;
-        for (const auto& [name, box] : pieces)
-            EXPECT_TRUE(standApart(onScreen(words), box))
-                << "at the heart the words cover " << name << " of " << castle;
-    }
-    EXPECT_GE(inSight, 1);
+    EXPECT_GE(expectCastlesClear("at the heart", seat), 1);
     shot("tutorial-story-kingdom-heart");
     tapBubble();
     ASSERT_TRUE(stepUntil([] { return runner().isTutorialDone(2); }, 20s)) << whereItStands();

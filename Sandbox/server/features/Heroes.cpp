@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace sandbox {
 namespace {
@@ -174,14 +175,18 @@ NumberValue bonusOf(E_HERO_DRAW_KIND kind)
 /// draw screen holds its input until it hears.
 void draw(Player& player, const CMSG_HERO_DRAW_REQUEST& request)
 {
-    const auto& table = HeroConfig::singleton()->getAllHeroCfg();
+    // A hero without pieces (the story's captain) is no one's to draw.
+    std::vector<const HeroCfgInfo*> table;
+    for (const auto& [id, row] : HeroConfig::singleton()->getAllHeroCfg()) {
+        if (row.PieceID != -1)
+            table.push_back(&row);
+    }
     CMSG_HERO_DRAW_RETURN result;
     result.kind = request.kind;
     if (!table.empty() && payForDraw(player, request.kind)) {
         Tavern& tavern = player.state<Tavern>();
         for (int drawn = 0; drawn < (isTenDraws(request.kind) ? kDrawsInTen : 1); ++drawn) {
-            const HeroCfgInfo& hero =
-                std::next(table.begin(), static_cast<long>(tavern.nextHero++ % table.size()))->second;
+            const HeroCfgInfo& hero = *table[tavern.nextHero++ % table.size()];
             const int chips = giveHero(player, hero.ID);
             result.results.push_back({.itemId = chips > 0 ? hero.PieceID : 0, .heroId = hero.ID, .count = chips});
         }
