@@ -206,10 +206,21 @@ private:
                 while (!(next = takeNext())) {
                     if (m_stopping && m_waiting.empty())
                         return;
-                    // A connection that waits may begin to send meanwhile; nothing wakes a worker for that.
+                    // A connection that waits may begin to send meanwhile; nothing wakes a worker for that, so one
+                    // worker looks again now and then. The others wait to be woken: a hundred workers each looking
+                    // over every waiting connection would hold the lock that taking a newcomer in waits for.
+                    if (m_looking) {
+                        m_wake.wait(lock);
+                        continue;
+                    }
+                    m_looking = true;
                     m_wake.wait_for(lock, kLookAgain);
+                    m_looking = false;
                 }
                 ++m_serving;
+                // Another worker takes over looking, for what else waits.
+                if (!m_waiting.empty())
+                    m_wake.notify_one();
             }
             m_serve(next->socket, next->acceptedAt);
             const std::lock_guard lock(m_mutex);
@@ -227,6 +238,8 @@ private:
     std::map<uint32_t, int> m_waitingOf;
     size_t m_serving = 0;
     size_t m_servingIdle = 0;
+    /// Whether a worker is looking again now and then for a waiting connection whose request has begun to come.
+    bool m_looking = false;
     bool m_stopping = false;
     std::vector<std::thread> m_threads;
 };
