@@ -62,19 +62,28 @@ void OpenEveryDialogToItsFirstFrame(benchmark::State& state)
     // Each dialog's best of a few rounds, so that a busy machine's pauses do not count as a dialog's own time: a
     // pause rarely falls on the same dialog in every round, while a wait of the dialog's own comes in each.
     constexpr int kRounds = 5;
+    // The wall clock is held without the disk's calls of the game's file reads and writes, which a busy machine's
+    // disk stretches many times over (the login screen's writes of the device's settings from 1 to 20 ms): their
+    // time is shown apart. A wait is what is left beyond the processor time: a sleep, or a wait on a lock or a thread.
+    const auto offTheDisk = [](std::vector<DialogVisit> visits) {
+        for (DialogVisit& visit : visits)
+            visit.seconds = std::max(visit.seconds - visit.diskSeconds, 0.0);
+        return visits;
+    };
+    const auto waited = [](const DialogVisit& visit) { return std::max(visit.seconds - visit.processorSeconds, 0.0); };
     std::vector<DialogVisit> visits;
     std::vector<double> waits;
-    const auto waited = [](const DialogVisit& visit) { return std::max(visit.seconds - visit.processorSeconds, 0.0); };
     for (auto _ : state) {
-        visits = visitEveryDialog(city, samples);
+        visits = offTheDisk(visitEveryDialog(city, samples));
         waits.clear();
         for (const DialogVisit& visit : visits)
             waits.push_back(waited(visit));
         for (int round = 1; round < kRounds; ++round) {
-            const std::vector<DialogVisit> again = visitEveryDialog(city, samples);
+            const std::vector<DialogVisit> again = offTheDisk(visitEveryDialog(city, samples));
             for (size_t i = 0; i < std::min(visits.size(), again.size()); ++i) {
                 visits[i].seconds = std::min(visits[i].seconds, again[i].seconds);
                 visits[i].processorSeconds = std::min(visits[i].processorSeconds, again[i].processorSeconds);
+                visits[i].diskSeconds = std::min(visits[i].diskSeconds, again[i].diskSeconds);
                 waits[i] = std::min(waits[i], waited(again[i]));
             }
         }
@@ -84,8 +93,8 @@ void OpenEveryDialogToItsFirstFrame(benchmark::State& state)
         state.SetIterationTime(total);
     }
     // The main thread's own processor time, the stand-ins' polls left out, is the game's cost; the wall clock adds
-    // what the player waits besides, a sleep or a file's write, which a busy machine's pauses stretch too. Its bound
-    // is the looser one, and the wait beyond the processor time, each dialog's least of the rounds, is held apart.
+    // what the player waits besides, a sleep or a lock, which a busy machine's pauses stretch too. Its bound is the
+    // looser one, and the wait beyond the processor time, each dialog's least of the rounds, is held apart.
     const auto slowest = [&](double DialogVisit::*clock) {
         std::vector<DialogVisit> sorted = visits;
         std::ranges::sort(sorted, [&](const DialogVisit& a, const DialogVisit& b) { return a.*clock > b.*clock; });
@@ -94,7 +103,7 @@ void OpenEveryDialogToItsFirstFrame(benchmark::State& state)
                         sorted[i].processorSeconds * 1e3);
         return sorted.empty() ? 0 : sorted.front().*clock * 1e3;
     };
-    std::printf("  the slowest on the wall clock:\n");
+    std::printf("  the slowest on the wall clock, less the disk's calls:\n");
     state.counters["worst ms"] = slowest(&DialogVisit::seconds);
     std::printf("  the slowest on the main thread's processor clock:\n");
     state.counters["worst cpu ms"] = slowest(&DialogVisit::processorSeconds);
@@ -105,6 +114,12 @@ void OpenEveryDialogToItsFirstFrame(benchmark::State& state)
                     *longestWait * 1e3);
     }
     state.counters["worst wait ms"] = longestWait != waits.end() ? *longestWait * 1e3 : 0;
+    const auto longestOnTheDisk = std::ranges::max_element(visits, {}, &DialogVisit::diskSeconds);
+    if (longestOnTheDisk != visits.end()) {
+        std::printf("  the longest in the disk's calls: %s, %.3f ms\n", longestOnTheDisk->name.c_str(),
+                    longestOnTheDisk->diskSeconds * 1e3);
+    }
+    state.counters["worst disk ms"] = longestOnTheDisk != visits.end() ? longestOnTheDisk->diskSeconds * 1e3 : 0;
     state.counters["dialogs"] = static_cast<double>(visits.size());
     state.SetLabel(
         "the slowest dialog on the main thread's processor clock and on the wall clock, and its longest wait");

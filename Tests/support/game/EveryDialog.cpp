@@ -1,6 +1,7 @@
 #include "Tests/support/game/EveryDialog.h"
 
 #include "Engine/core/MissingResources.h"
+#include "Engine/io/FileSystem.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/ThreadClock.h"
 #include "UI/city/building/CNewBuildingDetail.h"
@@ -14,8 +15,46 @@
 #include "config/city/CClientBuildingConfigManager.h"
 
 #include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
+
+/// The time the calling thread has spent in the disk's calls of the game's file reads and writes, while the visit's
+/// calls stand (see TimedDisk).
+thread_local double secondsOnTheDisk = 0;
+
+/// Runs a call of the system's and adds its time to secondsOnTheDisk.
+template <typename Call>
+auto timedOnTheDisk(Call&& call)
+{
+    const auto start = std::chrono::steady_clock::now();
+    auto result = call();
+    secondsOnTheDisk += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return result;
+}
+
+const engine::FileSystem::DiskCalls kTimedDiskCalls{
+    [](const char* path, int flags, mode_t mode) { return timedOnTheDisk([&] { return ::open(path, flags, mode); }); },
+    [](int descriptor, const void* bytes, size_t size) {
+        return timedOnTheDisk([&] { return ::write(descriptor, bytes, size); });
+    },
+    [](int descriptor, void* bytes, size_t size) {
+        return timedOnTheDisk([&] { return ::read(descriptor, bytes, size); });
+    },
+    [](int descriptor) { return timedOnTheDisk([&] { return ::fsync(descriptor); }); },
+    [](const char* from, const char* to) { return timedOnTheDisk([&] { return ::rename(from, to); }); },
+};
+
+/// While one stands, the game's file reads and writes go through the system's calls, timed.
+class TimedDisk {
+public:
+    TimedDisk() { engine::FileSystem::setDiskCalls(&kTimedDiskCalls); }
+    ~TimedDisk() { engine::FileSystem::setDiskCalls(nullptr); }
+    TimedDisk(const TimedDisk&) = delete;
+    TimedDisk& operator=(const TimedDisk&) = delete;
+};
 
 constexpr int kCropRotation = 101;
 
@@ -101,6 +140,8 @@ std::vector<DialogVisit> visitEveryDialog(Journey& journey, const DialogSamples&
         DialogVisit visit;
         visit.name = dialogs[i].name();
         const long nodesBefore = countNodes(SceneTest::scene());
+        const TimedDisk timedDisk;
+        const double diskBefore = secondsOnTheDisk;
         const auto start = std::chrono::steady_clock::now();
         const SceneTest::Seconds startProcessor = threadCpuTime();
         const auto sample = samples.find(visit.name);
@@ -115,6 +156,7 @@ std::vector<DialogVisit> visitEveryDialog(Journey& journey, const DialogSamples&
         journey.step();
         visit.seconds = (show + journey.takeLongestWallFrame()).count();
         visit.processorSeconds = (showProcessor + journey.takeLongestFrame()).count();
+        visit.diskSeconds = secondsOnTheDisk - diskBefore;
         closeOthers();
         // A dialog leaves the screen in the frame after its closing.
         journey.step(2);

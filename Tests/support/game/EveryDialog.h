@@ -18,6 +18,9 @@ struct DialogVisit {
     /// The same on the main thread's own processor clock, without the stand-ins' polls before the frame: what the
     /// game spent, which a busy machine does not stretch.
     double processorSeconds = 0;
+    /// Of `seconds`, what the main thread spent in the disk's calls of the game's reads and writes (opening, writing,
+    /// reading, flushing to the disk and renaming a file): a wait that a busy machine's disk stretches.
+    double diskSeconds = 0;
     /// Nodes on screen after it closed beyond those before it opened.
     long nodesLeft = 0;
     /// Layouts, controls, pictures or texts that it looked for in vain.
