@@ -259,6 +259,7 @@ void playWholeVideo(benchmark::State& state, const std::function<std::string()>&
             }
             const uint64_t dispatched = video->dispatchedEvents();
             const bool workerWaited = video->isWorkerWaiting();
+            const uint64_t batch = video->batchSerial();
             before.clear();
             dancers->getAllDancers(before);
             const size_t allocations = threadAllocationCount();
@@ -291,7 +292,12 @@ void playWholeVideo(benchmark::State& state, const std::function<std::string()>&
             if (showsEvent || changesCards)
                 worstEventMs = std::max(worstEventMs, ms);
             cardFrames += !showsEvent && changesCards ? 1 : 0;
-            if (!showsEvent && !changesCards && workerWaited && video->isWorkerWaiting()) {
+            // The worker waits on the same batch at the frame's start and end. A frame that reports its batch's last
+            // show lets the worker go on; on a busy machine the worker may translate the next batch and wait on it
+            // before this thread looks again, and the frame that ended the batch, with what it builds, would pass
+            // for idle.
+            const bool sameBatch = video->batchSerial() == batch;
+            if (!showsEvent && !changesCards && workerWaited && video->isWorkerWaiting() && sameBatch) {
                 ++idleFrames;
                 worstIdleMs = std::max(worstIdleMs, ms);
                 worstIdleCpuMs = std::max(worstIdleCpuMs, cpuMs);

@@ -88,6 +88,13 @@ bool TrueTypeFont::init()
     const float ownHeight = toEms(TTF_FontHeight(m_faces->measuring.get()));
     m_lineHeight = std::max(ownHeight, kMinLineHeight);
     m_ascent = toEms(TTF_FontAscent(m_faces->measuring.get())) + (m_lineHeight - ownHeight) / 2;
+    // The printable ASCII characters that the font holds are measured as it loads: a text that shows one of them for
+    // the first time, as a count does when a digit comes up that it had not shown, then measures it without the
+    // library's allocations in the frame that changes it.
+    for (char32_t character = ' '; character < 0x7F; ++character) {
+        if (provides(character))
+            metricsOf(character);
+    }
     return true;
 }
 
