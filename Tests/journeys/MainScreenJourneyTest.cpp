@@ -1,4 +1,6 @@
 #include "Engine/render/Label.h"
+#include "Engine/widgets/Button.h"
+#include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/PageView.h"
 #include "Engine/widgets/Text.h"
@@ -11,6 +13,7 @@
 #include "UI/city/main/CMarqueeUI.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/tips/CSystemTip.h"
+#include "UI/hero/HeroCampsite.h"
 #include "UI/role/CSetingUI.h"
 #include "app/logic/CGameLogic.h"
 #include "data/city/CMainTips.h"
@@ -105,6 +108,33 @@ TEST_F(MainScreen, ShowsTheLordTheResourcesAndEveryButtonThatTheScriptReveals)
     advance(1s);
     EXPECT_EQ(pages().getCurrentPageIndex(), 1);
     EXPECT_FALSE(screen().hasBottomButton(static_cast<BottomButton>(12)));
+}
+
+// Each button of the bottom bar answers a tap on its caption, the word under its picture, as on the picture itself,
+// where the caption lay outside the button and a tap on it did nothing.
+TEST_F(MainScreen, EveryBottomButtonAnswersATapOnItsCaption)
+{
+    std::vector<const engine::Text*> captions;
+    control("m_pPageView").forEachDescendant([&captions](engine::Node& node) {
+        // A count badge's number stands on its picture, apart from the caption.
+        const auto* text = dynamic_cast<const engine::Text*>(&node);
+        if (text && !dynamic_cast<const engine::ImageView*>(text->getParent()))
+            captions.push_back(text);
+    });
+    ASSERT_GE(captions.size(), 9u);
+    for (const engine::Text* caption : captions) {
+        const engine::Node* owner = caption->getParent();
+        while (owner && !dynamic_cast<const engine::Button*>(owner))
+            owner = owner->getParent();
+        ASSERT_TRUE(owner) << caption->getName() << " lies in no button";
+        const engine::Rect box = caption->getWorldBoundingBox();
+        EXPECT_TRUE(static_cast<const engine::Button*>(owner)->hitTest(box.center()))
+            << caption->getName() << " lies outside " << owner->getName();
+    }
+
+    tapOn(&control("m_pTextGuest"));
+    settle();
+    EXPECT_TRUE(HeroCampsite::_getDialog()) << "a tap on \"Heroes\" opened no roster";
 }
 
 TEST_F(MainScreen, TheFullAttributeRecordRefreshesTheResourceBar)
