@@ -393,10 +393,18 @@ TEST_F(Bag, TheItemShopBuysWithGoldAfterTheCountAndTheQuestion)
     ASSERT_TRUE(isOpen<UsedItemInBatches>());
     settle();
     shot("shop-count");
+    // The count names what is bought and what one costs, whether or not the player holds any.
+    const std::string name = text(ItemConfig::singleton()->getItemInofByID(entry.Value.first)->NameID);
+    EXPECT_EQ(textOf("m_pTextItemname"),
+              "Buy " + name + " for " + FormatThousandsSeparator(entry.Price.second) + " Gold each");
     tap("m_pBtnAdd");
     tap("m_pBtnItemcheck");
     advance(0.5s);
     settle();
+    // The question asks for the whole, the price the purchase takes.
+    EXPECT_EQ(textOf("m_pTextshuoming"), text("bag_shop_check_are_you_sure"));
+    EXPECT_EQ(textOf("m_pText_icon"), FormatThousandsSeparator(2 * entry.Price.second));
+    shot("shop-count-question");
     tap("m_pButtonConfirm");
     awaitReplies();
     EXPECT_EQ(server.last<CMSG_ITEM_SHOP_BUY_REQUEST>().shopId, entry.ID);
@@ -613,6 +621,10 @@ TEST_F(Bag, TheDragonShopListsItsTabsAndBuysWithTokensWithoutAQuestion)
     ASSERT_TRUE(isOpen<UsedItemInBatches>());
     EXPECT_EQ(UsedItemInBatches::_getDialog()->getMaxCount(), std::min<int64_t>(tokens / entry.Price.second, 999));
     settle();
+    EXPECT_EQ(textOf("m_pTextItemname"),
+              "Buy " + text(ItemConfig::singleton()->getItemInofByID(entry.Value.first)->NameID) + " for " +
+                  FormatThousandsSeparator(entry.Price.second) + " Dragon tokens each");
+    shot("dragon-shop-count");
     tap("m_pBtnItemcheck");
     awaitReplies();
     EXPECT_EQ(server.last<CMSG_ITEM_SHOP_BUY_REQUEST>().shopId, entry.ID);

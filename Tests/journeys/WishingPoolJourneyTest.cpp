@@ -105,16 +105,16 @@ TEST_F(WishingPool, AFreeWishComesTrueTwiceOverAndTheNextOneAsksForGold)
     shot("wishing-pool-critical");
     EXPECT_EQ(effectsFlownOver(2.5s), size_t{CWishPoolUI::kFlights});
 
-    // The first paid wish of wood is asked for, at the price its button shows, which is what it costs; once
-    // confirmed the next ones are not asked for.
+    // The first paid wish of wood is asked for; the box names no price to a player who holds it, and what it costs
+    // is the price its button shows. Once confirmed, the next ones are not asked for.
     const std::string price = textOf("m_pTextGoldnum1");
     ASSERT_FALSE(price.empty());
     const int64_t gold = mine(AttributeNumber::Gold);
     tap("m_pButtonMaterial1");
     settle();
     ASSERT_TRUE(shows(text("build_ui_vow_gold_note")));
-    EXPECT_TRUE(isShown("m_pText_icon"));
-    EXPECT_EQ(textOf("m_pText_icon"), price);
+    EXPECT_FALSE(isShown("m_pText_icon"));
+    EXPECT_EQ(textOf("m_pButtonConfirm"), text("item_pop_btn_01"));
     shot("wishing-pool-gold-note");
     tap("m_pButtonConfirm");
     awaitReplies();

@@ -60,6 +60,14 @@ protected:
         return param;
     }
 
+    /// Asks as a place with these words would.
+    static void ask(const GoldWords& words, const GoldSpend& spend, std::function<void()> pay,
+                    std::function<void()> declined = nullptr, std::optional<GoldShortBox> toShort = std::nullopt)
+    {
+        const GoldAsk place{"a test's own", words, toShort};
+        askToSpendGold(place, spend, std::move(pay), std::move(declined));
+    }
+
     void tapOutside()
     {
         settle();
@@ -187,26 +195,27 @@ TEST_F(MessageBoxTest, GoldIsSpentAfterAskingUnlessItCostsNothing)
 {
     GetMainPlayer()->setValue(AttributeNumber::Gold, 5000);
     const struct {
-        GoldSpend spend;
+        GoldWords words;
+        int64_t gold;
         bool asks;
         const char* cost;
     } cases[] = {
-        {{.gold = 0}, false, nullptr},
-        {{.gold = 0, .askWhenFree = true}, true, nullptr},
-        {{.textId = "mesbox_use_gold_research_check", .gold = 1250}, true, "1,250"},
-        {{.textId = "build_gold_up_text", .buttonId = "build_gold_up_btn", .gold = 1250}, true, "1,250"},
+        {{}, 0, false, nullptr},
+        {{.askWhenFree = true}, 0, true, nullptr},
+        {{.textId = "mesbox_use_gold_research_check"}, 1250, true, "1,250"},
+        {{.textId = "build_gold_up_text", .buttonId = "build_gold_up_btn"}, 1250, true, "1,250"},
     };
-    for (const auto& [spend, asks, cost] : cases) {
+    for (const auto& [words, gold, asks, cost] : cases) {
         int paid = 0;
-        askToSpendGold(spend, [&] { ++paid; });
+        ask(words, {.gold = gold}, [&] { ++paid; });
         step();
-        ASSERT_EQ(isBoxOpen(), asks) << spend.gold;
+        ASSERT_EQ(isBoxOpen(), asks) << gold;
         if (!asks) {
             EXPECT_EQ(paid, 1);
             continue;
         }
-        EXPECT_EQ(textOf("m_pTextshuoming"), tableText(spend.textId, spend.gold).AsStdString());
-        EXPECT_EQ(textOf("m_pButtonConfirm"), text(spend.buttonId)) << "with a cost too";
+        EXPECT_EQ(textOf("m_pTextshuoming"), tableText(words.textId, gold).AsStdString());
+        EXPECT_EQ(textOf("m_pButtonConfirm"), text(words.buttonId)) << "with a cost too";
         EXPECT_EQ(isShown("m_pText_icon"), cost != nullptr);
         if (cost) {
             EXPECT_EQ(textOf("m_pText_icon"), cost);
@@ -223,11 +232,11 @@ TEST_F(MessageBoxTest, ARefusedGoldSpendPaysNothing)
 {
     GetMainPlayer()->setValue(AttributeNumber::Gold, 10);
     int paid = 0;
-    askToSpendGold({.gold = 100}, [&] { ++paid; });
+    ask({}, {.gold = 100}, [&] { ++paid; });
     tap("m_pButtonConfirm");
     EXPECT_EQ(paid, 0) << "too little gold offers gold instead";
     GetMainPlayer()->setValue(AttributeNumber::Gold, 1000);
-    askToSpendGold({.gold = 100}, [&] { ++paid; });
+    ask({}, {.gold = 100}, [&] { ++paid; });
     tap("m_pBtnClose");
     EXPECT_EQ(paid, 0);
 }
@@ -275,7 +284,7 @@ TEST_F(MessageBoxTest, AConfirmWithoutThePriceRunsTheScreensOwnStepForItInEither
     for (const auto& test : cases) {
         GetMainPlayer()->setValue(AttributeNumber::Gold, test.held);
         int paid = 0, short_ = 0;
-        askToSpendGold({.noButtonId = test.noButton, .gold = 100, .whenShort = [&] { ++short_; }}, [&] { ++paid; });
+        ask({.noButtonId = test.noButton}, {.gold = 100, .whenShort = [&] { ++short_; }}, [&] { ++paid; });
         step();
         tap(test.answer);
         step();
@@ -286,84 +295,99 @@ TEST_F(MessageBoxTest, AConfirmWithoutThePriceRunsTheScreensOwnStepForItInEither
     // Off, the server judges the gold: the confirm pays, and the screen's step for a short player does not run.
     GetMainPlayer()->setValue(AttributeNumber::Gold, 10);
     int paid = 0, short_ = 0;
-    askToSpendGold({.gold = 100, .checkGold = false, .whenShort = [&] { ++short_; }}, [&] { ++paid; });
+    ask({.checkGold = false}, {.gold = 100, .whenShort = [&] { ++short_; }}, [&] { ++paid; });
     tap("m_pButtonConfirm");
     EXPECT_EQ(std::pair(paid, short_), std::pair(1, 0));
 }
 
-// A screen names how a player already short of the price is met; the helper alone judges the gold, in the resource
+// A place names how a player already short of the price is met; the helper alone judges the gold, in the resource
 // that pays, whether it asks or not.
-TEST_F(MessageBoxTest, APlayerShortOfThePriceIsMetTheScreensWayAndAPlayerWithItPaysOnce)
+TEST_F(MessageBoxTest, APlayerShortOfThePriceIsMetThePlacesWayAndAPlayerWithItPaysOnce)
 {
-    enum class Met { Asked, AskedThenTipped, ToldInABox, ToldInATip, OfferedGold, Paid };
+    enum class Met { Asked, AskedWithoutPrice, AskedThenTipped, ToldInABox, ToldWithThePrice, ToldInATip, Paid };
+    const GoldShortBox toldPlainly{.textId = "queue_buy_text_short", .buttonId = "msg_nogold_btn", .withPrice = false};
+    const GoldShortBox toldWithThePrice{};
     const struct {
         const char* name;
-        GoldSpend spend;
-        bool unasked;
+        GoldWords words;
+        std::optional<GoldShortBox> toShort;
+        AttributeNumber paidIn;
         int64_t gold, food;
         Met met;
         int paid, short_;
     } cases[] = {
         {"short, told in a box",
-         {.textId = "queue_buy_text", .gold = 100, .shortTextId = "queue_buy_text_short"},
-         false,
+         {.textId = "queue_buy_text"},
+         toldPlainly,
+         AttributeNumber::Gold,
          99,
          0,
          Met::ToldInABox,
          0,
          1},
-        {"enough, asked",
-         {.textId = "queue_buy_text", .gold = 100, .shortTextId = "queue_buy_text_short"},
-         false,
-         100,
+        {"enough, asked", {.textId = "queue_buy_text"}, toldPlainly, AttributeNumber::Gold, 100, 0, Met::Asked, 1, 0},
+        {"short, told by the box that carries the price",
+         {},
+         toldWithThePrice,
+         AttributeNumber::Gold,
+         99,
          0,
-         Met::Asked,
-         1,
-         0},
+         Met::ToldWithThePrice,
+         0,
+         1},
         {"short, told in a tip",
-         {.gold = 100, .shortTip = "ui_msg_nocost", .shortTipAtOnce = true},
-         false,
+         {.shortTip = "ui_msg_nocost", .shortTipAtOnce = true},
+         {},
+         AttributeNumber::Gold,
          99,
          0,
          Met::ToldInATip,
          0,
          1},
         {"short, tipped on confirming",
-         {.gold = 100, .shortTip = "ui_msg_nocost"},
-         false,
+         {.shortTip = "ui_msg_nocost"},
+         {},
+         AttributeNumber::Gold,
          99,
          0,
          Met::AskedThenTipped,
          0,
          1},
-        {"paid in food, short", {.gold = 100, .paidIn = AttributeNumber::Food}, false, 5000, 99, Met::Asked, 0, 1},
-        {"paid in food, enough", {.gold = 100, .paidIn = AttributeNumber::Food}, false, 0, 100, Met::Asked, 1, 0},
-        {"unasked, short", {.gold = 100}, true, 99, 0, Met::OfferedGold, 0, 1},
-        {"unasked, short, told",
-         {.gold = 100, .shortTextId = "queue_buy_text_short"},
-         true,
+        {"paid in food, short", {}, {}, AttributeNumber::Food, 5000, 99, Met::Asked, 0, 1},
+        {"paid in food, enough", {}, {}, AttributeNumber::Food, 0, 100, Met::Asked, 1, 0},
+        {"price only when short, enough",
+         {.priceOnlyWhenShort = true},
+         toldWithThePrice,
+         AttributeNumber::Gold,
+         100,
+         0,
+         Met::AskedWithoutPrice,
+         1,
+         0},
+        {"price only when short, short",
+         {.priceOnlyWhenShort = true},
+         toldWithThePrice,
+         AttributeNumber::Gold,
          99,
          0,
-         Met::ToldInABox,
+         Met::ToldWithThePrice,
          0,
          1},
-        {"unasked, enough", {.gold = 100}, true, 100, 0, Met::Paid, 1, 0},
-        {"unasked, free", {.gold = 0}, true, 0, 0, Met::Paid, 1, 0},
+        {"unasked, short", {.unasked = true}, {}, AttributeNumber::Gold, 99, 0, Met::Paid, 0, 1},
+        {"unasked, short, told", {.unasked = true}, toldPlainly, AttributeNumber::Gold, 99, 0, Met::ToldInABox, 0, 1},
+        {"unasked, enough", {.unasked = true}, toldPlainly, AttributeNumber::Gold, 100, 0, Met::Paid, 1, 0},
     };
     for (const auto& test : cases) {
         GetMainPlayer()->setValue(AttributeNumber::Gold, test.gold);
         GetMainPlayer()->setValue(AttributeNumber::Food, test.food);
-        int paid = 0, short_ = 0;
-        GoldSpend spend = test.spend;
-        spend.whenShort = [&] { ++short_; };
-        if (test.unasked)
-            spendGoldUnasked(spend, [&] { ++paid; });
-        else
-            askToSpendGold(spend, [&] { ++paid; });
+        int paid = 0, short_ = 0, shortOk = 0;
+        const GoldSpend spend{
+            .gold = 100, .paidIn = test.paidIn, .whenShort = [&] { ++short_; }, .shortOk = [&] { ++shortOk; }};
+        ask(
+            test.words, spend, [&] { ++paid; }, nullptr, test.toShort);
         step();
         switch (test.met) {
         case Met::Paid:
-        case Met::OfferedGold:
             EXPECT_FALSE(isBoxOpen()) << test.name;
             break;
         case Met::ToldInATip:
@@ -372,17 +396,22 @@ TEST_F(MessageBoxTest, APlayerShortOfThePriceIsMetTheScreensWayAndAPlayerWithItP
             EXPECT_EQ(visibleTexts(), std::vector<std::string>{text("ui_msg_nocost")}) << test.name;
             break;
         case Met::ToldInABox:
+        case Met::ToldWithThePrice: {
             ASSERT_TRUE(isBoxOpen()) << test.name;
-            EXPECT_EQ(textOf("m_pTextshuoming"), text("queue_buy_text_short")) << test.name;
+            const bool plain = test.met == Met::ToldInABox;
+            EXPECT_EQ(textOf("m_pTextshuoming"), text(plain ? "queue_buy_text_short" : "msg_nogold_txt")) << test.name;
             EXPECT_EQ(textOf("m_pButtonConfirm"), text("msg_nogold_btn")) << test.name;
             EXPECT_FALSE(isShown("m_pText_icon")) << test.name << ": a player short of it is not shown the price";
             shot("messagebox-gold-short-told");
             tap("m_pButtonConfirm");
             break;
+        }
         case Met::Asked:
+        case Met::AskedWithoutPrice:
         case Met::AskedThenTipped:
             ASSERT_TRUE(isBoxOpen()) << test.name;
-            EXPECT_EQ(isShown("m_pText_icon"), test.paid == 1) << test.name << ": the price shows to a player with it";
+            EXPECT_EQ(isShown("m_pText_icon"), test.met != Met::AskedWithoutPrice && test.paid == 1)
+                << test.name << ": the price shows to a player with it";
             tap("m_pButtonConfirm");
             step();
             EXPECT_EQ(isOpen<CSystemTip>() && visibleTexts() == std::vector<std::string>{text("ui_msg_nocost")},
@@ -393,17 +422,32 @@ TEST_F(MessageBoxTest, APlayerShortOfThePriceIsMetTheScreensWayAndAPlayerWithItP
         step();
         EXPECT_EQ(paid, test.paid) << test.name;
         EXPECT_EQ(short_, test.short_) << test.name;
+        EXPECT_EQ(shortOk, 0) << test.name;
         EXPECT_FALSE(isBoxOpen()) << test.name;
         advance(3s);
     }
 }
 
+// The box that tells a player of the shortfall carries the price, and an OK once the gold has come runs the place's
+// own step for it, not the payment.
+TEST_F(MessageBoxTest, AnOkInTheShortBoxOnceTheGoldHasComeRunsThePlacesStepForIt)
+{
+    GetMainPlayer()->setValue(AttributeNumber::Gold, 99);
+    int paid = 0, shortOk = 0;
+    ask(
+        {}, {.gold = 100, .shortOk = [&] { ++shortOk; }}, [&] { ++paid; }, nullptr, GoldShortBox{});
+    step();
+    ASSERT_EQ(textOf("m_pTextshuoming"), text("msg_nogold_txt"));
+    GetMainPlayer()->setValue(AttributeNumber::Gold, 100);
+    tap("m_pButtonConfirm");
+    EXPECT_EQ(std::pair(paid, shortOk), std::pair(0, 1));
+}
+
 TEST_F(MessageBoxTest, TheTwoButtonGoldSpendPaysOnYesAndDeclinesOnNoOnly)
 {
-    const GoldSpend spend{.textId = "attackui_shortarmycue_info",
+    const GoldWords words{.textId = "attackui_shortarmycue_info",
                           .buttonId = "attackui_shortarmycue_button_imdtxt",
-                          .noButtonId = "attackui_shortarmycue_button_force",
-                          .gold = 300};
+                          .noButtonId = "attackui_shortarmycue_button_force"};
     const struct {
         int64_t held;
         const char* answer;
@@ -417,13 +461,13 @@ TEST_F(MessageBoxTest, TheTwoButtonGoldSpendPaysOnYesAndDeclinesOnNoOnly)
     for (const auto& test : cases) {
         GetMainPlayer()->setValue(AttributeNumber::Gold, test.held);
         int paid = 0, declined = 0;
-        askToSpendGold(
-            spend, [&] { ++paid; }, [&] { ++declined; });
+        ask(
+            words, {.gold = 300}, [&] { ++paid; }, [&] { ++declined; });
         step();
         ASSERT_TRUE(isShown("m_pButtonNo")) << test.answer;
-        EXPECT_EQ(textOf("m_pTextshuoming"), text(spend.textId));
-        EXPECT_EQ(textOf("m_pTextBtn"), text(spend.buttonId)) << "yes names itself beside the price";
-        EXPECT_EQ(textOf("m_pButtonNo"), text(spend.noButtonId));
+        EXPECT_EQ(textOf("m_pTextshuoming"), text(words.textId));
+        EXPECT_EQ(textOf("m_pTextBtn"), text(words.buttonId)) << "yes names itself beside the price";
+        EXPECT_EQ(textOf("m_pButtonNo"), text(words.noButtonId));
         EXPECT_EQ(textOf("m_pText_icon"), "300");
         shot("messagebox-gold-two-buttons");
         tap(test.answer);
@@ -439,12 +483,11 @@ TEST_F(MessageBoxTest, AGoldSpendCanLeaveTheLayoutsTitleOnItsButton)
     GetMainPlayer()->setValue(AttributeNumber::Gold, 1000);
     for (const int64_t gold : {0, 200}) {
         int paid = 0;
-        askToSpendGold({.textId = "guild_msg_donate_cleancd",
-                        .buttonId = "ui_msg_quit_btn",
-                        .gold = gold,
-                        .askWhenFree = true,
-                        .layoutTitleWithPrice = true},
-                       [&] { ++paid; });
+        ask({.textId = "guild_msg_donate_cleancd",
+             .buttonId = "ui_msg_quit_btn",
+             .askWhenFree = true,
+             .layoutTitleWithPrice = true},
+            {.gold = gold}, [&] { ++paid; });
         step();
         EXPECT_EQ(textOf("m_pButtonConfirm"), gold ? text("ui_msg_btn_confirm") : text("ui_msg_quit_btn")) << gold;
         tap("m_pButtonConfirm");

@@ -433,6 +433,33 @@ TEST_F(HeroGrowth, TheSoldierSkillDialogAsksForStarsAndResourcesAndChecksTheBuil
     EXPECT_FALSE(ArmySkillUpgradUI::_getDialog()->isSent());
 }
 
+TEST_F(HeroGrowth, TheSoldierSkillsNowTellsAPlayerShortOfGoldSoAndSendsHimBackOnceHeHasIt)
+{
+    raiseTrainingGround(3);
+    setAttribute(AttributeNumber::Gold, 0);
+    for (const bool goldCame : {false, true}) {
+        ArmySkillUpgradUI::showUI(false, {.heroId = kHeroAldric, .skillId = 501, .level = 1});
+        settle();
+        ASSERT_GT(ArmySkillUpgradUI::_getDialog()->getGoldCost(), 0);
+        tap("m_pBtnup_now_1");
+        settle();
+        EXPECT_EQ(textOf("m_pTextshuoming"), text("msg_nogold_txt"));
+        EXPECT_EQ(textOf("m_pButtonConfirm"), text("msg_nogold_btn"));
+        shot("hero-soldier-skill-short");
+        if (goldCame)
+            setAttribute(AttributeNumber::Gold, ArmySkillUpgradUI::_getDialog()->getGoldCost());
+        tap("m_pButtonConfirm");
+        settle();
+        // Short still, gold is offered over the dialog; with the gold by then, the hero's screens close unsent.
+        EXPECT_EQ(isOpen<ArmySkillUpgradUI>(), !goldCame) << goldCame;
+        if (!goldCame) {
+            EXPECT_FALSE(ArmySkillUpgradUI::_getDialog()->isSent());
+            ArmySkillUpgradUI::closeUI();
+            settle();
+        }
+    }
+}
+
 TEST_F(HeroGrowth, TheSoldierSkillDialogAtTheTopShowsOnlyItsOkAndALevelBeyondTheTableNothing)
 {
     ArmySkillUpgradUI::showUI(false, {.heroId = kHeroAldric, .skillId = 501, .level = 3});

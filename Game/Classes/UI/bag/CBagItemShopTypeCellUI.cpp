@@ -201,6 +201,10 @@ void CBagItemShopTypeCellUI::buyItemLogic(int shopId, int itemId) const
     }
 }
 
+const GoldAsk kBuyOne{
+    "item shop: buy, short of one", {.unasked = true}, GoldShortBox{.textId = kAskText, .buttonId = "item_pop_btn_01"}};
+const GoldAsk kBuyCount{"item shop: buy the count chosen", {.textId = kAskText, .askWhenFree = true}};
+
 void CBagItemShopTypeCellUI::itemShopLogic(int shopId, int itemId)
 {
     const ItemShopInfo* entry = CItemShopManager::singleton()->getItemShopInfoByShopId(shopId);
@@ -209,15 +213,16 @@ void CBagItemShopTypeCellUI::itemShopLogic(int shopId, int itemId)
         return;
     const int64_t price = std::max<int64_t>(entry->Price.second, 1);
     // A player short of one is told so and offered gold; the count picked goes up to what the gold buys.
-    spendGoldUnasked({.gold = price, .shortTextId = "msg_nogold_txt"}, [itemId, shopId, price] {
-        askCount(itemId, affordableCount(GetMainPlayer()->getValue(AttributeNumber::Gold), price),
-                 [shopId, price](int, int count) {
-                     askToSpendGold({.textId = kAskText, .gold = shopCost(count, price), .askWhenFree = true},
-                                    [shopId, count] {
-                                        CItemShopManager::singleton()->reqBuyShopItem(
-                                            shopId, count, SHOP_TYPE_BUY_CLICK::ItemShop, false);
-                                    });
-                 });
+    askToSpendGold(kBuyOne, {.gold = price}, [itemId, shopId, price] {
+        const TextInfo line = purchaseLine(itemId, AttributeNumber::Gold, price);
+        askCount(
+            itemId, affordableCount(GetMainPlayer()->getValue(AttributeNumber::Gold), price),
+            [shopId, price](int, int count) {
+                askToSpendGold(kBuyCount, {.gold = shopCost(count, price)}, [shopId, count] {
+                    CItemShopManager::singleton()->reqBuyShopItem(shopId, count, SHOP_TYPE_BUY_CLICK::ItemShop, false);
+                });
+            },
+            {}, &line);
     });
 }
 
@@ -227,15 +232,19 @@ void CBagItemShopTypeCellUI::dragonShopLogic(int shopId, int itemId)
     const PlayerUser* player = GetMainPlayer();
     if (!entry || !player)
         return;
-    const int64_t affordable =
-        affordableCount(player->getValue(AttributeNumber::DragonTokens), std::max<int64_t>(entry->Price.second, 1));
+    const int64_t price = std::max<int64_t>(entry->Price.second, 1);
+    const int64_t affordable = affordableCount(player->getValue(AttributeNumber::DragonTokens), price);
     if (affordable <= 0) {
         CSystemTip::showTid("dragonshop_less_info");
         return;
     }
-    askCount(itemId, affordable, [shopId](int, int count) {
-        CItemShopManager::singleton()->reqBuyShopItem(shopId, count, SHOP_TYPE_BUY_CLICK::DragonShop, false);
-    });
+    const TextInfo line = purchaseLine(itemId, AttributeNumber::DragonTokens, price);
+    askCount(
+        itemId, affordable,
+        [shopId](int, int count) {
+            CItemShopManager::singleton()->reqBuyShopItem(shopId, count, SHOP_TYPE_BUY_CLICK::DragonShop, false);
+        },
+        {}, &line);
 }
 
 void CBagItemShopTypeCellUI::leagueShopLogic(int shopId, int itemId)

@@ -136,14 +136,16 @@ void CDragonShopCellUI::buyItemLogic(int shopId, int itemId)
     const ItemShopInfo* entry = CItemShopManager::singleton()->getItemShopInfoByShopId(shopId);
     if (!entry || !GetMainPlayer())
         return;
-    const int64_t affordable = affordableCount(tokens(), std::max<int64_t>(entry->Price.second, 1));
+    const int64_t price = std::max<int64_t>(entry->Price.second, 1);
+    const int64_t affordable = affordableCount(tokens(), price);
     if (affordable <= 0) {
         CSystemTip::showTid("dragonshop_less_info");
         return;
     }
+    const TextInfo line = purchaseLine(itemId, AttributeNumber::DragonTokens, price);
     UsedItemInBatches::showUI(false, {.itemId = itemId,
-                                      .nameTextId = "bag_shop_check_are_you_sure",
-                                      .nameText = nullptr,
+                                      .nameTextId = {},
+                                      .nameText = &line,
                                       .confirmText = nullptr,
                                       .onUse =
                                           [shopId](int, int count) {

@@ -325,13 +325,13 @@ void CDailyMainUI::onClickSign()
     AudioManager::singleton()->PlayEffect(CDailySignManager::kClaimSound);
 }
 
+const GoldAsk kMendSignIn{"daily sign-in: mend a day",
+                          {.textId = "sign_in_mend_check", .buttonId = "ui_msg_btn_confirm", .askWhenFree = true}};
+
 void CDailyMainUI::onClickAppend()
 {
     askToSpendGold(
-        {.textId = "sign_in_mend_check",
-         .buttonId = "ui_msg_btn_confirm",
-         .gold = CDailySignManager::singleton()->getCostByIndex(),
-         .askWhenFree = true},
+        kMendSignIn, {.gold = CDailySignManager::singleton()->getCostByIndex()},
         [] {
             AudioManager::singleton()->PlayEffect(CDailySignManager::kClaimSound);
             CDailySignManager::singleton()->sendAppednSign();

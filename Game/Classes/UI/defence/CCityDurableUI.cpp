@@ -210,16 +210,19 @@ void CCityDurableUI::onClickAddDurable()
     CCityDurableManager::singleton()->sendMsgToAddDurable();
 }
 
+const GoldAsk kPutOutFire{"city walls: put out the fire",
+                          {.textId = "city_hp_out_fire_text",
+                           .buttonId = "item_pop_btn_01",
+                           .priceOnlyWhenShort = true,
+                           .shortTip = "ui_msg_nocost",
+                           .shortTipAtOnce = true}};
+
 void CCityDurableUI::onClickPutOutFire()
 {
     const PlayerUser* player = GetMainPlayer();
     if (!player || CCityDurableManager::singleton()->getFireLeftTime() <= 0)
         return;
-    askToSpendGold({.textId = "city_hp_out_fire_text",
-                    .buttonId = "item_pop_btn_01",
-                    .gold = settings().getOutFireGold(),
-                    .shortTip = "ui_msg_nocost",
-                    .shortTipAtOnce = true},
+    askToSpendGold(kPutOutFire, {.gold = settings().getOutFireGold()},
                    [] { CCityDurableManager::singleton()->sendMsgToPutOutFire(); });
 }
 

@@ -253,6 +253,9 @@ void CCityPlusDetailItemCell::onNormalClick()
     });
 }
 
+const GoldAsk kBoostWithGold{"city boost: use with gold",
+                             {.textId = "city_plus_ui_buy_note", .buttonId = "item_pop_btn_01"}};
+
 void CCityPlusDetailItemCell::onGoldClick()
 {
     if (!knownItem(m_itemId))
@@ -262,7 +265,7 @@ void CCityPlusDetailItemCell::onGoldClick()
     if (!shieldAllowed(m_type))
         return;
     const int64_t price = CCityPlusManager::singleton()->getShop(ITEM_SHOP_TYPE::CityBoost, m_itemId).price;
-    askToSpendGold({.textId = "city_plus_ui_buy_note", .buttonId = "item_pop_btn_01", .gold = price},
+    askToSpendGold(kBoostWithGold, {.gold = price},
                    [type = m_type, itemId = m_itemId] { CCityPlusManager::singleton()->sendGoldUse(type, itemId); });
 }
 

@@ -82,9 +82,12 @@ void WallRequestArmyUI::onGoldNoButtonClicked()
     send(m_fill.reserve, false);
 }
 
+const GoldAsk kWallArmyNow{"wall's army: fill with gold",
+                           {.textId = "attackui_army_cue_info", .buttonId = "ui_msg_btn_confirm"}};
+
 void WallRequestArmyUI::onGoldOKButtonClicked()
 {
-    askToSpendGold({.textId = "attackui_army_cue_info", .buttonId = "ui_msg_btn_confirm", .gold = m_goldCost}, [] {
+    askToSpendGold(kWallArmyNow, {.gold = m_goldCost}, [] {
         if (WallRequestArmyUI* open = WallRequestArmyUI::_getDialog())
             open->useGoldMessage();
     });

@@ -134,6 +134,8 @@ void NewBieInvestUI::updateGold()
         layOut(m_pTextGold);
 }
 
+const GoldAsk kInvest{"newcomer's investment: buy", {.textId = "msg_activity_invest_cost"}};
+
 void NewBieInvestUI::onClickBuy()
 {
     const CNewBieMainConfig& table = *CNewBieMainConfig::singleton();
@@ -147,7 +149,7 @@ void NewBieInvestUI::onClickBuy()
         });
         return;
     }
-    askToSpendGold({.textId = "msg_activity_invest_cost", .gold = table.getInvestPrice()},
+    askToSpendGold(kInvest, {.gold = table.getInvestPrice()},
                    [] { NewBieAcitveManager::singleton()->sendJoinInvest(); });
 }
 

@@ -304,6 +304,8 @@ void CExpeditionUI::onSearchPlayer()
     CLoadingManager::singleton()->addListener(m_pPanelLoading, CMSG_EXPEDITION_INFO_RETURN::kId);
 }
 
+const GoldAsk kSearch{"expedition: search", {.unasked = true}, GoldShortBox{}};
+
 void CExpeditionUI::onBtnReset()
 {
     if (!CLaunchExpedition::isCanExpedition()) {
@@ -330,7 +332,7 @@ void CExpeditionUI::onBtnReset()
     const auto paidIn = cost ? static_cast<AttributeNumber>(cost->first) : AttributeNumber::None;
     // A price in gold is judged by the gold helper, which tells a player short of it so; another is offered here.
     if (paidIn == AttributeNumber::Gold)
-        spendGoldUnasked({.gold = cost->second, .shortTextId = "msg_nogold_txt"}, search);
+        askToSpendGold(kSearch, {.gold = cost->second}, search);
     else if (!cost || !offerResourceIfLacking(paidIn, cost->second))
         search();
 }
@@ -387,6 +389,8 @@ void CExpeditionUI::onBtnRevenge()
     CExpeditionRevengeUI::showUI(false);
 }
 
+const GoldAsk kBoost{"expedition: buy a boost", {.unasked = true}, GoldShortBox{}};
+
 void CExpeditionUI::onBtnAddBuff()
 {
     const RevengeTarget& revenge = CLaunchExpedition::singleton()->getRevengeInfo();
@@ -394,7 +398,7 @@ void CExpeditionUI::onBtnAddBuff()
     if (!next)
         return;
     // The button names the boost's price: a player with it buys at once, and one short of it is told so.
-    spendGoldUnasked({.gold = next->cost, .shortTextId = "msg_nogold_txt"}, [this] {
+    askToSpendGold(kBoost, {.gold = next->cost}, [this] {
         enable(m_pButton_2, false);
         CLaunchExpedition::singleton()->requestAddBuff();
     });

@@ -159,6 +159,10 @@ void LeagueFlagChangeUI::onCellClicked(LeagueFlagCell* cell)
     SetButtonGray(m_pBtnOk, m_selected == nullptr);
 }
 
+const GoldAsk kFlagShort{
+    "league flag: short of its price",
+    {.textId = "guild_create_insufficent_money", .askWhenFree = true, .layoutTitleWithPrice = true}};
+
 void LeagueFlagChangeUI::onBtnClicked()
 {
     const int banner = currentBanner();
@@ -172,9 +176,5 @@ void LeagueFlagChangeUI::onBtnClicked()
         SetButtonGray(m_pBtnOk, true);
         return;
     }
-    askToSpendGold({.textId = "guild_create_insufficent_money",
-                    .gold = cost.second,
-                    .askWhenFree = true,
-                    .layoutTitleWithPrice = true},
-                   [] {});
+    askToSpendGold(kFlagShort, {.gold = cost.second}, [] {});
 }

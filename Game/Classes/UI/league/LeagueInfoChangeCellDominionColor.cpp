@@ -149,6 +149,10 @@ void LeagueInfoChangeCellDominionColor::onCellClicked(Widget* widget)
     updateSelectInfo();
 }
 
+const GoldAsk kDominionColourShort{
+    "league: dominion colour short of its price",
+    {.textId = "ui_msg_nocost", .buttonId = "confirm_button_text", .askWhenFree = true, .layoutTitleWithPrice = true}};
+
 void LeagueInfoChangeCellDominionColor::onSettings()
 {
     if (!m_topFive) {
@@ -157,12 +161,7 @@ void LeagueInfoChangeCellDominionColor::onSettings()
     }
     const NumberValue& cost = *LeagueConfigManager::singleton()->changeCost(ELeagueQualityType::ChangeColor);
     if (!canPay(cost)) {
-        askToSpendGold({.textId = "ui_msg_nocost",
-                        .buttonId = "confirm_button_text",
-                        .gold = cost.second,
-                        .askWhenFree = true,
-                        .layoutTitleWithPrice = true},
-                       [] {});
+        askToSpendGold(kDominionColourShort, {.gold = cost.second}, [] {});
         return;
     }
     MessageSubject::singleton()->registerListener(this, &LeagueInfoChangeCellDominionColor::onMsgResult);

@@ -70,13 +70,13 @@ void showCost(Text* label, const NumberValue& cost)
         setText(label, "guild_flag_btn_ok_cost_red", cost.second);
 }
 
+const GoldAsk kLeagueChangeShort{
+    "league info: short of its price",
+    {.textId = "guild_create_insufficent_money", .askWhenFree = true, .layoutTitleWithPrice = true}};
+
 void showCannotPay(const NumberValue& cost)
 {
-    askToSpendGold({.textId = "guild_create_insufficent_money",
-                    .gold = cost.second,
-                    .askWhenFree = true,
-                    .layoutTitleWithPrice = true},
-                   [] {});
+    askToSpendGold(kLeagueChangeShort, {.gold = cost.second}, [] {});
 }
 
 const SLeagueInfo& ownLeague()

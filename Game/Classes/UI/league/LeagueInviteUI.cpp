@@ -238,15 +238,16 @@ void LeagueInviteUI::inviteAll()
     });
 }
 
+const GoldAsk kAnnounce{"league: announce an invitation",
+                        {.textId = "guild_msg_invite",
+                         .buttonId = "guild_msg_invite_btn",
+                         .checkGold = false,
+                         .askWhenFree = true,
+                         .layoutTitleWithPrice = true}};
+
 void LeagueInviteUI::announce()
 {
     const int64_t cost = LeagueConfigManager::singleton()->invite_announce_cost.second;
     // The server alone judges whether the league can pay.
-    askToSpendGold({.textId = "guild_msg_invite",
-                    .buttonId = "guild_msg_invite_btn",
-                    .gold = cost,
-                    .checkGold = false,
-                    .askWhenFree = true,
-                    .layoutTitleWithPrice = true},
-                   [] { sendMessage(CMSG_REQUEST_BROADCAST_INVITE{}); });
+    askToSpendGold(kAnnounce, {.gold = cost}, [] { sendMessage(CMSG_REQUEST_BROADCAST_INVITE{}); });
 }

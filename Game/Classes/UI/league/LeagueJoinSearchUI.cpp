@@ -59,12 +59,11 @@ void showLanguage(Text* name, ImageView* flag, uint32_t language, bool withTempl
         setImageTexture(flag, row->icon);
 }
 
-void showConfirmBox(const char* textId, const char* buttonId, int64_t gold = 0)
+const GoldAsk kCreateShort{"league search: create a league, short of its price",
+                           {.textId = "guild_create_insufficent_money", .layoutTitleWithPrice = true}};
+
+void showConfirmBox(const char* textId, const char* buttonId)
 {
-    if (gold > 0) {
-        askToSpendGold({.textId = textId, .buttonId = buttonId, .gold = gold, .layoutTitleWithPrice = true}, [] {});
-        return;
-    }
     const TextConfigManager& texts = *TextConfigManager::singleton();
     ConfirmParam param;
     param.content = &texts.getConfig(textId);
@@ -446,7 +445,7 @@ void LeagueJoinSearchUI::onCreateBtnClicked()
         return;
     }
     if (!canPay(rules.createCost)) {
-        showConfirmBox("guild_create_insufficent_money", "item_pop_btn_01", rules.createCost.second);
+        askToSpendGold(kCreateShort, {.gold = rules.createCost.second}, [] {});
         return;
     }
     const std::string name = normaliseNewLeagueName(m_pTextField_One ? m_pTextField_One->getString() : "");

@@ -263,6 +263,9 @@ void CMarchSpeedUpItemUI::sendUse(uint8_t mode, int itemOrShopId) const
     MessageSubject::singleton()->sendMessage(request);
 }
 
+const GoldAsk kBuyMarchSpeedUp{"march speed-up: buy and use",
+                               {.textId = "bag_shop_check_are_you_sure", .buttonId = "item_pop_btn_01"}};
+
 void CMarchSpeedUpItemUI::onClickBuyMarchSpeedUpItem()
 {
     const ItemShopInfo* entry = CItemShopManager::singleton()->getItemShopInfoByShopId(m_shopId);
@@ -285,16 +288,14 @@ void CMarchSpeedUpItemUI::onClickBuyMarchSpeedUpItem()
         return;
     }
     // The box may outlive this cell: it keeps what it needs to send the request itself.
-    askToSpendGold(
-        {.textId = "bag_shop_check_are_you_sure", .buttonId = "item_pop_btn_01", .gold = entry->Price.second},
-        [marchId, shopId, used = onUsed] {
-            CMSG_MARCH_USE_ITEM request;
-            request.marchId = marchId;
-            request.useMode = CMSG_MARCH_USE_ITEM::Buy;
-            request.itemOrShopId = shopId;
-            MessageSubject::singleton()->sendMessage(request);
-            CWatchTowerManager::singleton()->setMarchSpeedTip(true);
-            CMarchBackUI::closeUI();
-            engine::callCopyOf(used);
-        });
+    askToSpendGold(kBuyMarchSpeedUp, {.gold = entry->Price.second}, [marchId, shopId, used = onUsed] {
+        CMSG_MARCH_USE_ITEM request;
+        request.marchId = marchId;
+        request.useMode = CMSG_MARCH_USE_ITEM::Buy;
+        request.itemOrShopId = shopId;
+        MessageSubject::singleton()->sendMessage(request);
+        CWatchTowerManager::singleton()->setMarchSpeedTip(true);
+        CMarchBackUI::closeUI();
+        engine::callCopyOf(used);
+    });
 }

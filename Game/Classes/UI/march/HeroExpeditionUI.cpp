@@ -326,16 +326,17 @@ std::vector<int> HeroExpeditionUI::findShortHeroes() const
     return shortHeroes;
 }
 
+const GoldAsk kShortHeroes{"march: fill short armies",
+                           {.textId = "attackui_shortarmycue_info",
+                            .buttonId = "attackui_shortarmycue_button_imdtxt",
+                            .noButtonId = "attackui_shortarmycue_button_force",
+                            .checkGold = false,
+                            .askWhenFree = true}};
+
 void HeroExpeditionUI::askAboutShortHeroes()
 {
     // Yes fills the ranks (asking for the gold once more), no marches with the heroes who lead enough.
-    askToSpendGold({.textId = "attackui_shortarmycue_info",
-                    .buttonId = "attackui_shortarmycue_button_imdtxt",
-                    .noButtonId = "attackui_shortarmycue_button_force",
-                    .gold = m_fullFillGold,
-                    .checkGold = false,
-                    .askWhenFree = true},
-                   guarded([this] {
+    askToSpendGold(kShortHeroes, {.gold = m_fullFillGold}, guarded([this] {
                        if (m_fullFillGold < 1) {
                            sendFill();
                            march(m_selected, true);
@@ -364,15 +365,14 @@ void HeroExpeditionUI::onFullButtonClicked()
     askToFill(false);
 }
 
+const GoldAsk kFillArmies{
+    "march: fill the armies",
+    {.textId = "attackui_army_cue_info", .buttonId = "attackui_army_cue_button_immedtxt", .askWhenFree = true}};
+
 void HeroExpeditionUI::askToFill(bool thenMarch)
 {
     const int64_t cost = m_fullFillGold;
-    askToSpendGold({.textId = "attackui_army_cue_info",
-                    .buttonId = "attackui_army_cue_button_immedtxt",
-                    .gold = cost,
-                    .askWhenFree = true,
-                    .whenShort = guarded([this] { close(); })},
-                   guarded([this, thenMarch] {
+    askToSpendGold(kFillArmies, {.gold = cost, .whenShort = guarded([this] { close(); })}, guarded([this, thenMarch] {
                        sendFill();
                        if (thenMarch)
                            march(m_selected, true);

@@ -205,6 +205,9 @@ void CRoleHeadSelect::onCheckItem()
     });
 }
 
+const GoldAsk kPortrait{"lord: buy a portrait",
+                        {.textId = "setting_select_icon_check_gold", .buttonId = kConfirmButton, .askWhenFree = true}};
+
 void CRoleHeadSelect::onCheckMoney()
 {
     const PlayerUser* const player = GetMainPlayer();
@@ -219,10 +222,7 @@ void CRoleHeadSelect::onCheckMoney()
         return;
     const int portrait = head->getID();
     if (costType == AttributeNumber::Gold) {
-        askToSpendGold({.textId = "setting_select_icon_check_gold",
-                        .buttonId = kConfirmButton,
-                        .gold = price,
-                        .askWhenFree = true},
+        askToSpendGold(kPortrait, {.gold = price},
                        [portrait] { CUserManager::singleton()->requestChgHead(portrait, 0); });
         return;
     }

@@ -124,6 +124,9 @@ void ChangeRoleNameUI::_editBoxInputEnd()
     setText(m_pTextTid2, m_remainTextId, remainingNameBytes(cleaned, CClientGlobalConfig::singleton()->ChangeName.max));
 }
 
+const GoldAsk kRename{"lord: rename",
+                      {.textId = "lord_change_name", .buttonId = "ui_msg_btn_confirm", .askWhenFree = true}};
+
 void ChangeRoleNameUI::onButtonClicked()
 {
     if (!m_editBox)
@@ -145,10 +148,8 @@ void ChangeRoleNameUI::onButtonClicked()
     m_editBox->setVisible(false);
     const int64_t price = CGlobalConfig::singleton()->ChangeNameGold;
     askToSpendGold(
-        {.textId = "lord_change_name",
-         .buttonId = "ui_msg_btn_confirm",
-         .gold = price,
-         .askWhenFree = true,
+        kRename,
+        {.gold = price,
          .whenShort =
              [] {
                  if (ChangeRoleNameUI* const open = _getDialog())

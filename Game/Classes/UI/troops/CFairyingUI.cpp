@@ -121,6 +121,14 @@ void CFairyingUI::updateGold()
     setText(m_pTextGold, shortOf ? "build_fairypro_button_goldnum_red" : "build_fairypro_button_goldnum", price);
 }
 
+const GoldAsk kHealingFinishNow{
+    "training progress: finish healing now",
+    {.textId = "build_gold_up_text", .buttonId = "build_gold_up_btn", .checkGold = false, .askWhenFree = true}};
+
+const GoldAsk kTrainingFinishNow{
+    "training progress: finish training now",
+    {.textId = "build_gold_up_text", .buttonId = "build_gold_up_btn", .checkGold = false, .askWhenFree = true}};
+
 void CFairyingUI::onClickGold()
 {
     const int64_t price = getGold();
@@ -128,25 +136,15 @@ void CFairyingUI::onClickGold()
         const produceFairyInfo* batch = CFairyManager::singleton()->getNormalFairyInfo();
         if (!batch)
             return;
-        askToSpendGold({.textId = "build_gold_up_text",
-                        .buttonId = "build_gold_up_btn",
-                        .gold = price,
-                        .countdown = static_cast<uint32_t>(batch->getRemainTime()),
-                        .checkGold = false,
-                        .askWhenFree = true},
+        askToSpendGold(kTrainingFinishNow, {.gold = price, .countdown = static_cast<uint32_t>(batch->getRemainTime())},
                        [] {
                            CFairyManager::singleton()->sendNormalGoldSpeed(0);
                            closeUI();
                        });
         return;
     }
-    askToSpendGold({.textId = "build_gold_up_text",
-                    .buttonId = "build_gold_up_btn",
-                    .gold = price,
-                    .countdown = static_cast<uint32_t>(CFairyManager::singleton()->getCuredTime()),
-                    .checkGold = false,
-                    .askWhenFree = true},
-                   [] {
+    askToSpendGold(kHealingFinishNow,
+                   {.gold = price, .countdown = static_cast<uint32_t>(CFairyManager::singleton()->getCuredTime())}, [] {
                        CFairyManager::singleton()->sendGoldCureSpeedUp();
                        closeUI();
                    });

@@ -260,6 +260,8 @@ void CFariyProduceUI::onClickNormalCreate()
     close();
 }
 
+const GoldAsk kTrainNow{"training: train now", {.checkGold = false, .askWhenFree = true}};
+
 void CFariyProduceUI::onClickGoldCreate()
 {
     if (!GetMainPlayer() || !canSend())
@@ -268,7 +270,7 @@ void CFariyProduceUI::onClickGoldCreate()
     const int slot = m_slot;
     const int troopType = m_troopType;
     const int count = m_panel.getCount();
-    askToSpendGold({.gold = getGold(), .checkGold = false, .askWhenFree = true}, [slot, troopType, count] {
+    askToSpendGold(kTrainNow, {.gold = getGold()}, [slot, troopType, count] {
         CFairyManager::singleton()->sendNormalGoldRequest(slot, troopType, count);
     });
 }
@@ -283,12 +285,15 @@ void CFariyProduceUI::onClickItem()
         {.target = m_slot, .flag = true, .job = itemSpeedUpType::Training, .onNoItem = guarded([this] { close(); })});
 }
 
+const GoldAsk kTrainingSpeedUp{"training: finish now", {.unasked = true}};
+
 void CFariyProduceUI::onClickSpeedUp()
 {
     if (!CBuildingDataManager::singleton()->getBuilding(m_slot))
         return;
     const int slot = m_slot;
-    spendGoldUnasked({.gold = getGold()}, [slot] { CFairyManager::singleton()->sendNormalGoldSpeed(slot); });
+    askToSpendGold(kTrainingSpeedUp, {.gold = getGold()},
+                   [slot] { CFairyManager::singleton()->sendNormalGoldSpeed(slot); });
 }
 
 void CFariyProduceUI::onClose()

@@ -247,6 +247,8 @@ void CFariyReliveUI::onClickNormalCreate()
     close();
 }
 
+const GoldAsk kHealNow{"hospital: heal now", {.checkGold = false, .askWhenFree = true}};
+
 void CFariyReliveUI::onClickGoldCreate()
 {
     if (m_panel.getCount() <= 0)
@@ -257,8 +259,7 @@ void CFariyReliveUI::onClickGoldCreate()
     // What is sent is what was priced; a closed dialog is left alone.
     const CFairyManager::Troops troops{{m_troopType, m_panel.getCount()}};
     askToSpendGold(
-        {.gold = getGold(), .checkGold = false, .askWhenFree = true},
-        [troops] { CFairyManager::singleton()->sendGoldCured(troops); },
+        kHealNow, {.gold = getGold()}, [troops] { CFairyManager::singleton()->sendGoldCured(troops); },
         [] {
             if (CFariyReliveUI* open = _getDialog())
                 open->showBtns();

@@ -339,6 +339,8 @@ void CreateTrapPageDetailUI::onClickNormal()
     close();
 }
 
+const GoldAsk kTrapsNow{"trap works: build now", {.askWhenFree = true}};
+
 void CreateTrapPageDetailUI::onClickGold()
 {
     if (m_count.getCount() <= 0 || !trapWorksHasRoom())
@@ -346,7 +348,7 @@ void CreateTrapPageDetailUI::onClickGold()
     // The trap and the count that were priced are the ones made.
     const int trapId = getCurrentId();
     const int count = m_count.getCount();
-    askToSpendGold({.gold = getGold(), .askWhenFree = true}, [trapId, count] {
+    askToSpendGold(kTrapsNow, {.gold = getGold()}, [trapId, count] {
         if (CreateTrapPageDetailUI* open = _getDialog())
             safeEnableButton(open->m_pBtnBuildNow, false);
         CTrapManager::singleton()->sendGlodCreate(trapId, count);

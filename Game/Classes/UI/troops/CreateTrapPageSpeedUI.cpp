@@ -215,16 +215,17 @@ void CreateTrapPageSpeedUI::updateCacptiy()
         engine::layOut(m_pTextCacpity);
 }
 
+const GoldAsk kTrapsFinishNow{"trap works: finish now",
+                              {.textId = "build_gold_up_text", .buttonId = "build_gold_up_btn", .askWhenFree = true}};
+
 void CreateTrapPageSpeedUI::onClickGold()
 {
     if (!CBuildingDataManager::singleton()->getBuildingByType(BuildingType::TrapWorks))
         return;
     const int left = CTrapManager::singleton()->getRemainTime();
-    askToSpendGold({.textId = "build_gold_up_text",
-                    .buttonId = "build_gold_up_btn",
-                    .gold = clampToInt(CMainCityBuilding::getTrapSpeedUpGold()),
-                    .countdown = static_cast<uint32_t>(std::max(left, 0)),
-                    .askWhenFree = true},
+    askToSpendGold(kTrapsFinishNow,
+                   {.gold = clampToInt(CMainCityBuilding::getTrapSpeedUpGold()),
+                    .countdown = static_cast<uint32_t>(std::max(left, 0))},
                    [] { CTrapManager::singleton()->sendGoldSpeedUp(); });
 }
 

@@ -78,18 +78,16 @@ void confirmCancel(const char* textId, std::function<void()> confirmed)
     confirm(content, kCancelButton, std::move(confirmed));
 }
 
+const GoldAsk kBuildingFinishNow{
+    "building: finish now", {.textId = "build_gold_up_text", .buttonId = "build_gold_up_btn", .askWhenFree = true}};
+
 /// The gold price of a job's remaining time, with its countdown.
 void confirmGoldSpeedUp(AttributeNumber timeKind, int pricedSeconds, int countdown, std::function<void()> confirmed)
 {
-    askToSpendGold(
-        {
-            .textId = "build_gold_up_text",
-            .buttonId = "build_gold_up_btn",
-            .gold = GetMainPlayer()->getSingleTimeCost(timeKind, std::max(pricedSeconds, 0)),
-            .countdown = static_cast<uint32_t>(std::max(countdown, 0)),
-            .askWhenFree = true,
-        },
-        std::move(confirmed));
+    askToSpendGold(kBuildingFinishNow,
+                   {.gold = GetMainPlayer()->getSingleTimeCost(timeKind, std::max(pricedSeconds, 0)),
+                    .countdown = static_cast<uint32_t>(std::max(countdown, 0))},
+                   std::move(confirmed));
 }
 
 void openItemSpeedUp(itemSpeedUpType job, int target)

@@ -33,6 +33,22 @@ void sendHireWorker(int periods)
     sendMessage(request);
 }
 
+namespace {
+
+GoldWords longerRent(bool checkGold)
+{
+    return {.textId = "queue_buy_text_more",
+            .buttonId = "ui_msg_btn_confirm",
+            .checkGold = checkGold,
+            .askWhenFree = true,
+            .layoutTitleWithPrice = true};
+}
+
+const GoldAsk kLongerRent{"second builder: rent longer for a job", longerRent(true)};
+const GoldAsk kLongerRentServerJudged{"second builder: rent longer, the server judging the gold", longerRent(false)};
+
+} // namespace
+
 void offerLongerRent(uint64_t jobSeconds, uint64_t rentLeft, uint64_t shortfall, const std::string& nameTid,
                      std::function<void()> onHired, bool checkGold)
 {
@@ -48,14 +64,8 @@ void offerLongerRent(uint64_t jobSeconds, uint64_t rentLeft, uint64_t shortfall,
                     FormatTimeString(static_cast<int>(std::min<uint64_t>(rentLeft, INT32_MAX)), 3),
                     texts->getText(nameTid),
                     FormatTimeString(static_cast<int>(std::min<uint64_t>(jobSeconds, INT32_MAX)), 3));
-    askToSpendGold({.textId = "queue_buy_text_more",
-                    .buttonId = "ui_msg_btn_confirm",
-                    .gold = int64_t{periods} * settings->getEmployGold(),
-                    .checkGold = checkGold,
-                    .askWhenFree = true,
-                    .layoutTitleWithPrice = true,
-                    .filledText = question},
-                   [periods, onHired] {
+    askToSpendGold(checkGold ? kLongerRent : kLongerRentServerJudged,
+                   {.gold = int64_t{periods} * settings->getEmployGold(), .filledText = question}, [periods, onHired] {
                        sendHireWorker(periods);
                        if (onHired)
                            onHired();

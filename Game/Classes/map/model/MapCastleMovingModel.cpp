@@ -168,25 +168,27 @@ void MapCastleMovingModel::confirm()
         migrate();
 }
 
+const GoldAsk kMoveCastle{"world map: move the castle",
+                          {.textId = "map_move_note",
+                           .buttonId = "mesbox_use_gold_check_btn",
+                           .noButtonId = "buygold_btn_no",
+                           .askWhenFree = true,
+                           .layoutTitleWithPrice = true},
+                          GoldShortBox{.textId = "map_move_note", .buttonId = "item_pop_btn_01"}};
+
 void MapCastleMovingModel::moveOnOwnMap()
 {
     // The held relocation item pays first; without it the move is bought for its entry's price.
     const ItemShopInfo* asked = relocationEntry();
     const int64_t gold = relocationGold();
     const GoldSpend spend{
-        .textId = "map_move_note",
-        .buttonId = "mesbox_use_gold_check_btn",
-        .noButtonId = "buygold_btn_no",
         .gold = gold,
         .paidIn = asked ? static_cast<AttributeNumber>(asked->Price.first) : AttributeNumber::Gold,
-        .askWhenFree = true,
-        .layoutTitleWithPrice = true,
         .filledText = TextConfigManager::singleton()->getConfig("map_move_note").filled(gold),
-        .shortTextId = "msg_nogold_txt",
     };
     const int tileX = m_tileX;
     const int tileY = m_tileY;
-    askToSpendGold(spend, guarded([this, tileX, tileY] {
+    askToSpendGold(kMoveCastle, spend, guarded([this, tileX, tileY] {
                        const ItemShopInfo* entry = relocationEntry();
                        if (!entry)
                            return;

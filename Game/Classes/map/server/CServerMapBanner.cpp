@@ -6,6 +6,7 @@
 #include "Engine/widgets/Text.h"
 #include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
+#include "UI/framework/messagebox/GoldSpend.h"
 #include "config/display/BannerInfoConfig.h"
 #include "data/player/CUserManager.h"
 #include "data/player/PlayerUser.h"
@@ -116,6 +117,9 @@ void CServerMapBanner::setChangeButtonGray(bool gray)
     SetButtonGray(m_pBtnGold, gray);
 }
 
+const GoldAsk kChangeBanner{"kingdom: change the banner",
+                            {.textId = "serverlist_banner_money_1", .shortTip = "ui_msg_nocost"}};
+
 void CServerMapBanner::onClickChangeBanner()
 {
     const PlayerUser* player = GetMainPlayer();
@@ -123,7 +127,7 @@ void CServerMapBanner::onClickChangeBanner()
     if ((m_pBtnGold && !m_pBtnGold->isBright()) || !player || !banner)
         return;
     const int32_t bannerId = banner->Id;
-    askToPayForKingdomChange("serverlist_banner_money_1", banner->CostBanner, [bannerId](MessageSubject& hub) {
+    askToPayForKingdomChange(kChangeBanner, banner->CostBanner, [bannerId](MessageSubject& hub) {
         CMSG_CHANGE_SERVER_FLAG_REQUEST request;
         request.bannerId = bannerId;
         hub.sendMessage(request);

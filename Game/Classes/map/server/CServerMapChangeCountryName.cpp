@@ -5,6 +5,7 @@
 #include "Engine/widgets/TextField.h"
 #include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
+#include "UI/framework/messagebox/GoldSpend.h"
 #include "UI/framework/reader/LayoutTexts.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "app/text/CKeyWords.h"
@@ -79,6 +80,8 @@ void CServerMapChangeCountryName::eventWriteWord()
     }
 }
 
+const GoldAsk kRenameKingdom{"kingdom: rename", {.textId = "serverlist_cname_money_1", .shortTip = "ui_msg_nocost"}};
+
 void CServerMapChangeCountryName::onClickSure()
 {
     const std::string name =
@@ -91,7 +94,7 @@ void CServerMapChangeCountryName::onClickSure()
     if (!GetMainPlayer())
         return;
     const int64_t cost = BannerInfoConfig::singleton()->getChangeCountryNameCost();
-    askToPayForKingdomChange("serverlist_cname_money_1", cost, [name](MessageSubject& hub) {
+    askToPayForKingdomChange(kRenameKingdom, cost, [name](MessageSubject& hub) {
         CMSG_CHANGE_SERVER_NAME_REQUEST request;
         request.name = name;
         hub.sendMessage(request);

@@ -5,14 +5,13 @@
 #include "map/server/CServerMapUI.h"
 #include "net/MessageSubject.h"
 
-void askToPayForKingdomChange(const char* textId, int64_t cost, std::function<void(MessageSubject&)> send)
+void askToPayForKingdomChange(const GoldAsk& ask, int64_t cost, std::function<void(MessageSubject&)> send)
 {
-    askToSpendGold({.textId = textId, .buttonId = "item_pop_btn_01", .gold = cost, .shortTip = "ui_msg_nocost"},
-                   [send = std::move(send)] {
-                       MessageSubject* hub = MessageSubject::singleton();
-                       if (hub->getNetClient())
-                           send(*hub);
-                   });
+    askToSpendGold(ask, {.gold = cost}, [send = std::move(send)] {
+        MessageSubject* hub = MessageSubject::singleton();
+        if (hub->getNetClient())
+            send(*hub);
+    });
 }
 
 void showKingdomChanged(const char* textId)

@@ -118,10 +118,12 @@ void COpenAreaUI::onClickUnlock()
     close();
 }
 
+const GoldAsk kOpenWithGold{"new land: open with gold", {.unasked = true}};
+
 void COpenAreaUI::onClickGold()
 {
     // The button names the price; a player short of it is offered gold and the dialog stays open.
-    spendGoldUnasked({.gold = goldPrice()}, [this] {
+    askToSpendGold(kOpenWithGold, {.gold = goldPrice()}, [this] {
         COpenAreaManager::singleton()->sendGoldOpenArea(m_offer.area);
         close();
     });

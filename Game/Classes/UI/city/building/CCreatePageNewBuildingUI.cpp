@@ -367,6 +367,8 @@ void CCreatePageNewBuildingUI::onClickNormal()
     close();
 }
 
+const GoldAsk kBuildNow{"building list: build now", {}};
+
 void CCreatePageNewBuildingUI::onClickGold()
 {
     if (!getCurrentInfo() || !getLevelUpInfo())
@@ -377,5 +379,5 @@ void CCreatePageNewBuildingUI::onClickGold()
         setGoldBuildButtonEnable(false);
         close();
     });
-    askToSpendGold({.gold = static_cast<int64_t>(std::min<uint64_t>(cost, INT64_MAX))}, buildNow);
+    askToSpendGold(kBuildNow, {.gold = static_cast<int64_t>(std::min<uint64_t>(cost, INT64_MAX))}, buildNow);
 }

@@ -292,6 +292,8 @@ void CNewBuildingDetail::onClickItem()
     });
 }
 
+const GoldAsk kUpgradeNow{"building detail: build now", {}};
+
 void CNewBuildingDetail::onClickByGem()
 {
     if (!m_info || !m_levelInfo)
@@ -302,7 +304,7 @@ void CNewBuildingDetail::onClickByGem()
         setGoldBuildButtonEnable(false);
         close();
     });
-    askToSpendGold({.gold = static_cast<int64_t>(std::min<uint64_t>(cost, INT64_MAX))}, buildNow);
+    askToSpendGold(kUpgradeNow, {.gold = static_cast<int64_t>(std::min<uint64_t>(cost, INT64_MAX))}, buildNow);
 }
 
 void CNewBuildingDetail::onClose()

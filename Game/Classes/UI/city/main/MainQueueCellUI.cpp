@@ -76,18 +76,14 @@ void goToCity(const std::function<void()>& inCity)
     screen->onClickQueue();
 }
 
+const GoldAsk kFinishNow{
+    "city queue: finish now",
+    {.textId = "build_gold_up_text", .buttonId = "build_gold_up_btn", .checkGold = false, .askWhenFree = true}};
+
 void confirmGold(int64_t gold, int seconds, std::function<void()> onConfirm)
 {
-    askToSpendGold(
-        {
-            .textId = "build_gold_up_text",
-            .buttonId = "build_gold_up_btn",
-            .gold = gold,
-            .countdown = static_cast<uint32_t>(std::max(0, seconds)),
-            .checkGold = false,
-            .askWhenFree = true,
-        },
-        std::move(onConfirm));
+    askToSpendGold(kFinishNow, {.gold = gold, .countdown = static_cast<uint32_t>(std::max(0, seconds))},
+                   std::move(onConfirm));
 }
 
 } // namespace
@@ -602,6 +598,11 @@ void MainQueueCellUI::goToQuestTarget()
     }
 }
 
+const GoldAsk kRentSecondWorker{
+    "second builder: rent",
+    {.textId = "queue_buy_text", .buttonId = "queue_buy_btn_employ", .askWhenFree = true},
+    GoldShortBox{.textId = "queue_buy_text_short", .buttonId = "msg_nogold_btn", .withPrice = false}};
+
 void MainQueueCellUI::rentSecondWorker()
 {
     int itemId = 0;
@@ -619,14 +620,7 @@ void MainQueueCellUI::rentSecondWorker()
             "ui_msg_btn_confirm");
         return;
     }
-    const GoldSpend ask{
-        .textId = "queue_buy_text",
-        .buttonId = "queue_buy_btn_employ",
-        .gold = CGlobalConfig::singleton()->getEmployGold(),
-        .askWhenFree = true,
-        .shortTextId = "queue_buy_text_short",
-    };
-    askToSpendGold(ask, [] {
+    askToSpendGold(kRentSecondWorker, {.gold = CGlobalConfig::singleton()->getEmployGold()}, [] {
         CMSG_EMPLOY_WORKER_REQUEST hire;
         hire.hireKind = 1;
         hire.periods = 1;

@@ -122,9 +122,10 @@ void setEffectValueUI(engine::Node* text, int effectId)
     fillText(text, value);
 }
 
+const GoldAsk kResearchNow{"research: finish now", {.textId = "mesbox_use_gold_research_check"}};
+
 void confirmGoldSpeedUp()
 {
     const int price = getGoldCostData(AttributeNumber::ResearchTime, CScienceManager::singleton()->getEndingTime());
-    askToSpendGold({.textId = "mesbox_use_gold_research_check", .gold = price},
-                   [] { CScienceManager::singleton()->sendGoldSpeedUp(); });
+    askToSpendGold(kResearchNow, {.gold = price}, [] { CScienceManager::singleton()->sendGoldSpeedUp(); });
 }

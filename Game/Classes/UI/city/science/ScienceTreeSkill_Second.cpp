@@ -280,6 +280,8 @@ void ScienceTreeSkill_Second::onClickSearchAndSpeed()
         CScienceManager::singleton()->setReseachBeSpeed(true);
 }
 
+const GoldAsk kStudyWithGold{"research: study with gold", {.textId = "mesbox_use_gold_research_check"}};
+
 void ScienceTreeSkill_Second::onClickMoneySkillUp()
 {
     if (m_pBtnScience_now && !m_pBtnScience_now->isBright())
@@ -290,8 +292,7 @@ void ScienceTreeSkill_Second::onClickMoneySkillUp()
         return;
     const int64_t price =
         static_cast<int32_t>(goldStudyPrice(m_item.category, m_item.id, m_item.level + 1).value_or(0));
-    askToSpendGold({.textId = "mesbox_use_gold_research_check", .gold = price},
-                   guarded([this, id = m_item.id] { studyWithGold(id); }));
+    askToSpendGold(kStudyWithGold, {.gold = price}, guarded([this, id = m_item.id] { studyWithGold(id); }));
 }
 
 void ScienceTreeSkill_Second::studyWithGold(int id)

@@ -7,8 +7,11 @@
 #include "Engine/widgets/TextField.h"
 #include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
+#include "base/Formatting.h"
 #include "config/item/BoxConfig.h"
+#include "config/item/ItemConfig.h"
 #include "config/settings/CClientGlobalConfig.h"
+#include "config/text/TextConfigManager.h"
 #include "data/item/ItemManager.h"
 
 #include <algorithm>
@@ -23,6 +26,17 @@ int64_t batchMaximum(int64_t given, int owned, bool capAt999)
     if (capAt999)
         maximum = std::min(given, UsedItemInBatches::kCap);
     return maximum;
+}
+
+TextInfo purchaseLine(int itemId, AttributeNumber paidIn, int64_t price)
+{
+    const TextConfigManager& texts = *TextConfigManager::singleton();
+    TextInfo line = texts.getConfig("item_buy_name");
+    // A shop sells what the player may hold none of: the name comes from the item table.
+    const ItemCfgInfo* item = ItemConfig::singleton()->getItemInofByID(itemId);
+    line.text = tableText("item_buy_name", item ? texts.getText(item->NameID) : SSString(),
+                          SSString(FormatThousandsSeparator(price)), texts.getAttrText(paidIn));
+    return line;
 }
 
 UsedItemInBatches::~UsedItemInBatches()

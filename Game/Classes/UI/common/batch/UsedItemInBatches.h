@@ -3,12 +3,12 @@
 #include "UI/common/CountStepper.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "base/SSString.h"
+#include "config/enums/AttributeNumber.h"
+#include "config/text/TextInfo.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
-
-struct TextInfo;
 
 /// Asks how many of one item to act on, with a slider, a field and plus and minus buttons, and hands the item and
 /// the count to the opener's callback. Whether that uses, buys or asks again is the opener's business. For a
@@ -85,3 +85,7 @@ private:
 /// The largest count: the given one, or the owned count when the given one is 1 (unless capped), and at most 999
 /// when capped. `owned` is 0 for an item that is not in the bag.
 int64_t batchMaximum(int64_t given, int owned, bool capAt999);
+
+/// The name line of a count bought in a shop: the item's name and its price each, in the resource that pays it
+/// ("Buy Marching Horn for 1,250 Gold each"). The next box asks for the whole.
+TextInfo purchaseLine(int itemId, AttributeNumber paidIn, int64_t price);

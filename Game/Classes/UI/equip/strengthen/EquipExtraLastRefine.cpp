@@ -124,10 +124,13 @@ void EquipExtraLastRefine::onClickRefine()
     ++m_operations;
 }
 
+const GoldAsk kRefineAgainWithGold{"equipment refine result: again with gold",
+                                   {.textId = "build_once_finish", .buttonId = "item_pop_btn_01"}};
+
 void EquipExtraLastRefine::onClickCancel()
 {
     if (m_gold >= 1) {
-        askToSpendGold({.textId = "build_once_finish", .buttonId = "item_pop_btn_01", .gold = m_gold}, [data = m_data] {
+        askToSpendGold(kRefineAgainWithGold, {.gold = m_gold}, [data = m_data] {
             CEquipDataManager::singleton()->sendMsgRefineEquip(data.keyId, kWithGold);
             showUI(false, data);
         });

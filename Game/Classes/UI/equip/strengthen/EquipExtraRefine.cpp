@@ -205,12 +205,15 @@ void EquipExtraRefine::onClickNormalRefine()
         sendReroll();
 }
 
+const GoldAsk kRefineWithGold{"equipment: refine with gold",
+                              {.textId = "build_once_finish", .buttonId = "item_pop_btn_01"}};
+
 void EquipExtraRefine::onClickGoldRefine()
 {
     if (!isButtonBright(m_pBtnGold_upgrade))
         return;
     if (m_gold >= 1) {
-        askToSpendGold({.textId = "build_once_finish", .buttonId = "item_pop_btn_01", .gold = m_gold},
+        askToSpendGold(kRefineWithGold, {.gold = m_gold},
                        [keyId = m_data.keyId] { CEquipDataManager::singleton()->sendMsgRefineEquip(keyId, true); });
         return;
     }

@@ -278,6 +278,9 @@ void HeroEquipLvUp::onClickNormalLvUp()
     send(false, m_targetLevel);
 }
 
+const GoldAsk kEquipLevelUpNow{"equipment: level up with gold",
+                               {.textId = "build_once_finish", .buttonId = "item_pop_btn_01"}};
+
 void HeroEquipLvUp::onClickGoldLvUp()
 {
     if (!isButtonBright(m_pBtnGold_upgrade))
@@ -285,12 +288,11 @@ void HeroEquipLvUp::onClickGoldLvUp()
     if (m_goldPrice < 1)
         return onClickNormalLvUp();
     // The answer goes with the piece and the level asked for when the box opened.
-    askToSpendGold({.textId = "build_once_finish", .buttonId = "item_pop_btn_01", .gold = m_goldPrice},
-                   [keyId = m_keyId, target = m_targetLevel] {
-                       CEquipDataManager::singleton()->sendMsgUpgradEquip(keyId, target, true);
-                       if (HeroEquipLvUp* const open = _getDialog())
-                           ++open->m_sent;
-                   });
+    askToSpendGold(kEquipLevelUpNow, {.gold = m_goldPrice}, [keyId = m_keyId, target = m_targetLevel] {
+        CEquipDataManager::singleton()->sendMsgUpgradEquip(keyId, target, true);
+        if (HeroEquipLvUp* const open = _getDialog())
+            ++open->m_sent;
+    });
 }
 
 void HeroEquipLvUp::onClickAddResource()

@@ -5,38 +5,30 @@
 #include "config/text/TextConfigManager.h"
 
 // The one maker of a box's gold, a friend of BoxGold that nothing else declares.
-BoxGold boxGoldOf(const GoldSpend& spend);
+BoxGold boxGoldOf(int64_t price, bool checked, const char* shortTip, const GoldSpend& spend);
 
-BoxGold boxGoldOf(const GoldSpend& spend)
+BoxGold boxGoldOf(int64_t price, bool checked, const char* shortTip, const GoldSpend& spend)
 {
     BoxGold gold;
-    gold.m_price = spend.gold;
-    gold.m_checked = spend.checkGold;
+    gold.m_price = price;
+    gold.m_checked = checked;
     gold.m_paidIn = spend.paidIn;
-    gold.m_shortTip = spend.shortTip;
+    gold.m_shortTip = shortTip;
     gold.m_whenShort = spend.whenShort;
     return gold;
 }
 
 namespace {
 
-/// Tells a player short of the price so, and offers what `gold` offers.
-void meetShortPlayer(const GoldSpend& spend, const BoxGold& gold)
+std::vector<const GoldAsk*>& asks()
 {
-    if (!spend.shortTextId || spend.shortTip) {
-        gold.offerGold();
-        return;
-    }
-    const TextConfigManager& texts = *TextConfigManager::singleton();
-    ConfirmParam param;
-    param.content = &texts.getConfig(spend.shortTextId);
-    if (const TextInfo* button = texts.tryGetConfig("msg_nogold_btn"))
-        param.buttonText = button;
-    param.touchClose = spend.tapOutsideCloses;
-    CMessageBoxMgr::singleton()->showConfirm(param, [gold](const eMessageBoxEvent& event) {
-        if (event == eMessageBoxEvent::Confirm)
-            gold.offerGold();
-    });
+    static std::vector<const GoldAsk*> registered;
+    return registered;
+}
+
+BoxGold boxGoldOf(const GoldAsk& ask, const GoldSpend& spend)
+{
+    return boxGoldOf(spend.gold, ask.words.checkGold, ask.words.shortTip, spend);
 }
 
 bool isShort(const BoxGold& gold)
@@ -44,40 +36,94 @@ bool isShort(const BoxGold& gold)
     return gold.price() > 0 && !gold.affordable().value_or(true);
 }
 
-} // namespace
-
-void spendGoldUnasked(const GoldSpend& spend, std::function<void()> pay)
+/// Shows the ask's box for a player short of the price: with the price, the box itself tells the player so.
+void showShortBox(const GoldAsk& ask, const GoldSpend& spend)
 {
-    const BoxGold gold = boxGoldOf(spend);
-    if (!gold.affordable())
+    const GoldShortBox& box = *ask.toShort;
+    const TextConfigManager& texts = *TextConfigManager::singleton();
+    TextInfo question = texts.getConfig(box.textId);
+    question.text = tableText(box.textId, spend.gold);
+    ConfirmParam param;
+    param.content = &question;
+    if (const TextInfo* button = texts.tryGetConfig(box.buttonId))
+        param.buttonText = button;
+    param.touchClose = box.tapOutsideCloses;
+    if (box.withPrice) {
+        param.gold = boxGoldOf(spend.gold, true, ask.words.shortTip, spend);
+        CMessageBoxMgr::singleton()->showConfirm(param, [ok = spend.shortOk](const eMessageBoxEvent& event) {
+            if (event == eMessageBoxEvent::Confirm && ok)
+                ok();
+        });
         return;
-    if (isShort(gold))
-        meetShortPlayer(spend, gold);
-    else if (pay)
-        pay();
+    }
+    CMessageBoxMgr::singleton()->showConfirm(param, [gold = boxGoldOf(ask, spend)](const eMessageBoxEvent& event) {
+        if (event == eMessageBoxEvent::Confirm)
+            gold.offerGold();
+    });
 }
 
-void askToSpendGold(const GoldSpend& spend, std::function<void()> pay, std::function<void()> declined)
+/// Meets a player short of the price: the ask's own box, else what the box's gold offers.
+void meetShortPlayer(const GoldAsk& ask, const GoldSpend& spend)
 {
-    if (spend.gold == 0 && !spend.askWhenFree) {
+    if (ask.toShort)
+        showShortBox(ask, spend);
+    else
+        boxGoldOf(ask, spend).offerGold();
+}
+
+} // namespace
+
+GoldAsk::GoldAsk(const char* place_, GoldWords words_, std::optional<GoldShortBox> toShort_)
+    : place(place_), words(words_), toShort(toShort_)
+{
+    asks().push_back(this);
+}
+
+GoldAsk::~GoldAsk()
+{
+    std::erase(asks(), this);
+}
+
+const std::vector<const GoldAsk*>& everyGoldAsk()
+{
+    return asks();
+}
+
+void askToSpendGold(const GoldAsk& ask, const GoldSpend& spend, std::function<void()> pay,
+                    std::function<void()> declined)
+{
+    const GoldWords& words = ask.words;
+    if (words.unasked) {
+        const BoxGold gold = boxGoldOf(ask, spend);
+        if (!gold.affordable())
+            return;
+        if (isShort(gold))
+            meetShortPlayer(ask, spend);
+        else if (pay)
+            pay();
+        return;
+    }
+    if (spend.gold == 0 && !words.askWhenFree) {
         pay();
         return;
     }
-    const BoxGold gold = boxGoldOf(spend);
-    const bool metAtOnce = spend.shortTextId || (spend.shortTip && spend.shortTipAtOnce);
-    if (metAtOnce && spend.checkGold && isShort(gold)) {
-        meetShortPlayer(spend, gold);
+    const bool metAtOnce = ask.toShort || (words.shortTip && words.shortTipAtOnce) || words.priceOnlyWhenShort;
+    if (metAtOnce && words.checkGold && isShort(boxGoldOf(ask, spend))) {
+        meetShortPlayer(ask, spend);
         return;
     }
+    // A question that names no price to a player who holds it asks as a free one does.
+    const int64_t shown = words.priceOnlyWhenShort ? 0 : spend.gold;
+    const BoxGold gold = boxGoldOf(shown, words.checkGold, words.shortTip, spend);
     const TextConfigManager& texts = *TextConfigManager::singleton();
-    TextInfo question = texts.getConfig(spend.textId);
-    question.text = spend.filledText.empty() ? tableText(spend.textId, spend.gold) : spend.filledText;
-    if (spend.noButtonId) {
+    TextInfo question = texts.getConfig(words.textId);
+    question.text = spend.filledText.empty() ? tableText(words.textId, spend.gold) : spend.filledText;
+    if (words.noButtonId) {
         TwoButtonParam param;
         param.content = &question;
-        if (const TextInfo* yes = texts.tryGetConfig(spend.buttonId))
+        if (const TextInfo* yes = texts.tryGetConfig(words.buttonId))
             param.yesText = yes;
-        if (const TextInfo* no = texts.tryGetConfig(spend.noButtonId))
+        if (const TextInfo* no = texts.tryGetConfig(words.noButtonId))
             param.noText = no;
         param.gold = gold;
         CMessageBoxMgr::singleton()->showConfirm(
@@ -91,12 +137,12 @@ void askToSpendGold(const GoldSpend& spend, std::function<void()> pay, std::func
     }
     ConfirmParam param;
     param.content = &question;
-    if (const TextInfo* button = texts.tryGetConfig(spend.buttonId))
+    if (const TextInfo* button = texts.tryGetConfig(words.buttonId))
         param.buttonText = button;
     param.gold = gold;
-    param.buttonTextWithCost = !spend.layoutTitleWithPrice;
+    param.buttonTextWithCost = !words.layoutTitleWithPrice;
     param.countdown = spend.countdown;
-    param.touchClose = spend.tapOutsideCloses;
+    param.touchClose = words.tapOutsideCloses;
     CMessageBoxMgr::singleton()->showConfirm(
         param, [pay = std::move(pay), declined = std::move(declined)](const eMessageBoxEvent& event) {
             if (event == eMessageBoxEvent::Confirm) {

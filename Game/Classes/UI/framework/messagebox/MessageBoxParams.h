@@ -48,7 +48,7 @@ public:
     void offerGold() const;
 
 private:
-    friend BoxGold boxGoldOf(const GoldSpend& spend);
+    friend BoxGold boxGoldOf(int64_t price, bool checked, const char* shortTip, const GoldSpend& spend);
     friend struct BoxGoldForTests;
 
     int64_t m_price = 0;

@@ -96,6 +96,9 @@ void DrawResultPanel::showHint(int itemId, int count) const
         setText(m_pTextHerohint, m_hintTextId, tableText(row->NameID), count);
 }
 
+const GoldAsk kDrawTurnsToGold{"tavern result: draw again with gold",
+                               {.textId = "hero_draw_turngoldhint", .buttonId = "ui_msg_nocost_btn"}};
+
 void DrawResultPanel::again(const std::function<void()>& closeAll, std::function<void()> disableAgain) const
 {
     const bool ticket = drawTicketsHeld(m_size) >= 1;
@@ -104,7 +107,7 @@ void DrawResultPanel::again(const std::function<void()>& closeAll, std::function
         return offerGoldForDraw(price.cost, closeAll);
     if (!ticket && lastPaidWithTicket(m_size)) {
         // The player turns from tickets to paying: the daily cap holds here as on every other paid draw.
-        askToSpendGold({.textId = "hero_draw_turngoldhint", .buttonId = "ui_msg_nocost_btn", .gold = price.cost},
+        askToSpendGold(kDrawTurnsToGold, {.gold = price.cost},
                        [size = m_size, disableAgain = std::move(disableAgain)] { drawWithPrice(size, disableAgain); });
         return;
     }

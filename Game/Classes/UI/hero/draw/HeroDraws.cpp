@@ -41,10 +41,12 @@ void sendHeroDraw(E_HERO_DRAW_KIND kind)
     sendMessage(request);
 }
 
+const GoldAsk kDrawShort{"tavern: a draw short of its price",
+                         {.textId = "ui_msg_nocost", .buttonId = "ui_msg_nocost_btn", .askWhenFree = true}};
+
 void offerGoldForDraw(int64_t price, std::function<void()> onConfirm)
 {
-    askToSpendGold({.textId = "ui_msg_nocost", .buttonId = "ui_msg_nocost_btn", .gold = price, .askWhenFree = true},
-                   std::move(onConfirm));
+    askToSpendGold(kDrawShort, {.gold = price}, std::move(onConfirm));
 }
 
 void showDailyLimitReached()

@@ -189,12 +189,19 @@ void ArmySkillUpgradUI::onLevelUpButtonClicked()
         send(false);
 }
 
+const GoldAsk kLevelUpNow{"soldier skill: level up now", {}, GoldShortBox{}};
+
 void ArmySkillUpgradUI::onLevelUpNowButtonClicked()
 {
     if (!_checkBuildInfo())
         return;
-    // Free, it levels at once; a player short of the price is told so and offered gold.
-    askToSpendGold({.gold = m_goldCost, .shortTextId = "msg_nogold_txt"}, guarded([this] { send(true); }));
+    // Free, it levels at once. A player short of the price is told so and offered gold; one who has the gold by the
+    // time of the OK is sent back to the city, where the price can be paid.
+    const GoldSpend spend{.gold = m_goldCost, .shortOk = [] {
+                              ArmySkillUpgradUI::closeUI();
+                              closeHeroScreens();
+                          }};
+    askToSpendGold(kLevelUpNow, spend, guarded([this] { send(true); }));
 }
 
 void ArmySkillUpgradUI::redraw()

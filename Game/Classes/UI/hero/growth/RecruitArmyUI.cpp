@@ -318,6 +318,10 @@ void RecruitArmyUI::sendRecruit(int count, bool useGold) const
     sendMessage(request);
 }
 
+const GoldAsk kRecruitNow{
+    "hero army: recruit now",
+    {.textId = "attackui_army_cue_info", .buttonId = "attackui_army_cue_button_immedtxt", .checkGold = false}};
+
 void RecruitArmyUI::onRecruitArmyButtonClicked()
 {
     const auto addedNow = [this]() -> int {
@@ -330,15 +334,15 @@ void RecruitArmyUI::onRecruitArmyButtonClicked()
         return;
     }
     // The server judges the player's gold here; what is sent is what the dialog shows when the box is confirmed.
-    askToSpendGold({.textId = "attackui_army_cue_info",
-                    .buttonId = "attackui_army_cue_button_immedtxt",
-                    .gold = m_recruitGoldCost,
-                    .checkGold = false},
-                   guarded([this, addedNow] {
+    askToSpendGold(kRecruitNow, {.gold = m_recruitGoldCost}, guarded([this, addedNow] {
                        if (const int added = addedNow(); added != 0)
                            sendRecruit(added, true);
                    }));
 }
+
+const GoldAsk kFillNow{
+    "hero army: fill now",
+    {.textId = "attackui_army_cue_info", .buttonId = "attackui_army_cue_button_immedtxt", .checkGold = false}};
 
 void RecruitArmyUI::onFullArmyNowButtonClicked()
 {
@@ -352,11 +356,7 @@ void RecruitArmyUI::onFullArmyNowButtonClicked()
             sendRecruit(added, true);
         return;
     }
-    askToSpendGold({.textId = "attackui_army_cue_info",
-                    .buttonId = "attackui_army_cue_button_immedtxt",
-                    .gold = m_fillGoldCost,
-                    .checkGold = false},
-                   guarded([this, missingNow] {
+    askToSpendGold(kFillNow, {.gold = m_fillGoldCost}, guarded([this, missingNow] {
                        if (const int added = missingNow(); added != 0)
                            sendRecruit(added, true);
                    }));

@@ -25,20 +25,25 @@ namespace {
 
 constexpr unsigned kCounterParts = 3;
 
-/// A yes-or-no box, with the price on yes, that sends `request` on yes.
-template <class Request>
-void askThenSend(const char* textId, int64_t gold, Request request, std::function<void()> afterSending = nullptr)
+/// The league quests' yes-or-no boxes, with the price on yes.
+GoldWords yesOrNo(const char* textId)
 {
-    askToSpendGold({.textId = textId,
-                    .buttonId = "ui_msg_btn_confirm",
-                    .noButtonId = "ui_msg_btn_cancel",
-                    .gold = gold,
-                    .askWhenFree = true},
-                   [request, afterSending] {
-                       sendMessage(request);
-                       if (afterSending)
-                           afterSending();
-                   });
+    return {.textId = textId, .buttonId = "ui_msg_btn_confirm", .noButtonId = "ui_msg_btn_cancel", .askWhenFree = true};
+}
+
+const GoldAsk kFinishQuest{"league quest: finish now", yesOrNo("msg_guild_call_complete")};
+const GoldAsk kAbandonQuest{"league quest: abandon", yesOrNo("msg_guild_call_abandon")};
+const GoldAsk kBuyQuestCount{"league quest: buy more quests", yesOrNo("msg_guild_call_buyfrequency")};
+
+/// Asks `ask`, and sends `request` on yes.
+template <class Request>
+void askThenSend(const GoldAsk& ask, int64_t gold, Request request, std::function<void()> afterSending = nullptr)
+{
+    askToSpendGold(ask, {.gold = gold}, [request, afterSending] {
+        sendMessage(request);
+        if (afterSending)
+            afterSending();
+    });
 }
 
 } // namespace
@@ -163,7 +168,7 @@ void LeagueRecruitUI::CMyTask::refreshInfo(const CMSG_SYNC_OWNER_LEAGUE_QUEST_IN
                     m_pButton_2->onClick([price] {
                         CMSG_COMPLETE_LEAGUE_QUEST finish;
                         finish.forGold = true;
-                        askThenSend("msg_guild_call_complete", price, finish);
+                        askThenSend(kFinishQuest, price, finish);
                     });
                 }
             }
@@ -171,7 +176,7 @@ void LeagueRecruitUI::CMyTask::refreshInfo(const CMSG_SYNC_OWNER_LEAGUE_QUEST_IN
                 setText(m_pTextBtn_1, "guild_call_btn_abandon");
                 if (m_pButton_1)
                     m_pButton_1->onClick([this, questId] {
-                        askThenSend("msg_guild_call_abandon", 0, CMSG_GIVEUP_LEAGUE_QUEST{},
+                        askThenSend(kAbandonQuest, 0, CMSG_GIVEUP_LEAGUE_QUEST{},
                                     [this, questId] { keepTip("msg_guild_call_cancel", questId); });
                     });
             } else {
@@ -204,8 +209,7 @@ void LeagueRecruitUI::CMyTask::refreshInfo(const CMSG_SYNC_OWNER_LEAGUE_QUEST_IN
             const int64_t price = table->generationCosts[static_cast<size_t>(bought)].Cost.second;
             fillText(m_pTextBtn_5, price);
             if (m_pButton_3)
-                m_pButton_3->onClick(
-                    [price] { askThenSend("msg_guild_call_buyfrequency", price, CMSG_BUY_LEAGUE_QUEST_COUNT{}); });
+                m_pButton_3->onClick([price] { askThenSend(kBuyQuestCount, price, CMSG_BUY_LEAGUE_QUEST_COUNT{}); });
             setText(m_pTextDes_9, "guild_call_nofrequency_buy");
         }
     }

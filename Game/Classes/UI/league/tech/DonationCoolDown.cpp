@@ -13,6 +13,12 @@ constexpr int64_t kClearingVipLevel = 2;
 
 } // namespace
 
+const GoldAsk kClearDonationCoolDown{"league donation: clear the cool-down",
+                                     {.textId = "guild_msg_donate_cleancd",
+                                      .buttonId = "ui_msg_quit_btn",
+                                      .askWhenFree = true,
+                                      .layoutTitleWithPrice = true}};
+
 void offerToClearDonationCoolDown(CoolDownClearing who, std::function<void()> requested)
 {
     const PlayerUser* const player = GetMainPlayer();
@@ -25,12 +31,7 @@ void offerToClearDonationCoolDown(CoolDownClearing who, std::function<void()> re
         return;
     }
     const NumberValue cost = CLeagueTechConfig::singleton()->getClearCdCost();
-    askToSpendGold({.textId = "guild_msg_donate_cleancd",
-                    .buttonId = "ui_msg_quit_btn",
-                    .gold = cost.second,
-                    .paidIn = static_cast<AttributeNumber>(cost.first),
-                    .askWhenFree = true,
-                    .layoutTitleWithPrice = true},
+    askToSpendGold(kClearDonationCoolDown, {.gold = cost.second, .paidIn = static_cast<AttributeNumber>(cost.first)},
                    [requested = std::move(requested)] {
                        if (!GetMainPlayer())
                            return;

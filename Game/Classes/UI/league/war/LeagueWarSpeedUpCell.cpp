@@ -94,6 +94,10 @@ void LeagueWarSpeedUpCell::initCell(CellInfo& slot, unsigned shopEntryId)
         slot.itemIcon->setItemID(entry->Value.first);
 }
 
+const GoldAsk kBuyWarSpeedUp{
+    "league war speed-up: buy and use",
+    {.textId = "bag_shop_check_are_you_sure", .buttonId = "item_pop_btn_01", .checkGold = false}};
+
 void LeagueWarSpeedUpCell::useItem(engine::Widget* sender, int shopEntryId, uint64_t marchId)
 {
     const ItemShopInfo* entry = CItemShopManager::singleton()->getItemShopInfoByShopId(shopEntryId);
@@ -105,9 +109,6 @@ void LeagueWarSpeedUpCell::useItem(engine::Widget* sender, int shopEntryId, uint
         safeEnableButton(dynamic_cast<engine::Button*>(sender), false);
         return;
     }
-    askToSpendGold({.textId = "bag_shop_check_are_you_sure",
-                    .buttonId = "item_pop_btn_01",
-                    .gold = entry->Price.second,
-                    .checkGold = false},
+    askToSpendGold(kBuyWarSpeedUp, {.gold = entry->Price.second},
                    [marchId, shopEntryId] { sendUse(marchId, CMSG_MARCH_USE_ITEM::Buy, shopEntryId); });
 }

@@ -28,10 +28,12 @@ void sendItemUse(int itemId, int count)
     sendMessage(request);
 }
 
+const GoldAsk kBuyResource{"resource shop: buy", {.textId = kAskText, .askWhenFree = true}};
+
 /// `pay` runs only on OK with enough gold.
 void askToSpend(int64_t gold, std::function<void()> pay)
 {
-    askToSpendGold({.textId = kAskText, .gold = gold, .askWhenFree = true}, std::move(pay));
+    askToSpendGold(kBuyResource, {.gold = gold}, std::move(pay));
 }
 
 } // namespace
@@ -148,10 +150,11 @@ void CBuyResourceTypeCell::buyWithGold(const ItemShopInfo& entry) const
         });
         return;
     }
+    const TextInfo line = purchaseLine(m_itemId, AttributeNumber::Gold, price);
     UsedItemInBatches::showUI(false, {
                                          .itemId = m_itemId,
-                                         .nameTextId = kAskText,
-                                         .nameText = nullptr,
+                                         .nameTextId = {},
+                                         .nameText = &line,
                                          .confirmText = nullptr,
                                          .onUse =
                                              [shopId, price](int, int count) {

@@ -278,6 +278,9 @@ void CVipUI::onClickVipPointItem()
     CIndependentShopListUI::showUI(false, {.shopKind = kVipPointShop});
 }
 
+const GoldAsk kVipLevelUp{"VIP: raise the level",
+                          {.textId = "vip_msg_box", .buttonId = "item_pop_btn_01", .askWhenFree = true}};
+
 void CVipUI::onClickVipAddLevel()
 {
     if (!GetMainPlayer())
@@ -294,11 +297,7 @@ void CVipUI::onClickVipAddLevel()
         quickLevelUpPlan(*need, CVipCfg::singleton()->getQuickVipLvUpPointCost(),
                          [shop](int entryId) { return shop->getItemShopInfoByShopId(entryId); });
 
-    askToSpendGold({.textId = "vip_msg_box",
-                    .buttonId = "item_pop_btn_01",
-                    .gold = plan.gold,
-                    .askWhenFree = true,
-                    .filledText = tableText("vip_msg_box", target, *need)},
+    askToSpendGold(kVipLevelUp, {.gold = plan.gold, .filledText = tableText("vip_msg_box", target, *need)},
                    [runs = purchaseRuns(plan.entries)] {
                        for (const auto& [entry, count] : runs)
                            CItemShopManager::singleton()->reqBuyShopItem(entry, count, SHOP_TYPE_BUY_CLICK::BuyAndUse,

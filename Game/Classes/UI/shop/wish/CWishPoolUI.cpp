@@ -201,6 +201,14 @@ void CWishPoolUI::upDateInfo()
     }
 }
 
+const GoldAsk kFirstPaidWish{
+    "wishing pool: the first paid wish",
+    {.textId = "build_ui_vow_gold_note", .askWhenFree = true, .tapOutsideCloses = false, .priceOnlyWhenShort = true},
+    GoldShortBox{.textId = "build_ui_vow_gold_note", .buttonId = "item_pop_btn_01", .tapOutsideCloses = false}};
+const GoldAsk kPaidWish{"wishing pool: a paid wish",
+                        {.unasked = true},
+                        GoldShortBox{.textId = "bag_shop_check_are_you_sure", .buttonId = "item_pop_btn_01"}};
+
 void CWishPoolUI::wish(size_t section)
 {
     const int resource = resourceOf(section);
@@ -210,19 +218,12 @@ void CWishPoolUI::wish(size_t section)
         return;
     const int64_t cost = row->need_gold;
     if (mustConfirm(resource) && !pool().isHaveFreeTimesWish()) {
-        // A player short of the price is told so and offered gold; one who has it is asked once, the box naming
-        // the price that the wish button shows and the server charges.
-        spendGoldUnasked({.gold = cost, .tapOutsideCloses = false, .shortTextId = "msg_nogold_txt"}, [resource, cost] {
-            askToSpendGold({.textId = "build_ui_vow_gold_note",
-                            .buttonId = "item_pop_btn_01",
-                            .gold = cost,
-                            .askWhenFree = true,
-                            .tapOutsideCloses = false},
-                           [resource] {
-                               confirmed(resource);
-                               pool().sendMsgToServerWish(resource);
-                           });
-        });
+        // A player short of the price is told so in the box that carries it; one who has it is asked once.
+        const auto pay = [resource] {
+            confirmed(resource);
+            pool().sendMsgToServerWish(resource);
+        };
+        askToSpendGold(kFirstPaidWish, {.gold = cost, .shortOk = pay}, pay);
         return;
     }
     wishLogic(resource, cost);
@@ -236,8 +237,8 @@ void CWishPoolUI::wishLogic(int resource, int64_t cost)
         pool().sendMsgToServerWish(resource);
         return;
     }
-    spendGoldUnasked({.gold = cost, .shortTextId = "msg_nogold_txt"},
-                     [resource] { pool().sendMsgToServerWish(resource); });
+    const auto pay = [resource] { pool().sendMsgToServerWish(resource); };
+    askToSpendGold(kPaidWish, {.gold = cost, .shortOk = pay}, pay);
 }
 
 void CWishPoolUI::serverWishMsgBack()
