@@ -1,7 +1,13 @@
+#include "Tests/support/game/LevelSweepFields.h"
 #include "Tests/support/game/LevelSweepShapes.h"
 #include "Tests/support/game/StressJourney.h"
 #include "base/CallbackOwner.h"
+#include "base/IdTables.h"
+#include "config/item/ItemConfig.h"
+#include "net/Message.h"
 #include "net/MessageSubject.h"
+
+#include <gtest/gtest-spi.h>
 
 #include <gmock/gmock.h>
 
@@ -43,6 +49,44 @@ public:
         return handled;
     }
 };
+
+/// A message that no header declares, as a new one would come: a list of records, each under a key and naming an item.
+struct PlantedItemList : Message<PlantedItemList, 65'001> {
+    struct Record {
+        uint64_t key = 0;
+        int32_t itemId = 0;
+        int32_t count = 0;
+
+        void fields(auto& io) { io(key, idOf(IdKind::Item, itemId), count); }
+    };
+    std::vector<Record> records;
+
+    void fields(auto& io) { io(listOf<uint16_t>(records)); }
+};
+
+/// The same as a message of one record.
+struct PlantedOneItem : Message<PlantedOneItem, 65'003> {
+    PlantedItemList::Record record;
+
+    void fields(auto& io) { io(record); }
+};
+
+/// A kind of id that no table registers, as a kind added without its table would be.
+constexpr auto kUnheldKind = static_cast<IdKind>(200);
+
+/// A message whose one field names ids of a kind that no table holds.
+struct PlantedUnheldIds : Message<PlantedUnheldIds, 65'002> {
+    uint32_t id = 0;
+    int32_t count = 0;
+
+    void fields(auto& io) { io(idOf(kUnheldKind, id), count); }
+};
+
+const LevelSweepShape* shapeNamed(const std::vector<LevelSweepShape>& shapes, const std::string& name)
+{
+    const auto found = std::ranges::find(shapes, name, &LevelSweepShape::name);
+    return found == shapes.end() ? nullptr : &*found;
+}
 
 const SweptMessage* sweptMessageOf(uint16_t id)
 {
@@ -110,4 +154,80 @@ TEST_F(LevelSweepMessages, AHandlerAddedForANewMessageIsSweptUnasked)
     awaitReplies();
     EXPECT_EQ(heard, 10U) << planted->name;
     EXPECT_GT(bytes, 1'000U) << planted->name << ": full frames";
+}
+
+// Every kind of id that a field of the headers names is held by a table that the game registers, and that table holds
+// rows to name: a kind without one would leave the frames of known ids of the field's messages unknown ids.
+TEST_F(LevelSweepMessages, EveryKindOfIdThatAFieldNamesHasARegisteredTableWithRows)
+{
+    enterCityQuietly();
+    size_t naming = 0;
+    for (const SweptMessage& message : levelSweepMessages()) {
+        const std::set<IdKind> kinds = message.idKinds();
+        naming += kinds.empty() ? 0 : 1;
+        for (const std::string& wrong : levelsweep::kindsWithoutIds(message.name, kinds))
+            ADD_FAILURE() << wrong;
+    }
+    EXPECT_GE(naming, 20U) << "the headers' fields name the tables' ids";
+}
+
+// A field that says which table's ids it names is swept with that table's ids without a row of its own, in a list and
+// alone: here in a message planted as a new one would come, the generated shapes' own work.
+TEST_F(LevelSweepMessages, AFieldThatNamesATablesIdsIsSweptWithThemUnasked)
+{
+    enterCityQuietly();
+    const std::vector<LevelSweepShape> shapes = levelsweep::fieldShapes<PlantedItemList>("PlantedItemList");
+    const LevelSweepShape* const known = shapeNamed(shapes, "PlantedItemList_KnownIds");
+    ASSERT_NE(known, nullptr) << "the planted message's field names items";
+    EXPECT_NE(shapeNamed(shapes, "PlantedItemList"), nullptr);
+
+    uint64_t next = 3'000'000'000;
+    std::set<uint64_t> keys;
+    std::set<int32_t> items;
+    size_t unknown = 0;
+    sandbox::Frame last;
+    for (int frame = 0; frame < 10; ++frame) {
+        last = known->frame(next);
+        const PlantedItemList sent = PlantedItemList::fromFrame(last.data());
+        ASSERT_GT(sent.records.size(), 100U) << "a full frame";
+        for (const PlantedItemList::Record& record : sent.records) {
+            unknown += ItemConfig::singleton()->getItemInofByID(record.itemId) ? 0 : 1;
+            EXPECT_GE(record.key, 3'000'000'000U) << "keys never sent before";
+            keys.insert(record.key);
+            items.insert(record.itemId);
+        }
+    }
+    EXPECT_EQ(unknown, 0U) << "records that name no item of the table";
+    EXPECT_GT(keys.size(), 1'000U) << "each record under a key of its own";
+    EXPECT_GT(items.size(), 1U) << "the table's rows by turns";
+    known->check(last);
+
+    const std::vector<LevelSweepShape> one = levelsweep::fieldShapes<PlantedOneItem>("PlantedOneItem");
+    const LevelSweepShape* const knownOne = shapeNamed(one, "PlantedOneItem_KnownIds");
+    ASSERT_NE(knownOne, nullptr);
+    std::set<int32_t> shown;
+    for (int frame = 0; frame < 10; ++frame) {
+        const PlantedOneItem sent = PlantedOneItem::fromFrame(knownOne->frame(next).data());
+        EXPECT_NE(ItemConfig::singleton()->getItemInofByID(sent.record.itemId), nullptr) << sent.record.itemId;
+        shown.insert(sent.record.itemId);
+    }
+    EXPECT_GT(shown.size(), 1U) << "a message of one record names another row each frame";
+}
+
+// A field that names ids of a kind which no registered table holds, or whose table holds none, fails the sweep of its
+// message by the message's name and the kind's.
+TEST_F(LevelSweepMessages, AFieldNamingIdsThatNoTableHoldsFailsTheSweepByName)
+{
+    enterCityQuietly();
+    const std::vector<LevelSweepShape> shapes = levelsweep::fieldShapes<PlantedUnheldIds>("PlantedUnheldIds");
+    const LevelSweepShape* const known = shapeNamed(shapes, "PlantedUnheldIds_KnownIds");
+    ASSERT_NE(known, nullptr);
+    uint64_t next = 3'000'000'000;
+    const sandbox::Frame last = known->frame(next);
+    EXPECT_NONFATAL_FAILURE(known->check(last), "PlantedUnheldIds names ids of an unnamed kind, which no registered "
+                                                "table holds");
+    const IdTables::Registration empty(
+        {.kind = kUnheldKind, .name = "a planted table", .holds = [](int) { return false; }});
+    EXPECT_NONFATAL_FAILURE(known->check(last), "PlantedUnheldIds names ids of an unnamed kind, of which a planted "
+                                                "table holds none");
 }

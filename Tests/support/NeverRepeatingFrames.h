@@ -9,7 +9,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <optional>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -19,6 +22,10 @@
 /// What the enumerations of a frame name: the first kind of each, which the game knows, or kinds never sent before,
 /// as the numbers are.
 enum class Kinds { Known, NeverRepeating };
+
+/// The next id of a kind that a table holds, for a field that names one (`idOf`); nothing leaves the field a number
+/// never sent before.
+using KnownIds = std::function<std::optional<int64_t>(IdKind kind)>;
 
 /// Fills a message as a server that means harm does: every list with `count` elements, and every 4- and 8-byte
 /// number one that the run has not sent before; 1- and 2-byte numbers count up too, as far as their width lets them.
@@ -41,6 +48,11 @@ public:
     COStream::Error error() const { return COStream::None; }
     /// Elements for a list that a message fills in a loop of its own.
     size_t count() { return limited(); }
+
+    /// Gives every field that names a table's ids the next of `ids`.
+    void nameKnownIds(KnownIds ids) { m_knownIds = std::move(ids); }
+    /// The kinds of ids that the fields filled so far name.
+    const std::set<IdKind>& kindsNamed() const { return m_kindsNamed; }
 
 private:
     template <class T>
@@ -119,6 +131,16 @@ private:
         fill(value);
         form.field = static_cast<Field>(value);
     }
+    template <class Field, class Wire>
+    void fill(wire::IdOf<Field, Wire>& form)
+    {
+        m_kindsNamed.insert(form.kind);
+        if (const std::optional<int64_t> id = m_knownIds ? m_knownIds(form.kind) : std::nullopt) {
+            form.field = static_cast<Field>(*id);
+            return;
+        }
+        form.fields(*this);
+    }
     void fill(wire::FixedText& form) { form.text = "N"; }
     void fill(wire::Padding&) {}
 
@@ -192,6 +214,8 @@ private:
     Kinds m_kinds;
     size_t m_textBytes;
     size_t m_elementsLeft = wire::kMaxFrameSize;
+    KnownIds m_knownIds;
+    std::set<IdKind> m_kindsNamed;
 };
 
 /// Fills a message through its own field list.
@@ -207,8 +231,9 @@ struct ThroughFields {
 template <class Message, class Fill = ThroughFields>
 class FullFrames {
 public:
-    explicit FullFrames(Kinds kinds = Kinds::Known, size_t mostBytes = wire::kMaxFrameSize)
-        : m_kinds(kinds), m_mostBytes(mostBytes)
+    /// With `knownIds`, every field that names a table's ids takes them from it.
+    explicit FullFrames(Kinds kinds = Kinds::Known, size_t mostBytes = wire::kMaxFrameSize, KnownIds knownIds = {})
+        : m_kinds(kinds), m_mostBytes(mostBytes), m_knownIds(std::move(knownIds))
     {}
 
     std::string operator()(uint64_t& next) const
@@ -225,11 +250,22 @@ public:
         return FullFrames(Kinds::Known).filled(known, 2) != FullFrames(Kinds::NeverRepeating).filled(neverRepeating, 2);
     }
 
+    /// The kinds of ids that the message's fields name, in lists or alone.
+    static std::set<IdKind> kindsNamed()
+    {
+        uint64_t scratch = kScratchIds;
+        Message message;
+        NeverRepeatingFiller filler(scratch, 2);
+        Fill{}(message, filler);
+        return filler.kindsNamed();
+    }
+
 private:
     std::string filled(uint64_t& next, size_t count) const
     {
         Message message;
         NeverRepeatingFiller filler(next, count, m_kinds);
+        filler.nameKnownIds(m_knownIds);
         Fill{}(message, filler);
         std::string frame = message.toFrame();
         return frame.size() <= m_mostBytes ? frame : std::string();
@@ -252,6 +288,7 @@ private:
 
     Kinds m_kinds;
     size_t m_mostBytes;
+    KnownIds m_knownIds;
     mutable size_t m_count = 0;
 };
 

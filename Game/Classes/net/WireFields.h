@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/IdKind.h"
 #include "net/CIStream.h"
 #include "net/COStream.h"
 
@@ -220,6 +221,22 @@ struct As {
     }
 };
 
+/// A number that names a row of one of the game's tables: on the wire it is the number alone, at the width `Wire`.
+template <class Field, class Wire = Field>
+struct IdOf {
+    Field& field;
+    IdKind kind;
+
+    template <class Io>
+    void fields(Io& io)
+    {
+        if constexpr (std::is_same_v<Field, Wire>)
+            io(field);
+        else
+            io(As<Wire, Field>{field});
+    }
+};
+
 struct FixedText {
     std::string& text;
     size_t width;
@@ -284,6 +301,14 @@ template <class Wire, class Field>
 wire::As<Wire, Field> as(Field& field)
 {
     return {field};
+}
+
+/// A member that names a row of one of the game's tables, of the kind given: `io(idOf(IdKind::Item, itemId), count)`;
+/// `idOf<uint8_t>(kind, field)` for one whose width on the wire is not its own.
+template <class Wire = void, class Field>
+wire::IdOf<Field, std::conditional_t<std::is_void_v<Wire>, Field, Wire>> idOf(IdKind kind, Field& field)
+{
+    return {field, kind};
 }
 
 /// A text in exactly `Width` bytes, padded with zero bytes.

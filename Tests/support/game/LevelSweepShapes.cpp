@@ -1,5 +1,8 @@
 #include "Tests/support/game/LevelSweepShapes.h"
 
+#include "Tests/support/game/LevelSweepFields.h"
+#include "base/IdTables.h"
+
 #include "EveryMessage.h"
 
 #include "Tests/support/NeverRepeatingFrames.h"
@@ -13,17 +16,10 @@
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "base/SSTimer.h"
 #include "base/ServerStores.h"
-#include "config/buff/CBuffConfig.h"
 #include "config/city/CTrapConfigManager.h"
 #include "config/dominion/CDominionConfig.h"
 #include "config/equip/HeroEquipConfig.h"
 #include "config/event/CActivityIconConfig.h"
-#include "config/hero/HeroConfig.h"
-#include "config/item/ItemConfig.h"
-#include "config/league/LeagueQuestConfigManager.h"
-#include "config/quest/CDailyActivityConfig.h"
-#include "config/quest/QuestConfig.h"
-#include "config/science/ScienceConfig.h"
 #include "config/settings/CGlobalConfig.h"
 #include "config/troop/CFariyConfig.h"
 #include "data/chat/ChatManager.h"
@@ -105,11 +101,8 @@
 namespace {
 
 using Row = LevelSweepShape;
-using Check = std::function<void(const sandbox::Frame&)>;
-
-/// An eighth of the largest frame: a store that keeps what such frames bring, at least a few bytes of every number,
-/// grows by tens of megabytes over the sweep all the same, and the game takes them eight times as fast.
-constexpr size_t kFrameBytes = 8 * 1024;
+using levelsweep::Check;
+using levelsweep::kFrameBytes;
 
 /// The message's frames, and again with never-repeating kinds where it holds a kind.
 template <class Message, class Fill = ThroughFields>
@@ -129,151 +122,12 @@ Row oneShape(const std::string& name, std::function<void(const sandbox::Frame&)>
     return {name, FullFrames<Message, Fill>(Kinds::Known, kFrameBytes), std::move(check)};
 }
 
-/// The tables whose rows the known shapes name.
-enum class Named { Items, Heroes, Troops, Traps, Sciences, Quests, LeagueQuests, DailyKinds, Boosts, Territories };
-
-/// Whether the table holds a row of the id; the daily tasks' kinds as a castle of level 1 has them.
-bool holds(Named table, int id)
-{
-    switch (table) {
-    case Named::Items:
-        return ItemConfig::singleton()->getItemInofByID(id);
-    case Named::Heroes:
-        return HeroConfig::singleton()->getHeroCfgInfoByID(id);
-    case Named::Troops:
-        return CFariyConfig::singleton()->getFariyData(id);
-    case Named::Traps:
-        return CTrapConfigManager::singleton()->getTrap(id);
-    case Named::Sciences:
-        return ScienceConfig::singleton()->getScienceInfoByScienceId(id);
-    case Named::Quests:
-        return QuestConfig::singleton()->getQuestConfigInfo(id);
-    case Named::LeagueQuests:
-        return LeagueQuestConfigManager::singleton()->getQuest(id);
-    case Named::DailyKinds:
-        return CDailyActivityConfig::singleton()->getDailyActivtyConfigByType(1, static_cast<unsigned>(id));
-    case Named::Boosts:
-        return CBuffConfig::singleton()->getBuff(id);
-    case Named::Territories:
-        return CDominionConfig::singleton()->getConfig(id);
-    }
-    return false;
-}
-
-/// A few of a table's ids, the first that it holds from 0 up: the rows that the known shapes name by turns. Each
-/// table is asked once, when a frame first needs its ids, as the tables are read once the game has its content.
-constexpr size_t kKnownIds = 8;
-constexpr int kHighestIdAsked = 200'000;
-using TableIds = std::vector<int64_t>;
-
-template <Named Table>
-const TableIds& idsOf()
-{
-    static const TableIds ids = [] {
-        TableIds found;
-        for (int id = 0; id <= kHighestIdAsked && found.size() < kKnownIds; ++id) {
-            if (holds(Table, id))
-                found.push_back(id);
-        }
-        return found;
-    }();
-    return ids;
-}
-
-const TableIds& leagueEventKinds()
-{
-    static const TableIds ids = [] {
-        TableIds kinds;
-        for (int kind = 0; kind <= std::numeric_limits<uint8_t>::max(); ++kind) {
-            LeagueLatestInfo entry;
-            entry.type = static_cast<LeagueLatestType>(kind);
-            if (entry.hasKnownKind())
-                kinds.push_back(kind);
-        }
-        return kinds;
-    }();
-    return ids;
-}
-
-template <class Member>
-struct MemberOf;
-template <class Class, class Field>
-struct MemberOf<Field Class::*> {
-    using Owner = Class;
-};
-
-/// Fills the message through its field list, then gives `Field` of every record of the list `List` the table's ids
-/// by turns: records of rows that the game knows, under key ids and with every other number never sent before. So a
-/// store that takes the tables' rows under the server's keys meets as many keys as a frame holds.
-template <auto List, auto Field, const TableIds& (*Ids)()>
-struct TableIdsIn {
-    template <class Message>
-    void operator()(Message& message, NeverRepeatingFiller& filler) const
-    {
-        message.fields(filler);
-        const TableIds& ids = Ids();
-        if (ids.empty())
-            return;
-        size_t turn = 0;
-        for (auto& record : message.*List) {
-            auto& field = record.*Field;
-            field = static_cast<std::remove_reference_t<decltype(field)>>(ids[turn++ % ids.size()]);
-        }
-    }
-};
-
-/// The message's frames with the table's ids in `Field` of the records of `List`, as TableIdsIn fills them.
-template <auto List, auto Field, const TableIds& (*Ids)()>
-Row knownIds(const std::string& name, std::function<void(const sandbox::Frame&)> check = {})
-{
-    using Message = typename MemberOf<decltype(List)>::Owner;
-    return oneShape<Message, TableIdsIn<List, Field, Ids>>(name, [check](const sandbox::Frame& last) {
-        EXPECT_FALSE(Ids().empty()) << "the table holds no rows to name";
-        if (check)
-            check(last);
-    });
-}
-
-/// Fills the message through its field list, then gives the field that `Path` leads to, one member after another,
-/// the table's ids by turns: a message of one record that names a table's row, under key ids never sent before.
-template <const TableIds& (*Ids)(), auto... Path>
-struct TableIdAt {
-    template <class Message>
-    void operator()(Message& message, NeverRepeatingFiller& filler) const
-    {
-        message.fields(filler);
-        const TableIds& ids = Ids();
-        if (ids.empty())
-            return;
-        static size_t turn = 0;
-        auto& field = (message.*....*Path);
-        field = static_cast<std::remove_reference_t<decltype(field)>>(ids[turn++ % ids.size()]);
-    }
-};
-
-template <auto First, auto...>
-struct FirstOwner {
-    using Type = typename MemberOf<decltype(First)>::Owner;
-};
-
-/// The message's frames with the table's ids at `Path`, as TableIdAt fills them.
-template <const TableIds& (*Ids)(), auto... Path>
-Row knownId(const std::string& name, std::function<void(const sandbox::Frame&)> check = {})
-{
-    using Message = typename FirstOwner<Path...>::Type;
-    return oneShape<Message, TableIdAt<Ids, Path...>>(name, [check](const sandbox::Frame& last) {
-        EXPECT_FALSE(Ids().empty()) << "the table holds no rows to name";
-        if (check)
-            check(last);
-    });
-}
-
 /// Mails of the mailbox's first kind under mail ids never sent before, their attachments items of the table.
 struct KnownMails {
     void operator()(CMSG_MAILBOX_MAIL& message, NeverRepeatingFiller& filler) const
     {
         message.fields(filler);
-        const TableIds& items = idsOf<Named::Items>();
+        const std::vector<int64_t>& items = levelsweep::knownIdsOf(IdKind::Item);
         size_t turn = 0;
         for (MailInfo& mail : message.mails) {
             for (MailAccessory& attachment : mail.accessory) {
@@ -580,8 +434,16 @@ const std::map<uint16_t, Check>& checks()
         {CMSG_DOMINION_LATEST_RETURN::kId, expectTheNewsInViewOnly},
         {CMSG_LEAGUE_NPC_TIP::kId, expectTheStatedNoticesWaitingAtMost},
         {CMSG_NOTICE_GET::kId, expectTheStatedNoticesWaitingAtMost},
-        {CMSG_SYN_ALL_EQUIP::kId, expectTheTablesPiecesOnly},
-        {CMSG_UPDATE_ONE_EQUIP::kId, expectTheTablesPiecesOnly},
+        {CMSG_SYN_ALL_EQUIP::kId,
+         [](const sandbox::Frame& last) {
+             expectTheTablesPiecesOnly(last);
+             expectOneListOfPieces(last);
+         }},
+        {CMSG_UPDATE_ONE_EQUIP::kId,
+         [](const sandbox::Frame& last) {
+             expectTheTablesPiecesOnly(last);
+             expectTheStatedPiecesAtMost(last);
+         }},
         {CMSG_EQUIP_OPERATE_RESULT::kId, expectTheForgedPieceShown},
         {CMSG_NEWBIE_CHARGE_REWARDED::kId, expectTheLastNewcomerTierRefused},
         {CMSG_NEWBIE_INVEST_REWARDED::kId, expectTheLastNewcomerInvestmentRefused},
@@ -594,105 +456,14 @@ const std::map<uint16_t, Check>& checks()
 const std::vector<Row>& writtenShapes()
 {
     static const std::vector<Row> all = joined({
-        {knownIds<&CMSG_ITEM_INFO::items, &ItemCount::itemId, idsOf<Named::Items>>("KnownItems_70")},
         row<CMSG_BUILDING_INFO, OneSlotBuildings>("OneSlotBuildings_151", expectTheLastRecordOnTheSlot),
-        {knownIds<&CMSG_HERO_INFO::heroes, &HeroInfo::heroID, idsOf<Named::Heroes>>("KnownHeroes_170")},
-        {knownIds<&CMSG_SCIENCE_INFO::learned, &MSG_SCIENCE_INFO::scienceId, idsOf<Named::Sciences>>(
-            "KnownSciences_190")},
-        {knownIds<&CMSG_PRODUCE_FAIRY_INFO::batches, &MSG_PRODUCE_FAIRY_INFO::troopType, idsOf<Named::Troops>>(
-            "KnownSoldierTraining_240", expectTheTablesSoldiersOnly)},
-        {knownId<idsOf<Named::Troops>, &CMSG_PRODUCE_CHANGE::batch, &MSG_PRODUCE_FAIRY_INFO::troopType>(
-            "KnownTrainingChange_246")},
-        {knownId<idsOf<Named::Troops>, &CMSG_SYN_FAIRY_NUM::troops, &MSG_FAIRY_INFO::troopType>(
-            "KnownSoldierCount_247")},
-        {knownIds<&CMSG_CURE_FAIRY_INFO::injured, &MSG_FAIRY_INFO::troopType, idsOf<Named::Troops>>(
-            "KnownWounded_248")},
-        {knownId<idsOf<Named::Troops>, &CMSG_SYN_INJURED_NUM::troops, &MSG_FAIRY_INFO::troopType>(
-            "KnownWoundedCount_256")},
-        {knownIds<&CMSG_SPECIAL_STORE_INFO::goods, &MSG_SPECIAL_STORE_INFO::itemId, idsOf<Named::Items>>(
-            "KnownTokenShop_311")},
-        {knownIds<&CMSG_TRAP_CONSTRUCTOR_INFO::stock, &MSG_TRAP_COUNT::trapId, idsOf<Named::Traps>>(
-            "KnownTrapWorks_330", expectTheTablesTrapsOnly)},
         {oneShape<CMSG_MAILBOX_MAIL, KnownMails>("KnownMails_372",
                                                  expectGroupsOfTheStatedMailsWithTheTablesAttachments)},
-        {knownIds<&CMSG_SYN_ITEM_SHOP_INFO::entries, &CMSG_SYN_ITEM_SHOP_INFO::Entry::itemId, idsOf<Named::Items>>(
-            "KnownItemShop_531")},
-        {knownIds<&CMSG_SYN_ALL_QUEST::quests, &QuestData::questId, idsOf<Named::Quests>>("KnownQuests_540")},
-        {knownId<idsOf<Named::Quests>, &CMSG_SYN_ONE_QUEST::quest, &QuestData::questId>("KnownOneQuest_541")},
-        {knownIds<&CMSG_SYN_MORE_QUEST::quests, &QuestData::questId, idsOf<Named::Quests>>("KnownMoreQuests_548")},
-        {knownId<idsOf<Named::Quests>, &CMSG_SYN_QUEST_DATA::questId>("KnownQuestState_550")},
-        {knownIds<&CMSG_SYNC_DOMINION_INFO::dominions, &SDominionInfoBase::dominionId, idsOf<Named::Territories>>(
-            "KnownTerritories_580", expectTheTablesTerritoriesOnly)},
-        {knownIds<&CMSG_SYNC_DOMINION_SPECIALTY::warehouses, &CMSG_SYNC_DOMINION_SPECIALTY::Warehouse::dominionId,
-                  idsOf<Named::Territories>>("KnownTerritoryWarehouses_589", expectTheTablesTerritoriesOnly)},
         row<CMSG_LEAGUE_BOARD_RETURN, BoardPosts>("LeagueBoard_681"),
-        {knownIds<&CMSG_LEAGUE_LATEST_RETURN::entries, &LeagueLatestInfo::type, leagueEventKinds>(
-            "KnownLeagueLatest_731", expectTheNewestLeagueEventsOnly)},
-        {knownIds<&CMSG_STATUS_INFO::boosts, &MSG_STATUS_INFO::buffId, idsOf<Named::Boosts>>("KnownBoosts_740")},
         row<CMSG_SYNC_CYCLE_ACTION, KnownEventDetail>("KnownCycleEventDetail_753", expectTheTablesTaskKindsOnce),
         row<CMSG_SYNC_CYCLE_ACTION_ID, KnownEvents>("KnownCycleEvents_754", expectTheTablesEventsAndEachNoticeOnce),
-        {knownIds<&CMSG_SYN_ALL_DAILY::tasks, &DailyData::type, idsOf<Named::DailyKinds>>("KnownDailies_891")},
-        row<CMSG_SYN_ALL_EQUIP, KnownPieces>("KnownEquipment_917", expectOneListOfPieces),
-        row<CMSG_UPDATE_ONE_EQUIP, KnownPiece>("KnownPiece_918", expectTheStatedPiecesAtMost),
-        {knownIds<&CMSG_RESPONSE_LEAGUE_QUEST_LIST_INFO::quests,
-                  &CMSG_RESPONSE_LEAGUE_QUEST_LIST_INFO::SQuestInfoEx::questId, idsOf<Named::LeagueQuests>>(
-            "KnownLeagueQuests_972")},
     });
     return all;
-}
-
-/// The frames of every text as long as the frame lets them be, each beginning with a number never sent before, and
-/// every list with one element: a store that keeps its records' texts whole grows by a frame's bytes a record.
-template <class Message>
-class LongTextFrames {
-public:
-    sandbox::Frame operator()(uint64_t& next) const
-    {
-        if (m_bytes == 0)
-            m_bytes = longestText();
-        return filled(next, m_bytes);
-    }
-
-    /// Whether the message holds a text that its field list fills.
-    static bool holdsAText()
-    {
-        uint64_t scratch = kScratchIds;
-        return filled(scratch, 1).size() != filled(scratch, 64).size();
-    }
-
-private:
-    static sandbox::Frame filled(uint64_t& next, size_t textBytes)
-    {
-        Message message;
-        NeverRepeatingFiller filler(next, 1, Kinds::Known, textBytes);
-        message.fields(filler);
-        return message.toFrame();
-    }
-
-    /// The longest text that every text of the message may have for the frame to fit.
-    static size_t longestText()
-    {
-        uint64_t scratch = kScratchIds;
-        size_t fits = 1, fails = wire::kMaxFrameSize;
-        while (fails - fits > 1) {
-            const size_t middle = (fits + fails) / 2;
-            (filled(scratch, middle).empty() ? fails : fits) = middle;
-        }
-        return fits;
-    }
-
-    static constexpr uint64_t kScratchIds = 3'000'000'000;
-    mutable size_t m_bytes = 0;
-};
-
-/// Frames of an eighth of the largest frame, or of the whole frame for a message whose smallest is larger.
-template <class Message>
-std::function<sandbox::Frame(uint64_t&)> fullFrames(Kinds kinds)
-{
-    return [eighth = FullFrames<Message>(kinds, kFrameBytes), whole = FullFrames<Message>(kinds)](uint64_t& next) {
-        sandbox::Frame frame = eighth(next);
-        return frame.empty() ? whole(next) : frame;
-    };
 }
 
 /// The shapes written by hand, by the id of the message whose frames they make.
@@ -714,12 +485,8 @@ const std::vector<Row>& shapesOf(const char* name)
 {
     static const std::vector<Row> shapes = [name] {
         const auto check = checks().find(Message::kId);
-        const Check checked = check == checks().end() ? Check{} : check->second;
-        std::vector<Row> all{{name, fullFrames<Message>(Kinds::Known), checked}};
-        if (FullFrames<Message>::namesKinds())
-            all.push_back({std::string(name) + "_NewKinds", fullFrames<Message>(Kinds::NeverRepeating), checked});
-        if (LongTextFrames<Message>::holdsAText())
-            all.push_back({std::string(name) + "_LongTexts", LongTextFrames<Message>{}, checked});
+        std::vector<Row> all =
+            levelsweep::fieldShapes<Message>(name, check == checks().end() ? Check{} : check->second);
         const auto [first, last] = writtenShapesById().equal_range(Message::kId);
         for (auto written = first; written != last; ++written)
             all.push_back(*written->second);
@@ -733,7 +500,8 @@ const std::vector<Row>& shapesOf(const char* name)
 const std::vector<SweptMessage>& levelSweepMessages()
 {
 #define SWEPT(group, Type)                                                                                             \
-    SweptMessage{#group, #Type, Type::kId, []() -> const std::vector<Row>& { return shapesOf<Type>(#Type); }},
+    SweptMessage{#group, #Type, Type::kId, []() -> const std::vector<Row>& { return shapesOf<Type>(#Type); },          \
+                 [] { return FullFrames<Type>::kindsNamed(); }},
     static const std::vector<SweptMessage> all = {EVERY_MESSAGE(SWEPT)};
 #undef SWEPT
     return all;
@@ -756,6 +524,50 @@ std::vector<const SweptMessage*> handledMessagesOf(const std::string& group, con
     }
     return found;
 }
+
+namespace levelsweep {
+
+const std::vector<int64_t>& knownIdsOf(IdKind kind)
+{
+    // Ids from 0 up to above the highest of every table; a few of those held, from the first to the last, so that a
+    // table whose first rows are of one sort (the league log's plain texts) is named by its others too.
+    constexpr int kHighestIdAsked = 200'000;
+    constexpr size_t kNamed = 8;
+    static std::map<IdKind, std::vector<int64_t>> asked;
+    if (const auto found = asked.find(kind); found != asked.end())
+        return found->second;
+    std::vector<int64_t> held;
+    if (const std::optional<IdTables::Table> table = IdTables::of(kind)) {
+        for (int id = 0; id <= kHighestIdAsked; ++id) {
+            if (table->holds(id))
+                held.push_back(id);
+        }
+    }
+    std::vector<int64_t> named;
+    for (size_t i = 0; i < std::min(kNamed, held.size()); ++i)
+        named.push_back(held[held.size() <= kNamed ? i : i * (held.size() - 1) / (kNamed - 1)]);
+    // None may mean that the tables are not read yet: they are asked again.
+    if (named.empty()) {
+        static const std::vector<int64_t> none;
+        return none;
+    }
+    return asked[kind] = named;
+}
+
+std::vector<std::string> kindsWithoutIds(const std::string& message, const std::set<IdKind>& kinds)
+{
+    std::vector<std::string> wrong;
+    for (const IdKind kind : kinds) {
+        const std::optional<IdTables::Table> table = IdTables::of(kind);
+        if (!table)
+            wrong.push_back(message + " names " + idKindName(kind) + ", which no registered table holds");
+        else if (knownIdsOf(kind).empty())
+            wrong.push_back(message + " names " + idKindName(kind) + ", of which " + table->name + " holds none");
+    }
+    return wrong;
+}
+
+} // namespace levelsweep
 
 int levelSweepFramesAShape()
 {

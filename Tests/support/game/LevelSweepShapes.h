@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Sandbox/server/Frame.h"
+#include "base/IdKind.h"
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,8 +23,8 @@ struct LevelSweepShape {
 
 /// A message of the headers, with the shapes of frames that the level sweep sends it in: those that its field list
 /// gives (every list full of never-repeating ids, with known kinds and, where it holds a kind, with never-repeating
-/// ones; every text at the message's largest size, where it holds a text), and those written for it that give its
-/// records the tables' ids.
+/// ones; with the tables' ids in every field that names them, where it names any; every text at the message's largest
+/// size, where it holds a text), and those written for it.
 struct SweptMessage {
     /// The header's name: the messages of one feature are swept together.
     const char* group;
@@ -30,6 +32,8 @@ struct SweptMessage {
     uint16_t id;
     /// Made on first use, once the game has its tables.
     const std::vector<LevelSweepShape>& (*shapes)();
+    /// The kinds of ids that its fields name (`idOf`), whose frames of known ids take them from their tables.
+    std::set<IdKind> (*idKinds)();
 };
 
 /// Every message of the headers, in their order: the level sweep sends those that the game handles.

@@ -1,5 +1,7 @@
 #include "config/buff/CBuffConfig.h"
 
+#include "base/IdTables.h"
+
 #include "config/TableReader.h"
 
 void CBuffConfig::init()
@@ -18,3 +20,13 @@ void CBuffConfig::init()
         m_byClass[buff.Class].push_back(&buff);
     }
 }
+
+namespace {
+
+const IdTables::Registration boostIds({
+    .kind = IdKind::Boost,
+    .name = "the boost table",
+    .holds = [](int id) { return CBuffConfig::singleton()->getBuff(id) != nullptr; },
+});
+
+} // namespace

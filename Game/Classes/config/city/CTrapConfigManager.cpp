@@ -1,5 +1,7 @@
 #include "config/city/CTrapConfigManager.h"
 
+#include "base/IdTables.h"
+
 #include "config/TableReader.h"
 
 void CTrapConfigManager::init()
@@ -17,3 +19,13 @@ void CTrapConfigManager::init()
         };
     }
 }
+
+namespace {
+
+const IdTables::Registration trapIds({
+    .kind = IdKind::Trap,
+    .name = "the trap table",
+    .holds = [](int id) { return CTrapConfigManager::singleton()->getTrap(id) != nullptr; },
+});
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "config/dominion/CDominionConfig.h"
 
+#include "base/IdTables.h"
+
 #include "config/TableLists.h"
 #include "config/map/MapPosition.h"
 
@@ -85,3 +87,13 @@ const CDominionConfig::ProfitInfo* CDominionConfig::getProfitInfo(int dominionId
     const DominionInfo* dominion = getConfig(dominionId);
     return dominion ? findRow(m_profits, dominion->Lv) : nullptr;
 }
+
+namespace {
+
+const IdTables::Registration territoryIds({
+    .kind = IdKind::Territory,
+    .name = "the territory table",
+    .holds = [](int id) { return CDominionConfig::singleton()->getConfig(id) != nullptr; },
+});
+
+} // namespace

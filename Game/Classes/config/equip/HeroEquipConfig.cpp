@@ -1,5 +1,7 @@
 #include "config/equip/HeroEquipConfig.h"
 
+#include "base/IdTables.h"
+
 #include "config/TableLists.h"
 
 namespace {
@@ -178,3 +180,13 @@ int HeroEquipConfig::getEquipExtraValueConfig(int id, int level) const
     const int* value = rowAtLevel(findRowOrEmpty(m_values, id).values, level);
     return value ? *value : -1;
 }
+
+namespace {
+
+const IdTables::Registration equipmentPieceIds({
+    .kind = IdKind::EquipmentPiece,
+    .name = "the equipment table",
+    .holds = [](int id) { return HeroEquipConfig::singleton()->getEquipConfig(id) != nullptr; },
+});
+
+} // namespace

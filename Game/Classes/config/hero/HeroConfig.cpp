@@ -1,5 +1,7 @@
 #include "config/hero/HeroConfig.h"
 
+#include "base/IdTables.h"
+
 #include "base/Saturate.h"
 #include "config/TableLists.h"
 #include "config/troop/UnitLimit.h"
@@ -190,3 +192,13 @@ int HeroConfig::getHeroSoldierNumByStar(int heroId, int level, int star) const
     const HeroCfgInfo* hero = getHeroCfgInfoByID(heroId);
     return hero ? getSoldierNumByPopulationType(level, star, hero->PopulationType) : 0;
 }
+
+namespace {
+
+const IdTables::Registration heroIds({
+    .kind = IdKind::Hero,
+    .name = "the hero table",
+    .holds = [](int id) { return HeroConfig::singleton()->getHeroCfgInfoByID(id) != nullptr; },
+});
+
+} // namespace

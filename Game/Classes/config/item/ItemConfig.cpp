@@ -1,5 +1,7 @@
 #include "config/item/ItemConfig.h"
 
+#include "base/IdTables.h"
+
 #include "config/TableLists.h"
 #include "config/equip/HeroEquipConfig.h"
 #include "config/hero/HeroConfig.h"
@@ -111,3 +113,13 @@ std::vector<ItemCfgInfo> ItemConfig::getItemByTypeAndSubType(ItemType type, int 
     }
     return matches;
 }
+
+namespace {
+
+const IdTables::Registration itemIds({
+    .kind = IdKind::Item,
+    .name = "the item table",
+    .holds = [](int id) { return ItemConfig::singleton()->getItemInofByID(id) != nullptr; },
+});
+
+} // namespace

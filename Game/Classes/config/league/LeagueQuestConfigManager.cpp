@@ -1,5 +1,7 @@
 #include "config/league/LeagueQuestConfigManager.h"
 
+#include "base/IdTables.h"
+
 #include "config/TableLists.h"
 
 #include <algorithm>
@@ -123,3 +125,13 @@ int64_t LeagueQuestConfigManager::GetLeagueQuestTargetNumber(const Quest* quest,
         std::count(kQuestsWithAmountInExtra.begin(), kQuestsWithAmountInExtra.end(), quest->QuestID) > 0;
     return inExtra ? target->extra : target->value;
 }
+
+namespace {
+
+const IdTables::Registration leagueQuestIds({
+    .kind = IdKind::LeagueQuest,
+    .name = "the league quest table",
+    .holds = [](int id) { return LeagueQuestConfigManager::singleton()->getQuest(id) != nullptr; },
+});
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "config/quest/CDailyActivityConfig.h"
 
+#include "base/IdTables.h"
+
 #include "config/TableReader.h"
 
 void CDailyActivityConfig::loadConfig()
@@ -22,3 +24,18 @@ void CDailyActivityConfig::loadConfig()
         }
     }
 }
+
+namespace {
+
+// The kinds as the first castle level's rows list them, a level that every player has had.
+const IdTables::Registration dailyTaskKinds({
+    .kind = IdKind::DailyTask,
+    .name = "the daily task table",
+    .holds =
+        [](int id) {
+            return id >= 0 &&
+                   CDailyActivityConfig::singleton()->getDailyActivtyConfigByType(1, static_cast<unsigned>(id));
+        },
+});
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "config/quest/QuestConfig.h"
 
+#include "base/IdTables.h"
+
 #include "config/TableLists.h"
 #include "config/city/CClientBuildingConfigManager.h"
 #include "config/science/ScienceConfig.h"
@@ -174,3 +176,13 @@ const IDValue* QuestConfig::getNewBieShow() const
     const std::vector<IDValue>& rewards = findRowOrEmpty(m_tiers, getMaxNewBieCount());
     return rewards.empty() ? &nothing : &rewards.front();
 }
+
+namespace {
+
+const IdTables::Registration questIds({
+    .kind = IdKind::Quest,
+    .name = "the quest table",
+    .holds = [](int id) { return QuestConfig::singleton()->getQuestConfigInfo(id) != nullptr; },
+});
+
+} // namespace

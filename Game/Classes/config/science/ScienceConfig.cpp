@@ -1,5 +1,7 @@
 #include "config/science/ScienceConfig.h"
 
+#include "base/IdTables.h"
+
 #include "config/TableReader.h"
 
 namespace {
@@ -82,3 +84,13 @@ const std::map<int, Science_Info>* ScienceConfig::getScienceInfoByType(ScienceTy
     const auto index = static_cast<size_t>(category);
     return index < m_categories.size() ? &m_categories[index] : nullptr;
 }
+
+namespace {
+
+const IdTables::Registration scienceIds({
+    .kind = IdKind::Science,
+    .name = "the research table",
+    .holds = [](int id) { return ScienceConfig::singleton()->getScienceInfoByScienceId(id) != nullptr; },
+});
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "config/troop/CFariyConfig.h"
 
+#include "base/IdTables.h"
+
 #include "config/TableReader.h"
 
 void CFariyConfig::init()
@@ -31,3 +33,13 @@ void CFariyConfig::init()
         m_fairies[fairy.ID] = fairy;
     }
 }
+
+namespace {
+
+const IdTables::Registration troopIds({
+    .kind = IdKind::Troop,
+    .name = "the troop table",
+    .holds = [](int id) { return CFariyConfig::singleton()->getFariyData(id) != nullptr; },
+});
+
+} // namespace

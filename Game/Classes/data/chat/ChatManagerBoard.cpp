@@ -4,6 +4,7 @@
 #include "UI/league/LeagueScrollMsgUI.h"
 #include "app/logic/CGameLogic.h"
 #include "app/settings/CSystemEnvironment.h"
+#include "base/IdTables.h"
 #include "base/SSTimer.h"
 #include "base/ServerStores.h"
 #include "data/chat/ChatDBUtil.h"
@@ -16,6 +17,18 @@
 namespace {
 
 constexpr uint64_t kBoardRequestGapSeconds = 10;
+
+/// The kinds of the league's event log that it has words for: those of any other kind are dropped as they arrive.
+const IdTables::Registration leagueEventKinds({
+    .kind = IdKind::LeagueEvent,
+    .name = "the league event log's kinds",
+    .holds =
+        [](int id) {
+            LeagueLatestInfo entry;
+            entry.type = static_cast<LeagueLatestType>(id);
+            return id >= 0 && entry.hasKnownKind();
+        },
+});
 
 uint64_t nowSeconds()
 {

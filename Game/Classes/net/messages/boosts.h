@@ -50,7 +50,7 @@ struct MSG_STATUS_INFO {
     /// Travels after the last entry; the client has no use for it.
     int32_t extra = 0;
 
-    void fields(auto& io) { io(buffId, totalSeconds, secondsLeft); }
+    void fields(auto& io) { io(idOf(IdKind::Boost, buffId), totalSeconds, secondsLeft); }
 };
 
 /// Every active boost.

@@ -11,7 +11,7 @@ struct DailyData {
     /// An EQuestState.
     int32_t state = 0;
 
-    void fields(auto& io) { io(type, progress, state); }
+    void fields(auto& io) { io(idOf(IdKind::DailyTask, type), progress, state); }
     bool operator==(const DailyData&) const = default;
 };
 

@@ -92,7 +92,7 @@ struct SDominionInfoBase {
 
     void fields(auto& io)
     {
-        io(dominionId, level, buildEndTime, freePlaces, garrisonLimit, garrisonCount);
+        io(idOf(IdKind::Territory, dominionId), level, buildEndTime, freePlaces, garrisonLimit, garrisonCount);
         io(state, shieldEndTime, occupationTime);
     }
 };
@@ -119,7 +119,7 @@ struct CMSG_SYNC_DOMINION_SPECIALTY : Message<CMSG_SYNC_DOMINION_SPECIALTY, 589>
         uint32_t dominionId = 0;
         RewardMap rewards;
 
-        void fields(auto& io) { io(dominionId, listOf<uint16_t>(rewards)); }
+        void fields(auto& io) { io(idOf(IdKind::Territory, dominionId), listOf<uint16_t>(rewards)); }
     };
 
     int32_t secondsToNextYield = 0;

@@ -18,7 +18,8 @@ struct EquipData {
 
     void fields(auto& io)
     {
-        io(keyID, level, configID, heroID, listOf<uint16_t>(extraAttributes), listOf<uint16_t>(rerolledAttributes));
+        io(keyID, level, idOf(IdKind::EquipmentPiece, configID), idOf(IdKind::Hero, heroID),
+           listOf<uint16_t>(extraAttributes), listOf<uint16_t>(rerolledAttributes));
     }
 };
 

@@ -45,7 +45,10 @@ struct HeroInfo {
     /// The key id of each piece worn. On the wire these follow after all the heroes.
     std::map<EquipType, uint32_t> equips;
 
-    void fields(auto& io) { io(heroID, star, level, exp, skillLevel, skillExp, state, army, souls); }
+    void fields(auto& io)
+    {
+        io(idOf(IdKind::Hero, heroID), star, level, exp, skillLevel, skillExp, state, army, souls);
+    }
 };
 
 /// Heroes that the player owns: all of them at login, later those that have changed.

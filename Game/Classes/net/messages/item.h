@@ -7,7 +7,7 @@ struct ItemCount {
     int32_t itemId = 0;
     int32_t count = 0;
 
-    void fields(auto& io) { io(itemId, count); }
+    void fields(auto& io) { io(idOf(IdKind::Item, itemId), count); }
     bool operator==(const ItemCount&) const = default;
 };
 

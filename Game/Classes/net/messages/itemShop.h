@@ -40,7 +40,10 @@ struct CMSG_SYN_ITEM_SHOP_INFO : Message<CMSG_SYN_ITEM_SHOP_INFO, 531> {
         int32_t itemId = 0;
         int32_t itemCount = 0;
 
-        void fields(auto& io) { io(shopId, type, hallLevel, hot, priceKind, price, itemId, itemCount); }
+        void fields(auto& io)
+        {
+            io(shopId, type, hallLevel, hot, priceKind, price, idOf(IdKind::Item, itemId), itemCount);
+        }
     };
 
     std::vector<Entry> entries;

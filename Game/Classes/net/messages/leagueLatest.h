@@ -40,7 +40,7 @@ struct LeagueLatestInfo {
                (type >= LeagueLatestType::FirstOfficerRecord && type <= LeagueLatestType::QuestDone);
     }
 
-    void fields(auto& io) { io(id, extra, time, as<uint8_t>(type), content); }
+    void fields(auto& io) { io(id, extra, time, idOf<uint8_t>(IdKind::LeagueEvent, type), content); }
 };
 
 /// Asks for a page of the event log.

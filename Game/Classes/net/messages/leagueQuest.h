@@ -35,7 +35,7 @@ struct CMSG_RESPONSE_LEAGUE_QUEST_LIST_INFO : Message<CMSG_RESPONSE_LEAGUE_QUEST
         std::string takerName;
         int32_t takerKind = 0;
 
-        void fields(auto& io) { io(questId, takerName, takerKind); }
+        void fields(auto& io) { io(idOf(IdKind::LeagueQuest, questId), takerName, takerKind); }
     };
 
     int32_t extra = 0;

@@ -10,7 +10,7 @@ struct QuestData {
     int32_t state = 0;
     int32_t progress = 0;
 
-    void fields(auto& io) { io(questId, level, state, progress); }
+    void fields(auto& io) { io(idOf(IdKind::Quest, questId), level, state, progress); }
 };
 
 /// A list of quests: 540 replaces every quest, 548 adds and updates.
@@ -78,7 +78,7 @@ struct CMSG_SYN_QUEST_DATA : Message<CMSG_SYN_QUEST_DATA, 550> {
     uint32_t questId = 0;
     bool done = false;
 
-    void fields(auto& io) { io(questId, done); }
+    void fields(auto& io) { io(idOf(IdKind::Quest, questId), done); }
 };
 
 /// Tells the server that the player did, once, the outside action that quests of a kind ask for (a page liked, the

@@ -6,7 +6,7 @@ struct MSG_SCIENCE_INFO {
     int16_t scienceId = 0;
     int16_t level = 0;
 
-    void fields(auto& io) { io(scienceId, level); }
+    void fields(auto& io) { io(idOf(IdKind::Science, scienceId), level); }
 };
 
 /// The player's whole research state.

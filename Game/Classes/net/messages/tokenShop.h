@@ -12,7 +12,7 @@ struct MSG_SPECIAL_STORE_INFO {
     /// In tokens.
     uint32_t price = 0;
 
-    void fields(auto& io) { io(itemId, flag, price); }
+    void fields(auto& io) { io(idOf(IdKind::Item, itemId), flag, price); }
 };
 
 /// The store's state, after the login and after every request that changes it.

@@ -6,7 +6,7 @@ struct MSG_TRAP_COUNT {
     int32_t trapId = 0;
     int32_t count = 0;
 
-    void fields(auto& io) { io(trapId, count); }
+    void fields(auto& io) { io(idOf(IdKind::Trap, trapId), count); }
 };
 
 /// The production job, and the stock of some or all traps.

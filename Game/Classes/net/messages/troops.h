@@ -6,7 +6,7 @@ struct MSG_FAIRY_INFO {
     int32_t troopType = 0;
     int32_t count = 0;
 
-    void fields(auto& io) { io(troopType, count); }
+    void fields(auto& io) { io(idOf(IdKind::Troop, troopType), count); }
     bool operator==(const MSG_FAIRY_INFO&) const = default;
 };
 
@@ -17,7 +17,7 @@ struct MSG_PRODUCE_FAIRY_INFO {
     int32_t count = 0;
     int32_t secondsLeft = 0;
 
-    void fields(auto& io) { io(slot, troopType, count, secondsLeft); }
+    void fields(auto& io) { io(slot, idOf(IdKind::Troop, troopType), count, secondsLeft); }
 };
 
 struct CMSG_PRODUCE_FAIRY_INFO : Message<CMSG_PRODUCE_FAIRY_INFO, 240> {

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "base/IdKind.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// The tables that hold each kind of id, registered beside their own code.
+class IdTables {
+public:
+    struct Table {
+        IdKind kind;
+        /// Names it in a check's report, such as "the item table".
+        std::string name;
+        /// Whether the table holds a row of the id, once the game has its content.
+        std::function<bool(int id)> holds;
+    };
+
+    /// Registers a table while it lives, as a static object in the table's source file does for the whole run.
+    class Registration {
+    public:
+        explicit Registration(Table table);
+        ~Registration();
+        Registration(const Registration&) = delete;
+        Registration& operator=(const Registration&) = delete;
+
+    private:
+        int m_id;
+    };
+
+    /// In the order that they registered.
+    static std::vector<Table> all();
+    /// The first table registered for the kind; nothing when none is.
+    static std::optional<Table> of(IdKind kind);
+};
