@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -116,6 +117,7 @@ void MarchDisplay::remove(uint64_t marchId)
         return;
     const Entry entry = found->second;
     m_marches.erase(found);
+    m_recency.erase(marchId);
     if (entry.model)
         entry.model->removeFromParent();
     if (entry.line)
@@ -127,6 +129,7 @@ void MarchDisplay::clear()
     while (!m_marches.empty())
         remove(m_marches.begin()->first);
     m_waiting.clear();
+    m_recency.clear();
 }
 
 void MarchDisplay::setHidden(uint64_t marchId, bool hidden)
@@ -304,6 +307,9 @@ bool MarchDisplay::display(ModelMarchInfo info)
     Entry& entry = m_marches[marchId];
     if (!kept || entry.line != line)
         entry = Entry{.model = model, .line = line, .from = from, .to = to};
+    m_recency.push_back(marchId);
+    if (!kept)
+        makeRoom(marchId);
 
     if (auto waiting = m_waiting.find(marchId); waiting != m_waiting.end()) {
         auto callback = std::move(waiting->second);
@@ -314,6 +320,27 @@ bool MarchDisplay::display(ModelMarchInfo info)
     if (own && m_context.refreshQueueRows)
         m_context.refreshQueueRows();
     return true;
+}
+
+void MarchDisplay::makeRoom(uint64_t newMarchId)
+{
+    std::vector<uint64_t> passedOver;
+    while (m_marches.size() > kMostMarches && !m_recency.empty()) {
+        const uint64_t oldest = m_recency.pop_front();
+        const auto found = m_marches.find(oldest);
+        const bool own = found != m_marches.end() && found->second.model &&
+                         found->second.model->getMarchInfo().ownerId == m_context.selfId;
+        if (oldest == newMarchId || (own && static_cast<int>(passedOver.size()) < kMostPassedOver)) {
+            passedOver.push_back(oldest);
+            continue;
+        }
+        if (m_context.stopFollowing)
+            m_context.stopFollowing(oldest);
+        remove(oldest);
+    }
+    for (const uint64_t kept : passedOver)
+        m_recency.push_back(kept);
+    m_recency.push_back(newMarchId);
 }
 
 void MarchDisplay::arrive(uint64_t marchId)

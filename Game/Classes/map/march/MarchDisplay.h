@@ -2,6 +2,7 @@
 
 #include "Engine/core/Geometry.h"
 #include "Engine/core/Object.h"
+#include "base/SSUniqueCacheList.h"
 #include "map/march/MarchDisplayRules.h"
 #include "map/march/ModelMarchInfo.h"
 #include "map/world/MapObjectKinds.h"
@@ -83,6 +84,11 @@ public:
     /// Within this progress a march that leaves the castle makes its departure sound.
     static constexpr uint32_t kDepartureProgress = 9;
     static constexpr int kDepartureSound = 13;
+    /// The display keeps at most this many marches, as the map's registry keeps its objects: past it the march whose
+    /// record came least recently goes, so that a server sending marches of new ids draws no more of them than a map
+    /// could show. The player's own are passed over, a few for each new march.
+    static constexpr size_t kMostMarches = 200;
+    static constexpr int kMostPassedOver = 16;
 
     explicit MarchDisplay(Context context);
     ~MarchDisplay();
@@ -115,9 +121,13 @@ private:
     void arriveAtMonster(uint64_t marchId, uint16_t x, uint16_t y, float angle);
     /// The object at the target, unless the march should vanish instead.
     std::optional<TileObject> arrivalTarget(uint64_t marchId, uint16_t x, uint16_t y);
+    /// Makes room for a new march: the least recently sent go until no more than kMostMarches are left.
+    void makeRoom(uint64_t newMarchId);
 
     Context m_context;
     std::map<uint64_t, Entry> m_marches;
+    /// The marches by when their record last came, the least recent first.
+    SSUniqueCacheList<uint64_t> m_recency;
     std::map<uint64_t, std::function<void(uint64_t)>> m_waiting;
     int m_ownLines = 0;
     /// The line callbacks outlive the display when the map goes first.
