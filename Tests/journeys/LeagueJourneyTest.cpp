@@ -5,6 +5,7 @@
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
+#include "UI/framework/lists/SimpleTable.h"
 #include "UI/league/CLeagueHelpUI.h"
 #include "UI/league/LeagueFlagChangeUI.h"
 #include "UI/league/LeagueInfoChangeUI.h"
@@ -19,6 +20,7 @@
 #include "UI/role/CLanguagCell.h"
 #include "app/logic/CGameLogic.h"
 #include "base/Formatting.h"
+#include "base/ServerStores.h"
 #include "config/league/LeagueConfigManager.h"
 #include "config/text/CLanguageConfig.h"
 #include "data/league/LeagueDataManager.h"
@@ -846,4 +848,51 @@ TEST_F(LeagueJourney, ALeaderWhoseLeagueHasMembersIsToldToHandOverFirst)
     EXPECT_TRUE(shows(text("msg_guild_bossquit_no")));
     EXPECT_EQ(server.count<CMSG_EXIT_LEAGUE>(), 0U);
     EXPECT_TRUE(isOpen<LeagueManageUI>());
+}
+
+// The invitation list asks for the next page as the player scrolls to its last row, until it holds as many rows as it
+// keeps: from then on the bottom of the list asks for nothing, as a page's rows would all be dropped.
+TEST_F(LeagueJourney, TheInvitationListAsksForNoMorePagesOnceItHoldsAllItKeeps)
+{
+    enterCity();
+    LeagueInviteUI::showUI();
+    settle();
+    awaitReplies();
+    ASSERT_TRUE(isOpen<LeagueInviteUI>());
+    SimpleTable* table = nullptr;
+    for (engine::Node* child : control<engine::Node>("m_pListView").getChildren()) {
+        if (auto* found = dynamic_cast<SimpleTable*>(child))
+            table = found;
+    }
+    ASSERT_NE(table, nullptr);
+    const auto rows = [] { return LeagueInviteUI::_getDialog()->candidates().size(); };
+    const auto scrollToTheBottom = [&] {
+        table->scrollToRow(static_cast<int>(rows()) - 1);
+        settle();
+        awaitReplies();
+    };
+
+    uint64_t next = 3'000'000'000;
+    const auto sendAPage = [&] {
+        CMSG_RESP_LEAGUE_INVITE_LIST page;
+        for (int i = 0; i < 100; ++i)
+            page.players.push_back({.playerId = next++, .name = "Wanderer", .power = 1'000});
+        push(page);
+        settle();
+    };
+    sendAPage();
+    size_t asked = server.count<CMSG_QUERY_LEAGUE_INVITE_PAGE>();
+    scrollToTheBottom();
+    EXPECT_EQ(server.count<CMSG_QUERY_LEAGUE_INVITE_PAGE>(), asked + 1) << "the last row asks for the next page";
+
+    while (rows() < kMostServerRecords)
+        sendAPage();
+    sendAPage();
+    EXPECT_EQ(rows(), kMostServerRecords);
+    asked = server.count<CMSG_QUERY_LEAGUE_INVITE_PAGE>();
+    scrollToTheBottom();
+    table->scrollToRow(0);
+    settle();
+    scrollToTheBottom();
+    EXPECT_EQ(server.count<CMSG_QUERY_LEAGUE_INVITE_PAGE>(), asked) << "a full list asks for no more";
 }

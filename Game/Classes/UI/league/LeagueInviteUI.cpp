@@ -169,7 +169,8 @@ void LeagueInviteUI::doSearch(const std::string& text)
 
 void LeagueInviteUI::reqNextResult()
 {
-    if (m_busy)
+    // Once the list holds as many rows as it keeps, it asks for no more: a page's rows would all be dropped.
+    if (m_busy || m_players.size() >= kMostServerRecords)
         return;
     m_busy = true;
     CMSG_QUERY_LEAGUE_INVITE_PAGE page;
