@@ -18,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -171,7 +172,7 @@ void WorstFrame(benchmark::State& state, const Sent& sent, Screens screens)
 /// The level sweep of one header: every message of it that the game handles, in every shape of the sweep, kLevelFrames
 /// frames each, a frame a game frame. The longest and the mean frame, as WorstFrame gives them, and the most that the
 /// game's heap grew from the frame kSettledFrame to the last of a shape, once the game has taken them all; the label
-/// names that shape.
+/// names that shape, and the shape whose frames held the longest.
 void Level(benchmark::State& state, const std::string& group, Screens screens)
 {
     bench::bound("grown MB", bench::AtMost, kMostGrowthMegabytes, bench::Count);
@@ -181,12 +182,23 @@ void Level(benchmark::State& state, const std::string& group, Screens screens)
     constexpr double kMegabyte = 1024 * 1024;
     double mostGrown = 0;
     std::string grewMost;
+    // The longest frame of each shape, and of the frames between shapes that open the screens again.
+    double slowestMs = 0;
+    std::string slowest;
+    const auto weighLongestFrame = [&](const std::string& of) {
+        const double ms = journey->takeLongestFrame().count() * 1000;
+        if (ms > slowestMs) {
+            slowestMs = ms;
+            slowest = of;
+        }
+    };
     Sending sending;
     // Numbers never sent before across every shape.
     uint64_t next = kFirstId;
     for (auto _ : state) {
         for (const SweptMessage* message : handledMessagesOf(group, MessageSubject::singleton()->handledIds())) {
             for (const LevelSweepShape& shape : message->shapes()) {
+                weighLongestFrame("the screens opened again");
                 double settled = 0;
                 for (int frame = 1; frame <= kLevelFrames; ++frame) {
                     const std::string sent = shape.frame(next);
@@ -199,6 +211,7 @@ void Level(benchmark::State& state, const std::string& group, Screens screens)
                     }
                 }
                 journey->awaitReplies();
+                weighLongestFrame(shape.name);
                 const double grown = (static_cast<double>(ownHeapBytes()) - settled) / kMegabyte;
                 if (grewMost.empty() || grown > mostGrown) {
                     mostGrown = grown;
@@ -213,8 +226,9 @@ void Level(benchmark::State& state, const std::string& group, Screens screens)
         }
     }
     reportFrames(state, *journey, sending, screens);
+    state.counters["worst ms"] = std::max<double>(state.counters["worst ms"], slowestMs);
     state.counters["grown MB"] = mostGrown;
-    state.SetLabel(grewMost.empty() ? "no handled message" : "grew most: " + grewMost);
+    state.SetLabel(grewMost.empty() ? "no handled message" : "grew most: " + grewMost + "; slowest frame: " + slowest);
     // Some leave the city with one building.
     journey->restoreTheCity();
 }
