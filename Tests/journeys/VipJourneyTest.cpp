@@ -1,6 +1,7 @@
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/LoadingBar.h"
 #include "Engine/widgets/PageView.h"
+#include "Engine/widgets/Text.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/main/CMainUI.h"
@@ -60,6 +61,12 @@ TEST_F(Vip, TheDaysFirstLoginGreetsWithVipPointsAndAQuickLevelUpBuysJustEnoughPo
         return shown;
     };
     EXPECT_NEAR(control<engine::LoadingBar>("m_pLoadingBar").getPercent(), 40, 0.01);
+    // The count reads within its bar's track, inside the rim that the theme's track draws 3 points deep.
+    constexpr float kTrackRim = 3;
+    const engine::Size words = control<engine::Text>("m_pTextNum").getTextSize();
+    const engine::Rect bar = onScreen(control<engine::LoadingBar>("m_pLoadingBar"));
+    EXPECT_LE(words.height, bar.size.height - 2 * kTrackRim) << "the VIP points stand taller than their bar";
+    EXPECT_LE(words.width, bar.size.width - 2 * kTrackRim) << "the VIP points stand wider than their bar";
     shot("vip-dialog");
 
     tap("m_pBtnRight");
