@@ -2,7 +2,14 @@
 #include "Engine/io/FileSystem.h"
 #include "Engine/widgets/Widget.h"
 #include "Tests/support/game/TutorialPlay.h"
+#include "UI/city/science/OpenResearch.h"
 #include "base/SSTimer.h"
+#include "data/science/CScienceManager.h"
+#include "net/messages/mail.h"
+#include "net/messages/pve.h"
+#include "net/messages/science.h"
+#include "net/messages/session.h"
+#include "net/messages/tutorial.h"
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/CTutorialOverlay.h"
 #include "tutorial/CTutorialUI.h"
@@ -13,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -72,9 +80,6 @@ struct Case {
     bool thenWait = false;
     /// The whole script, where the case is not one step: given the skip delay and whether the tutorial may be skipped.
     std::function<std::string(const std::string&, bool)> script = {};
-    /// The player follows a guide through the game, and the next case begins from a new login rather than from what
-    /// he left on the way.
-    bool leadsOn = false;
 };
 
 /// What the shipped script gives each step, by the step's name: the attributes of its first use, and every attribute
@@ -322,12 +327,11 @@ std::vector<Case> conditionCases()
     for (const auto& [guide, element] : uses.guides) {
         std::unique_ptr<TiXmlElement> whole(element->Clone()->ToElement());
         whole->SetValue("Next");
-        cases.push_back(
-            {.func = guide,
-             .why = "the guide as the script gives it, with its children",
-             .script = [step = printed(*whole)](const std::string& skipTime,
-                                                bool skippable) { return tutorialsOf(skipTime, skippable, step); },
-             .leadsOn = true});
+        cases.push_back({.func = guide,
+                         .why = "the guide as the script gives it, with its children",
+                         .script = [step = printed(*whole)](const std::string& skipTime, bool skippable) {
+                             return tutorialsOf(skipTime, skippable, step);
+                         }});
     }
     for (const auto& [name, factory] : TutorialConditions::GetRegisterMap()) {
         if (!factory)
@@ -416,7 +420,12 @@ protected:
     void actOnce()
     {
         if (isReachable("m_pButtonConfirm")) {
-            tap("m_pButtonConfirm");
+            // Asked whether he would leave the game, as the back key asks where nothing else takes it, he says no: the
+            // game he leaves ends its session and keeps no connection, and a host on a device would close it.
+            if (shows(text("ui_msg_quit")) && isReachable("m_pBtnClose"))
+                tap("m_pBtnClose");
+            else
+                tap("m_pButtonConfirm");
             return;
         }
         CTutorialUI* shown = mask();
@@ -461,6 +470,7 @@ protected:
     /// Plays the case and answers whether the player had the bottom bar within the time.
     bool reachesTheBottomBar(const Case& sweep, bool skippable)
     {
+        const int quits = host.count("ExitGame");
         runner().OnGameReloaded();
         useScript(scriptOf(sweep, skippable).c_str());
         runner().onComplete();
@@ -471,6 +481,10 @@ protected:
         do {
             actOnce();
             advance(1s);
+            if (host.count("ExitGame") != quits) {
+                ADD_FAILURE() << "the player left the game";
+                return false;
+            }
             if (bottomBarReached())
                 return SSTimer::getTimeCountMS() - start <= within;
         } while (SSTimer::getTimeCountMS() - start <= within);
@@ -539,13 +553,55 @@ TEST_P(TutorialConditionSweep, EveryConditionThatAStepWaitsOnLetsThePlayerReachT
         const bool reached = reachesTheBottomBar(sweep, skippable);
         EXPECT_TRUE(reached) << sweep.func << ": " << sweep.why << ": " << scriptOf(sweep, skippable) << " stands at "
                              << whereItStands();
-        if (!reached || sweep.leadsOn) {
+        if (!reached) {
             useScript("<Tutorials/>");
             logInAgain();
             closeGreetings();
         }
     }
     EXPECT_TRUE(plantedSeen) << "a condition that the game registers is swept without a row of its own";
+}
+
+class TutorialFirstStageGuide : public TutorialStepSweep {};
+
+// The first stage's guide, whole as the script gives it, played through by the sweep's player in a tutorial that may
+// not be skipped: its fight and the battle video's report are asked for, and then what the game sends still reaches
+// the server, the connection's test and keep-alive, the tutorial's report of its end and a research the player starts.
+// The back key that he presses on the battle, where nothing else takes it, asks whether he would leave the game; he
+// stays, where a "yes" had ended the session and left the game sending to no one.
+TEST_F(TutorialFirstStageGuide, PlayedWholeLeavesEveryLaterRequestReachingTheServer)
+{
+    setSwitches("<VideoOfferShowFlag>1</VideoOfferShowFlag>");
+    useScript("<Tutorials/>");
+    enterCity();
+    const engine::MissingResources::Optional missingIsMeant;
+    const std::vector<Case> cases = conditionCases();
+    const auto guide = std::ranges::find_if(cases, [](const Case& sweep) {
+        return sweep.func == "DoPVEGuide" && sweep.why.starts_with("the guide as the script gives it");
+    });
+    ASSERT_NE(guide, cases.end());
+    EXPECT_TRUE(reachesTheBottomBar(*guide, false)) << whereItStands();
+    ASSERT_EQ(server.count<CMSG_PVE_FIGHT_REQUEST>(), 1U);
+    ASSERT_EQ(server.count<CMSG_BATTLE_DETAIL_REPORT_REQUEST>(), 1U);
+    EXPECT_EQ(server.count<CMSG_COMPLETE_GUIDE_REQUEST>(), 1U) << "the guide's end is told";
+
+    server.forgetReceived();
+    advance(100s);
+    EXPECT_GE(server.count<CMSG_KEEP_LIVE_TEST>(), 5U);
+    EXPECT_GE(server.count<CMSG_KEEPLIVE>(), 1U);
+    EXPECT_EQ(host.count("ExitGame"), 0);
+
+    fillStores();
+    awaitReplies();
+    ASSERT_NE(openResearch(), nullptr);
+    settle();
+    tap("m_pLayer_One");
+    tap("m_pLayerOne_1");
+    settle();
+    tap("m_pBtnScience_help");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_SCIENCE_NORMAL_STUDY_REQUEST>(), 1U);
+    EXPECT_TRUE(CScienceManager::singleton()->isResearchScienceNow()) << "the server answered the study";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, TutorialStepSweep, testing::Combine(testing::Range(0, kShards), testing::Bool()),
