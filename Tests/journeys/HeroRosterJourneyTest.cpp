@@ -1,4 +1,5 @@
 #include "Engine/widgets/ImageView.h"
+#include "Engine/widgets/Text.h"
 #include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/Items.h"
 #include "Tests/support/game/Journey.h"
@@ -6,6 +7,7 @@
 #include "UI/equip/forge/HeroEquipPicture.h"
 #include "UI/equip/strengthen/HeroEquipStrong.h"
 #include "UI/equip/wear/EquipCompare.h"
+#include "UI/framework/tips/CSystemTip.h"
 #include "UI/hero/HeroCampsite.h"
 #include "UI/hero/HeroShowUI.h"
 #include "UI/hero/cells/HeroCell.h"
@@ -22,6 +24,7 @@ using testing::ElementsAre;
 constexpr int kReadyHero = 1005;
 
 struct HeroRoster : Journey {
+    using Journey::Journey;
     void SetUp() override
     {
         Journey::SetUp();
@@ -285,3 +288,61 @@ TEST_F(HeroRoster, AReadyHerosCellRefilledAgainAndAgainKeepsOneGlowOfEachKind)
     EXPECT_EQ(glows("m_pNode_Effict_1", 1147), 1);
     EXPECT_EQ(glows("m_pNode_Effict_2", 1148), 1);
 }
+
+namespace {
+
+/// The phone, the tablet and the narrow phone, the screens that the layouts are made for.
+const ScreenShape kScreens[] = {
+    {"Phone", SceneTest::kPhoneScreen},
+    {"Tablet", SceneTest::kTabletScreen},
+    {"NarrowPhone", SceneTest::kNarrowPhoneScreen},
+};
+
+struct HeroShowOnScreens : HeroRoster, testing::WithParamInterface<ScreenShape> {
+    HeroShowOnScreens() : HeroRoster(Graphics::OnlyForShots, GetParam().pixels)
+    {
+        setShotSuffix(std::string("-") + GetParam().name);
+    }
+};
+
+} // namespace
+
+TEST_P(HeroShowOnScreens, TheJoiningNoteStandsClearOfTheCardAndWhatStandsUnderIt)
+{
+    openRoster();
+    tap(findAll("m_pPanelHero").front());
+    ASSERT_TRUE(isOpen<HeroShowUI>());
+    // The note that the hero has joined stays a while after his card comes into view.
+    bool seenTogether = false;
+    for (int frame = 0; frame < 120 && !seenTogether; ++frame) {
+        step();
+        const CSystemTip* tip = CSystemTip::_getDialog();
+        const engine::Rect note = tip ? tip->getNoteBox() : engine::Rect();
+        if (note.isEmpty() || !isShown("m_pLayerCard"))
+            continue;
+        seenTogether = true;
+        shot("hero-show-card-and-note");
+        const engine::Rect screen({0, 0}, engine::winSize());
+        std::vector<std::pair<std::string, engine::Rect>> parts{{"the joining note", note}};
+        for (const char* name : {"m_pLayerCard", "m_pImgCard_quality", "Node_fight", "m_pTextfight"})
+            parts.emplace_back(name, onScreen(control(name)));
+        scene()->forEachDescendant([&](engine::Node& node) {
+            const auto* words = dynamic_cast<const engine::Text*>(&node);
+            if (words && words->isVisibleInTree() && words->getString() == text("hero_show_tap"))
+                parts.emplace_back("the tap's hint", onScreen(node));
+        });
+        for (size_t one = 0; one < parts.size(); ++one) {
+            EXPECT_TRUE(standsInside(parts[one].second, screen)) << parts[one].first << " leaves the screen";
+            // The badge stands on the card's top.
+            for (size_t other = one + 1; other < parts.size(); ++other) {
+                if (parts[one].first == "m_pLayerCard" && parts[other].first == "m_pImgCard_quality")
+                    continue;
+                EXPECT_TRUE(standApart(parts[one].second, parts[other].second))
+                    << parts[one].first << " lies over " << parts[other].first;
+            }
+        }
+    }
+    EXPECT_TRUE(seenTogether) << "the card never showed while the note did";
+}
+
+INSTANTIATE_TEST_SUITE_P(, HeroShowOnScreens, testing::ValuesIn(kScreens), ScreenShape::nameOf);
