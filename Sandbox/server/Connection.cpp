@@ -100,7 +100,7 @@ void Connection::sendAt(const Frame& frame, int64_t untilMillis)
     m_laterAt = untilMillis;
 }
 
-void Connection::noteRefusal(std::string_view why)
+void Connection::noteRefusal(std::string_view why) const
 {
     tally(std::string("refused a request of a connection, as ").append(why));
 }

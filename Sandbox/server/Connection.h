@@ -45,7 +45,7 @@ public:
     void sendAt(const Frame& frame, int64_t untilMillis);
 
     /// Tells the log why a request of this connection was refused, counted with the server's other refusals.
-    void noteRefusal(std::string_view why);
+    void noteRefusal(std::string_view why) const;
     /// The bytes waiting to go to the client.
     size_t unsentBytes() const { return m_outgoing.size(); }
     /// Drops what waits for the client, and the client at the next poll, as one that left too much unread: the

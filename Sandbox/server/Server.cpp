@@ -62,16 +62,18 @@ void Server::setHandler(uint16_t id, FrameHandler handler, TextProbe probe)
         m_textProbes.erase(id);
 }
 
-void Server::refuseText(const Connection& connection, uint16_t id, const std::string& text)
+void Server::refuseText(const Connection& connection, uint16_t id)
 {
     ++m_textsRefused;
-    const std::string why = "request " + std::to_string(id) + " holds a text of " + std::to_string(text.size()) +
-                            " bytes that is not valid UTF-8, holds a control, a direction override or an invisible "
-                            "character, or breaks a line that is one line";
+    // The reason names the request and not the text's length, so that a client sending broken texts of every length
+    // is one count of the refusals, told once a second, rather than a line for each length.
+    const std::string why = "request " + std::to_string(id) +
+                            " holds a text that is not valid UTF-8, holds a control, a direction override or an "
+                            "invisible character, or breaks a line that is one line";
     if (const Player* player = connection.player())
         refuse(*player, why);
     else
-        engine::log("sandbox server: refused %s", why.c_str());
+        connection.noteRefusal(why);
 }
 
 Server::~Server()

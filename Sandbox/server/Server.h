@@ -189,8 +189,8 @@ public:
             Request::kId,
             [this, handler, rule](Connection& connection, const Frame& frame) {
                 Request request = Request::fromFrame(frame.data());
-                if (const std::string* broken = brokenText(request, rule)) {
-                    refuseText(connection, Request::kId, *broken);
+                if (brokenText(request, rule) != nullptr) {
+                    refuseText(connection, Request::kId);
                     if (Player* player = connection.player(); player && rule.answer)
                         rule.answer(*player, request);
                     return;
@@ -336,7 +336,7 @@ private:
                     return request.toFrame();
                 }};
     }
-    void refuseText(const Connection& connection, uint16_t id, const std::string& text);
+    void refuseText(const Connection& connection, uint16_t id);
     bool bindPort(uint16_t port);
     /// Takes in the connections that have come, at most `most`, and none once `untilMicros` of the server's
     /// monotonic clock has passed: those it took.

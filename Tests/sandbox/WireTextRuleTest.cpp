@@ -1,4 +1,6 @@
 #include "Engine/core/Clock.h"
+#include "Engine/core/Log.h"
+#include "Sandbox/server/Refuse.h"
 #include "Tests/sandbox/SandboxWire.h"
 #include "net/messages/chat.h"
 #include "net/messages/league.h"
@@ -194,5 +196,35 @@ TEST_F(WireTextRule, EveryWebRouteRefusesATextThatBreaksTheRuleInEveryPlaceARequ
     }
 }
 
+// A client that sends broken texts of every length costs the log one count of its refusals, told once a second, not a
+// line for each length.
+TEST_F(WireTextRule, BrokenTextsOfEveryLengthAreOneCountOfRefusals)
+{
+    std::vector<std::string> lines;
+    engine::setLogSink([&lines](std::string_view line) { lines.emplace_back(line); });
+    const auto player = logIn(kAldric);
+    const auto& chat = server.textProbes().at(CMSG_CHAT_SEND::kId);
+    constexpr int kTries = 40;
+    for (int length = 1; length <= kTries; ++length) {
+        const int before = server.textsRefused();
+        player->sendBytes(chat.frame(0, std::string(static_cast<size_t>(length), 'a') + "\x1B"));
+        for (int round = 0; round < 50 && server.textsRefused() == before; ++round)
+            player->drain(1);
+        ASSERT_EQ(server.textsRefused(), before + 1) << "a broken text of " << length << " bytes";
+    }
+    tellTallies(true);
+    engine::setLogSink({});
+    int told = 0;
+    int said = 0;
+    for (const std::string& line : lines) {
+        if (line.find("holds a text that") == line.npos)
+            continue;
+        ++said;
+        const size_t times = line.rfind(" (");
+        told += line.ends_with(" times)") ? std::atoi(line.c_str() + times + 2) : 1;
+    }
+    EXPECT_EQ(told, kTries) << testing::PrintToString(lines);
+    EXPECT_LE(said, 3) << testing::PrintToString(lines);
+}
 } // namespace
 } // namespace sandbox
