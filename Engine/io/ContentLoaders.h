@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/core/Registry.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -25,19 +27,10 @@ public:
     };
 
     /// Registers a loader while it lives, as a static object in the loader's source file does for the whole run.
-    class Registration {
-    public:
-        explicit Registration(Loader loader);
-        ~Registration();
-        Registration(const Registration&) = delete;
-        Registration& operator=(const Registration&) = delete;
-
-    private:
-        int m_id;
-    };
+    using Registration = Registry<Loader>::Registration;
 
     /// In the order that they registered.
-    static std::vector<Loader> all();
+    static std::vector<Loader> all() { return Registry<Loader>::all(); }
 };
 
 } // namespace engine

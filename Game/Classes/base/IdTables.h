@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/core/Registry.h"
 #include "base/IdKind.h"
 
 #include <cstdint>
@@ -20,19 +21,10 @@ public:
     };
 
     /// Registers a table while it lives, as a static object in the table's source file does for the whole run.
-    class Registration {
-    public:
-        explicit Registration(Table table);
-        ~Registration();
-        Registration(const Registration&) = delete;
-        Registration& operator=(const Registration&) = delete;
-
-    private:
-        int m_id;
-    };
+    using Registration = engine::Registry<Table>::Registration;
 
     /// In the order that they registered.
-    static std::vector<Table> all();
+    static std::vector<Table> all() { return engine::Registry<Table>::all(); }
     /// The first table registered for the kind; nothing when none is.
     static std::optional<Table> of(IdKind kind);
 };
