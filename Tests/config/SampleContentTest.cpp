@@ -260,6 +260,8 @@ struct Reference {
     std::vector<std::string> sources;
     Ids ids;
     std::vector<std::string> targets;
+    /// What else a source may hold to name nothing, as a hero of no pieces holds -1.
+    int alsoNone = 0;
 };
 
 const Reference kReferences[] = {
@@ -327,9 +329,8 @@ const Reference kReferences[] = {
     {{"equip/Strong_Type"}, kAll, {"equip_expand/ID"}},
     {{"equip/Upgrade_Item", "equip/QualityUp_Item"}, kFirst, {"item/SubType"}},
     {{"equip_expand/NeedHome"}, kFirst, {"building_levelup_info/build_Type"}},
-    {{"hero/PieceID", "item_speedup/ItemId", "box/Id", "monster/drop_item", "pve_config/DropItemShow"},
-     kAll,
-     {"item/Id"}},
+    {{"item_speedup/ItemId", "box/Id", "monster/drop_item", "pve_config/DropItemShow"}, kAll, {"item/Id"}},
+    {{"hero/PieceID"}, kAll, {"item/Id"}, -1},
     {{"soldier/Upgrade_Item", "equip/Upgrade_Reel", "equip/Extra_NeedITem", "item/Compose", "item_shop/Value",
       "league_shop/Item", "up_reward/Reward", "quest/RewardItem", "daily_activity/ActItem", "pve_config/DropItemFirst",
       "pve_config/Drop_id", "pve_config/DropSweep_id", "pve_star/Reward1", "pve_star/Reward2", "pve_star/Reward3"},
@@ -382,7 +383,7 @@ TEST(SampleContent, EveryIdExists)
     }
 
     for (const Reference& reference : kReferences) {
-        std::set<int> known{0};
+        std::set<int> known{0, reference.alsoNone};
         for (const std::string& target : reference.targets) {
             for (const Attribute& attribute : columns[target]) {
                 known.insert(std::stoi(attribute.value));
