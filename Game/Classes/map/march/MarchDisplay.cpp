@@ -17,6 +17,7 @@
 #include "map/world/MapView.h"
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <vector>
 
@@ -296,8 +297,12 @@ bool MarchDisplay::display(ModelMarchInfo info)
         });
     }
 
+    // Without a castle on the map, or with one off its tiles, no march leaves from it: the tile is not worked out from
+    // a place that no tile number holds.
     const engine::Vec2 castle = m_context.castleTile ? m_context.castleTile() : engine::Vec2{-1, -1};
+    const auto onTiles = [](float coordinate) { return coordinate >= 0 && coordinate <= UINT16_MAX; };
     const bool fromCastle =
+        onTiles(castle.x) && onTiles(castle.y) &&
         ModelMarchInfo::tileOf(static_cast<uint16_t>(castle.x), static_cast<uint16_t>(castle.y)) == startTile;
     if (own && armed && fromCastle && progress <= kDepartureProgress && m_context.playSound)
         m_context.playSound(kDepartureSound);
