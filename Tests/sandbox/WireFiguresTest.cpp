@@ -20,6 +20,7 @@
 #include "net/messages/march.h"
 #include "net/messages/newbie.h"
 #include "net/messages/player.h"
+#include "net/messages/quest.h"
 #include "net/messages/questState.h"
 #include "net/messages/rank.h"
 #include "net/messages/session.h"
@@ -189,10 +190,11 @@ TEST_F(WireFigures, ANewPlayerStartsWithNothingSignedBoughtOrDoneWhereTheSampleP
         uint8_t newcomerSigns;
         bool invested;
         int32_t wishesMade;
+        int32_t newcomerScore;
     };
     const Case cases[] = {
-        {kSampleAccountId, 3, 600, 2, true, 2},
-        {1'002, 0, 0, 0, false, 0},
+        {kSampleAccountId, 3, 600, 2, true, 2, 3},
+        {1'002, 0, 0, 0, false, 0, 0},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.account == kSampleAccountId ? "the sample player" : "a new player");
@@ -204,6 +206,9 @@ TEST_F(WireFigures, ANewPlayerStartsWithNothingSignedBoughtOrDoneWhereTheSampleP
         const auto records = client->takenOf<CMSG_ATTRIBUTE_INFO>();
         ASSERT_FALSE(records.empty());
         EXPECT_EQ(records.back().goldCharged, each.goldBought) << "the City Fund's \"Bought\"";
+        const auto scores = client->takenOf<CMSG_NEWBIE_QUEST_VALUE>();
+        ASSERT_FALSE(scores.empty());
+        EXPECT_EQ(scores.back().value, each.newcomerScore) << "Newcomer Quests' \"Score\"";
 
         client->send(CMSG_REQ_NEWBIE_SIGN{});
         const auto newcomerSigns = client->await<CMSG_SYN_NEWBIE_SIGN>();

@@ -224,10 +224,12 @@ void answer(Player& player, const CMSG_GET_QUEST_DATA& question)
 
 /// The quests begin as the sample lord's, some of whose goals he has reached: a new lord's quest that follows the
 /// city or his deeds counts only what he does himself, from the next tick on, and waits for its reward once he has.
+/// His newcomers' score counts the newcomer quests he has finished, none yet.
 void startFromNothingDone(Player& player)
 {
     if (player.accountId() == kSampleAccountId)
         return;
+    player.state<Quests>().newcomerScore = 0;
     for (auto& [id, quest] : player.state<Quests>().held) {
         if (quest.state == stateOf(EQuestState::Awardable) && cityProgress(player, quest) >= 0) {
             quest.state = stateOf(EQuestState::InProgress);
