@@ -64,7 +64,7 @@ void expectLoginState(Account account)
     EXPECT_FALSE(quests.isQuestAwardable(1));
     EXPECT_EQ(quests.getRecommendOrder(), (std::vector<int>{1, 2, 11, 21}));
     EXPECT_EQ(quests.getHaveRewardNewBieQuest(), 1);
-    EXPECT_EQ(quests.getNewBieValue(), 3);
+    EXPECT_EQ(quests.getNewBieValue(), sample ? 3 : 0) << "the newcomer quests finished";
     EXPECT_GT(quests.getNewBieRemainTime(), 4 * 86'400);
 
     const CDailySignManager& sign = *CDailySignManager::singleton();
