@@ -15,6 +15,7 @@
 #include "tutorial/CTutorialOverlay.h"
 #include "tutorial/CTutorialUI.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <string>
 #include <utility>
@@ -173,8 +174,8 @@ struct TutorialBattleScreens : TutorialBattleJourney, testing::WithParamInterfac
     static std::string shotName(const char* view) { return std::string("tutorial-3-") + view + "-" + GetParam().name; }
 };
 
-/// The sample script's first battle at the views it shows: held at its second round, as a blow shakes the field under
-/// the guide's words, while it plays on once released and over its result. The guide points at nothing in it; its
+/// The sample script's first battle at the views it shows: held at Queen Isolde's cast, as a blow shakes the field
+/// under the guide's words, while it plays on once released and over its result. The guide points at nothing in it; its
 /// words and the skip button cover none of the cards, the round, the speed button, the result's stars or its
 /// buttons, and nothing of the field or the result leaves the screen or its box.
 TEST_P(TutorialBattleScreens, TheGuidesWordsKeepOffTheFieldAtEveryViewOfTheFirstBattle)
@@ -304,7 +305,7 @@ TEST_P(TutorialBattleScreens, TheGuidesWordsKeepOffTheFieldAtEveryViewOfTheFirst
 }
 
 /// The banner of each round's start slides in to the middle of the field and fades there, leaving the speed button
-/// beside it to be seen and tapped at every frame, the second round's as the guide holds the battle.
+/// beside it to be seen and tapped at every frame, while the guide holds the battle and as it plays on.
 TEST_P(TutorialBattleScreens, TheRoundsBannerKeepsOffTheSpeedButton)
 {
     enterBefore(3);
@@ -402,8 +403,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, TutorialBattleScreens, testing::ValuesIn(kScre
 } // namespace
 
 // The sample script's first battle, as a new player meets it at speed 1: the guide speaks within about a minute, of
-// what stands on the field, the fight ends soon after, and the Speed button takes the player's taps meanwhile.
-TEST_F(TutorialBattleJourney, TheSampleScriptsFirstBattleSpeaksWithinAMinuteAndEndsSoonAfter)
+// what stands on the field, and the fight ends within another minute.
+TEST_F(TutorialBattleJourney, TheSampleScriptsFirstBattleSpeaksWithinAMinuteAndEndsWithinAnother)
 {
     constexpr int kFramesASecond = 30;
     enterBefore(3);
@@ -420,7 +421,30 @@ TEST_F(TutorialBattleJourney, TheSampleScriptsFirstBattleSpeaksWithinAMinuteAndE
         ++frames;
         return isOpen<CPveFightResult>();
     })) << "the battle never ends";
-    EXPECT_LE(frames - talk, 30 * kFramesASecond) << "the fight goes on " << (frames - talk) / kFramesASecond << " s";
+    EXPECT_LE(frames - talk, 60 * kFramesASecond) << "the fight goes on " << (frames - talk) / kFramesASecond << " s";
+}
+
+// The guide's words on the first battle bid the player watch Queen Isolde call down her Storm Ward: they come as she
+// is about to, with the cast held until he taps, and no Storm Ward of hers is drawn before them.
+TEST_F(TutorialBattleJourney, TheGuideBidsThePlayerWatchTheStormWardBeforeItComes)
+{
+    enterBefore(3);
+    const std::string ward = text("skill_name_107");
+    const auto wardShown = [&] { return std::ranges::count(visibleTexts(), ward) > 0; };
+    bool early = false;
+    ASSERT_TRUE(runUntil([&] {
+        early = early || wardShown();
+        return overlay() && overlay()->isTouchEnabled();
+    })) << "the guide never speaks";
+    ASSERT_TRUE(shows(text("tutorial_talk_battle")));
+    EXPECT_FALSE(early) << "the Storm Ward was cast before the guide bade the player watch it";
+    advance(2s);
+    EXPECT_FALSE(wardShown()) << "the battle went on under the guide's words";
+    tap(overlay());
+    int frames = 0;
+    ASSERT_TRUE(runUntil([&] { return ++frames > 90 || wardShown(); }));
+    EXPECT_LE(frames, 90) << "no Storm Ward within 3 s of the tap";
+    shot("tutorial-first-battle-storm-ward");
 }
 
 // The guide's words on the first battle's result speak of what its card shows: the game's own battle is fought on the

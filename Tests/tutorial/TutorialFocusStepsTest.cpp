@@ -415,7 +415,7 @@ TEST_F(PageSteps, TheEnginesPageViewIsLedToItsPageAndGetsItsListenerBack)
     EXPECT_TRUE(wentOn());
     EXPECT_EQ(s_tutorialUI->getFocusWidget(), nullptr);
     EXPECT_EQ(pages->getCurrentPageIndex(), 2);
-    EXPECT_FALSE(pages->isTouchLocked()) << "the list may be swiped again once it rests";
+    EXPECT_TRUE(pages->isTouchLocked()) << "the list is held on its page for the steps that follow";
     pages->scrollToPage(0);
     advance(1s);
     EXPECT_EQ(turns, 4);

@@ -39,7 +39,9 @@ void TutorialPlay::playTutorial3()
     ASSERT_TRUE(runUntil([] { return overlay() && overlay()->isTouchEnabled(); })) << "the guide never speaks";
     EXPECT_TRUE(video()->isHeld()) << "the battle goes on while the guide speaks";
     EXPECT_TRUE(shows(text("tutorial_talk_battle")));
-    EXPECT_EQ(textOf("m_pTextRound"), "Round 2") << "the round whose start is held";
+    // Held at Queen Isolde's Storm Ward, which she casts as the sides open the fight, before the first round.
+    EXPECT_FALSE(control<engine::Node>("m_pPanelRound").isVisible() && textOf("m_pTextRound") == "Round 0")
+        << "a round is named before the first starts";
     shot("tutorial-3-battle-held");
     // The guide's words leave the cards of the player's side, at the screen's foot, in sight: all that they draw. A
     // card's glow, wider than the card, is drawn only while its hero casts, which a held battle's do not.

@@ -100,7 +100,8 @@ public:
                         }));
     }
 
-    /// A step removed before the list reached its page gives the list its own callback back.
+    /// A step removed before the list reached its page gives the list its own callback back, so that a later turn to
+    /// that page ends no step of what runs then.
     void clear() override { restore(); }
 
 private:
@@ -183,13 +184,10 @@ private:
         run->armed = false;
         endFocus();
         view->setTurnCallback(run->savedTurn);
-        // Held still until it rests exactly on the page; then the player may swipe it again.
+        // Held on the wanted page for the steps that follow: the list is not unlocked again.
         view->setTouchLocked(true);
-        view->runAction(engine::act::callWithNode([current](Node* target) {
-            auto* pages = static_cast<PageView*>(target);
-            pages->jumpToPage(current);
-            pages->setTouchLocked(false);
-        }));
+        view->runAction(engine::act::callWithNode(
+            [current](Node* target) { static_cast<PageView*>(target)->jumpToPage(current); }));
         runner().Next(nullptr);
     }
 
