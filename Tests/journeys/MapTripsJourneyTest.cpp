@@ -489,6 +489,57 @@ TEST_F(MapTrips, TheCastleMovePaysWithTheHeldItemOrItsPriceOnceAndOffersGoldToAP
     }
 }
 
+// A move priced in another currency than gold: whether the player is asked is weighed in gold, and once he agrees
+// the price's own currency decides whether he pays or is offered gold, the preview closed and nothing sent.
+TEST_F(MapTrips, TheCastleMoveAsksByTheGoldHeldAndChargesInThePricesOwnCurrency)
+{
+    if (isShown("Panel_4"))
+        tap("m_pBtnClose");
+    auto* entry = const_cast<ItemShopInfo*>(MapCastleMovingModel::relocationEntry());
+    ASSERT_NE(entry, nullptr);
+    const int64_t price = entry->Price.second;
+    entry->Price.first = static_cast<int>(AttributeNumber::Silver);
+    const struct {
+        const char* name;
+        int64_t gold;
+        int64_t silver;
+    } cases[] = {{"gold short, silver enough", price - 1, price}, {"gold enough, silver short", price, price - 1}};
+    for (const auto& test : cases) {
+        sandbox::setAttribute(player(), AttributeNumber::Gold, test.gold);
+        sandbox::setAttribute(player(), AttributeNumber::Silver, test.silver);
+        awaitReplies();
+        server.forgetReceived();
+        const engine::Vec2 free = freeTileNearCastle();
+        lookAt(static_cast<int>(free.x), static_cast<int>(free.y));
+        tapTile(static_cast<int>(free.x), static_cast<int>(free.y));
+        advance(2s);
+        tapEntry(Op::MoveCity);
+        ASSERT_TRUE(isShown("m_pTouchArea")) << test.name;
+        tap("m_pBtnCheck");
+        if (test.gold < price) {
+            ASSERT_FALSE(isShown("m_pButtonYes")) << test.name << ": a player short of gold is asked";
+            EXPECT_EQ(textOf("m_pTextshuoming"), text("msg_nogold_txt")) << test.name;
+            tap("m_pButtonConfirm");
+            awaitReplies();
+            EXPECT_TRUE(isOpen<CGiftPackUI>()) << test.name;
+            CGiftPackUI::closeUI();
+            step();
+            EXPECT_TRUE(isShown("m_pTouchArea")) << test.name << ": the preview waits for the gold";
+            tap("m_pBtnBack");
+            settle();
+        } else {
+            ASSERT_TRUE(isShown("m_pButtonYes")) << test.name << ": a player who holds the gold is not asked";
+            tap("m_pButtonYes");
+            awaitReplies();
+            EXPECT_TRUE(isOpen<CGiftPackUI>()) << test.name << ": no gold is offered";
+            EXPECT_FALSE(isShown("m_pTouchArea")) << test.name << ": the preview stays";
+            CGiftPackUI::closeUI();
+            step();
+        }
+        EXPECT_EQ(server.count<CMSG_MOVE_CASTLE>(), 0U) << test.name;
+    }
+}
+
 // Zooming the map drops the preview even while its question is open: the answer that comes after moves nothing.
 TEST_F(MapTrips, AMoveAgreedToAfterTheWheelDroppedThePreviewSendsNothing)
 {

@@ -178,12 +178,11 @@ const GoldAsk kMoveCastle{"world map: move the castle",
 
 void MapCastleMovingModel::moveOnOwnMap()
 {
-    // The held relocation item pays first; without it the move is bought for its entry's price.
-    const ItemShopInfo* asked = relocationEntry();
+    // The held relocation item pays first; without it the move is bought for its entry's price. Whether the player
+    // is asked at all is weighed in gold; once he agrees, the entry's own currency decides whether he can pay.
     const int64_t gold = relocationGold();
     const GoldSpend spend{
         .gold = gold,
-        .paidIn = asked ? static_cast<AttributeNumber>(asked->Price.first) : AttributeNumber::Gold,
         .filledText = TextConfigManager::singleton()->getConfig("map_move_note").filled(gold),
     };
     const int tileX = m_tileX;
@@ -194,10 +193,15 @@ void MapCastleMovingModel::moveOnOwnMap()
                            return;
                        m_tileX = tileX;
                        m_tileY = tileY;
-                       if (heldCount(entry->Value.first) > 0)
+                       if (heldCount(entry->Value.first) > 0) {
                            sendMove(false, entry->Value.first, false);
-                       else
+                       } else if (const PlayerUser* self = GetMainPlayer();
+                                  self && self->getValue(static_cast<AttributeNumber>(entry->Price.first)) <
+                                              entry->Price.second) {
+                           CMessageBoxMgr::singleton()->buyGold();
+                       } else {
                            sendMove(true, entry->ID, false);
+                       }
                        RurerevMap::getInstance()->removeMenu();
                    }));
 }

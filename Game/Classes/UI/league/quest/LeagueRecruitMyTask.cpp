@@ -25,15 +25,15 @@ namespace {
 
 constexpr unsigned kCounterParts = 3;
 
-/// The league quests' yes-or-no boxes, with the price on yes.
-GoldWords yesOrNo(const char* textId)
+/// The league quests' confirm boxes: the two-button box, confirm and cancel, with the price on confirm.
+GoldWords confirmBox(const char* textId)
 {
     return {.textId = textId, .buttonId = "ui_msg_btn_confirm", .noButtonId = "ui_msg_btn_cancel", .askWhenFree = true};
 }
 
-const GoldAsk kFinishQuest{"league quest: finish now", yesOrNo("msg_guild_call_complete")};
-const GoldAsk kAbandonQuest{"league quest: abandon", yesOrNo("msg_guild_call_abandon")};
-const GoldAsk kBuyQuestCount{"league quest: buy more quests", yesOrNo("msg_guild_call_buyfrequency")};
+const GoldAsk kFinishQuest{"league quest: finish now", confirmBox("msg_guild_call_complete")};
+const GoldAsk kAbandonQuest{"league quest: abandon", confirmBox("msg_guild_call_abandon")};
+const GoldAsk kBuyQuestCount{"league quest: buy more quests", confirmBox("msg_guild_call_buyfrequency")};
 
 /// Asks `ask`, and sends `request` on yes.
 template <class Request>
