@@ -205,18 +205,19 @@ TEST_P(TutorialNotesOnScreens, TheTownsfolksHelpKeepsOffTheGuidesHoleAndHand)
 }
 
 /// The new land's price on a tablet, its two rows of wood and food in a list taller than they are, with the main
-/// screen's foot below the dialog taken: as by a hand that points up from below the dialog's Open, the lowest free
-/// place is a little too low for the skip button within the list's empty part, under the food row.
+/// screen's foot below the dialog taken by a line of words. The main screen's bottom bar shows under the dialog, which
+/// takes every touch: the skip button keeps off its buttons as off those of the dialog, though they take no tap now,
+/// and lies in the list's empty part under the food row, across the row's foot, where no clean place is left.
 struct TutorialNewLandOnATablet : TutorialPlay {
     TutorialNewLandOnATablet() : TutorialPlay(Graphics::OnlyForShots, kTabletScreen) { setShotSuffix("-Tablet"); }
 };
 
-TEST_F(TutorialNewLandOnATablet, TheSkipButtonLiesAcrossNoRowOfThePriceWhereItFitsElsewhere)
+TEST_F(TutorialNewLandOnATablet, TheSkipButtonHidesNoButtonOfTheBottomBarUnderThePrice)
 {
     enterBefore(8);
     openTheWestLand();
     ASSERT_FALSE(HasFatalFailure());
-    // A long line across the main screen's foot, under the chat, where the button stood.
+    // A long line across the main screen's foot, under the chat.
     auto* line = engine::create<engine::Text>("A line that runs the whole width of the screen's foot");
     line->setFontSize(40);
     line->setAnchorPoint({0.5f, 0});
@@ -226,22 +227,22 @@ TEST_F(TutorialNewLandOnATablet, TheSkipButtonLiesAcrossNoRowOfThePriceWhereItFi
     engine::Widget* skip = mask()->getNextButton();
     ASSERT_TRUE(skip && skip->isVisible());
     const engine::Rect button = onScreen(*skip);
-    // A row's edge seems to run under the button unless it stands well inside the row or off it.
-    constexpr float kEdge = 6;
+    int bottomButtons = 0;
+    CMainUI::_getDialog()->forEachDescendant([&](engine::Node& node) {
+        const auto* widget = dynamic_cast<const engine::Widget*>(&node);
+        if (!widget || !widget->isTouchEnabled() || !widget->isVisibleInTree() || onScreen(node).minY() > 140)
+            return;
+        ++bottomButtons;
+        EXPECT_TRUE(standApart(button, onScreen(node))) << "the skip button lies on " << node.getName();
+    });
+    EXPECT_GT(bottomButtons, 5);
     int rows = 0;
     control<engine::Node>("m_pLayerArea").forEachDescendant([&](engine::Node& node) {
-        if (!dynamic_cast<const BuildingCellWiget*>(&node))
-            return;
-        ++rows;
-        const engine::Rect row = onScreen(node);
-        const engine::Rect grown(row.origin - engine::Vec2(kEdge, kEdge),
-                                 {row.size.width + 2 * kEdge, row.size.height + 2 * kEdge});
-        const engine::Rect shrunk(row.origin + engine::Vec2(kEdge, kEdge),
-                                  {row.size.width - 2 * kEdge, row.size.height - 2 * kEdge});
-        EXPECT_TRUE(standApart(button, grown) || standsInside(button, shrunk))
-            << "the skip button lies across the edge of a row of the price";
+        rows += dynamic_cast<const BuildingCellWiget*>(&node) != nullptr;
     });
     EXPECT_EQ(rows, 2);
+    expectSkipButtonOverNothingShown("on the new land, its foot taken");
+    // Across a row's edge only where no clean place is left.
     expectSkipButtonClear("on the new land, its foot taken");
     shot("tutorial-8-land-foot-taken");
 }

@@ -22,8 +22,12 @@
 
 #include <tinyxml.h>
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <functional>
+#include <iostream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -35,6 +39,8 @@ namespace {
 
 /// The sample script from a new player's first tap to its end, then a login again; and a new player who skips.
 struct TutorialWholeScript : TutorialPlay {
+    using TutorialPlay::TutorialPlay;
+
     /// What a new player of the sample world has and the sample player has not: no league.
     void arrangeANewPlayer() { player().server().state<sandbox::SampleLeague>().members.erase(sample::kSelf); }
 
@@ -99,6 +105,37 @@ struct TutorialWholeScript : TutorialPlay {
         showAfter(9);
         playTutorial10();
         showAfter(10);
+    }
+
+    /// A new player's play of every tutorial that he meets without a skip, in the order that he meets them.
+    void playEveryTutorial()
+    {
+        playToTheHunt();
+        awaitTheHuntsEnd();
+        playTutorial11();
+        showAfter(11);
+        playTutorial12();
+        showAfter(12);
+        playTutorial14();
+        showAfter(14);
+        playTutorial15();
+        showAfter(15);
+        playTutorial16();
+        showAfter(16);
+        playTutorial17();
+        showAfter(17);
+        // Sir Aldric, whom the second stage's guide picks, is still out gathering where the world map's guide sent
+        // him; the stage is fought apart from the map.
+        EXPECT_NE(player().state<sandbox::Heroes>().owned.at(sample::kHeroAldric).state, HeroInfo::kAtHome);
+        playTutorial18();
+        showAfter(18);
+        tap("m_pBtnBack");
+        advance(1s);
+        raiseTheCityToTheDock();
+        playTutorial13();
+        showAfter(13);
+        playTutorial20();
+        showAfter(20);
     }
 
     void leadsHomeWithItsMarchesOut(const std::function<void()>& interrupt);
@@ -230,32 +267,7 @@ TEST_F(TutorialWholeScript, ANewPlayerIsLedThroughEveryTutorialAndMeetsNoneAtThe
 {
     arrangeANewPlayer();
     followTheSteps();
-    playToTheHunt();
-    awaitTheHuntsEnd();
-    playTutorial11();
-    showAfter(11);
-    playTutorial12();
-    showAfter(12);
-    playTutorial14();
-    showAfter(14);
-    playTutorial15();
-    showAfter(15);
-    playTutorial16();
-    showAfter(16);
-    playTutorial17();
-    showAfter(17);
-    // Sir Aldric, whom the second stage's guide picks, is still out gathering where the world map's guide sent him;
-    // the stage is fought apart from the map.
-    EXPECT_NE(player().state<sandbox::Heroes>().owned.at(sample::kHeroAldric).state, HeroInfo::kAtHome);
-    playTutorial18();
-    showAfter(18);
-    tap("m_pBtnBack");
-    advance(1s);
-    raiseTheCityToTheDock();
-    playTutorial13();
-    showAfter(13);
-    playTutorial20();
-    showAfter(20);
+    playEveryTutorial();
 
     std::set<int> done = player().state<sandbox::TutorialsDone>().ids;
     for (int id = 1; id <= 18; ++id)
@@ -459,3 +471,68 @@ TEST_F(TutorialWholeScript, WhileTheFreeFinishIsAwaitedThePlayerUsesTheCityAndTh
 }
 
 } // namespace
+
+namespace {
+
+/// The whole script played on the harness's phone and on a tablet, the shortest screen that the layouts are made for.
+struct TutorialSkipAtEachStep : TutorialWholeScript, testing::WithParamInterface<ScreenShape> {
+    TutorialSkipAtEachStep() : TutorialWholeScript(Graphics::OnlyForShots, GetParam().pixels)
+    {
+        setShotSuffix(std::string("-") + GetParam().name);
+    }
+};
+
+/// The kinds of step that the sample script's tutorials that may be skipped hold.
+std::set<std::string> stepsOfSkippableTutorials()
+{
+    std::set<std::string> steps;
+    TiXmlDocument script;
+    const std::optional<std::string> file = engine::FileSystem::instance().read("xml/tutorial.xml");
+    if (!file)
+        return steps;
+    script.Parse(file->c_str());
+    for (const TiXmlElement* tutorial = script.RootElement() ? script.RootElement()->FirstChildElement("Tutorial")
+                                                             : nullptr;
+         tutorial; tutorial = tutorial->NextSiblingElement("Tutorial")) {
+        int skippable = 0;
+        if (tutorial->QueryIntAttribute("skip", &skippable) != TIXML_SUCCESS || skippable != 1)
+            continue;
+        for (const TiXmlElement* step = tutorial->FirstChildElement("Step"); step;
+             step = step->NextSiblingElement("Step"))
+            if (const char* func = step->Attribute("func"))
+                steps.insert(func);
+    }
+    return steps;
+}
+
+} // namespace
+
+// At every step of the script that the new player meets, once it has settled, the skip button that a player who
+// waits is shown stands over no words and no button of the screens below, wherever they come.
+TEST_P(TutorialSkipAtEachStep, TheSkipButtonHidesNoWordsNorButtonAtAnyStep)
+{
+    arrangeANewPlayer();
+    followTheSteps();
+    checkTheSkipButtonAtEachStep();
+    playEveryTutorial();
+    int checks = 0;
+    std::set<std::string> checked;
+    for (const auto& [func, count] : skipButtonChecks()) {
+        checks += count;
+        checked.insert(func);
+    }
+    std::cout << "skip button checked at " << checks << " steps of " << checked.size() << " kinds" << std::endl;
+    // Each kind of step of a tutorial that may be skipped which the play ran long enough for a player to wait at.
+    std::set<std::string> expected;
+    std::ranges::set_intersection(stepsOfSkippableTutorials(), reach().steps(),
+                                  std::inserter(expected, expected.end()));
+    std::set<std::string> unchecked;
+    std::ranges::set_difference(expected, checked, std::inserter(unchecked, unchecked.end()));
+    std::cout << "passed by too soon or without the mask: " << testing::PrintToString(unchecked) << std::endl;
+    EXPECT_GT(checks, 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialSkipAtEachStep,
+                         testing::Values(ScreenShape{"Phone", SceneTest::kPhoneScreen},
+                                         ScreenShape{"Tablet", SceneTest::kTabletScreen}),
+                         ScreenShape::nameOf);

@@ -134,6 +134,9 @@ public:
     int getCurrentId() const { return m_currentId; }
     /// The step of the running tutorial that comes next; null when none runs or its last step has begun.
     const TiXmlElement* getNextStep() const { return m_nextStep; }
+    /// The step started last, and how many steps have started since the game began.
+    const TiXmlElement* getLastStep() const { return m_lastStep; }
+    unsigned getStepsStarted() const { return m_stepsStarted; }
     bool isLoaded() const { return m_loaded; }
     /// The player has skipped a tutorial since this account logged in.
     bool isSkipped() const { return m_skipped; }

@@ -214,7 +214,8 @@ void beginMeasure(const CTutorialUI& mask, Size size, RoomMeasure& measure)
                           .barsRead = true,
                           .rowFrames = true,
                           .largestScrolledButton = size.width * size.height,
-                          .readLines = true};
+                          .readLines = true,
+                          .blockedControlsShown = true};
     measure.look.begin(mask, CTutorialOverlay::_getDialog(), measure.sizes, room.covered, measure.part);
 }
 

@@ -736,8 +736,8 @@ void ScreensLook::join(const Node& root)
     // they open onto stay controls, as the player sees them a moment later (coming home from the world map, the
     // button was put on a building of the city as the clouds opened).
     const bool passing = dynamic_cast<const SceneChangeUI*>(&root) != nullptr;
-    if (dialog && !passing && root.isVisible() && !dialog->isTouchTransparent() && &root != m_mask &&
-        &root != m_overlay) {
+    if (dialog && !passing && !m_sizes.blockedControlsShown && root.isVisible() && !dialog->isTouchTransparent() &&
+        &root != m_mask && &root != m_overlay) {
         into.pictures.insert(into.pictures.end(), into.controls.begin(), into.controls.end());
         into.controls.clear();
     }

@@ -141,6 +141,9 @@ struct Sizes {
     /// What the player reads along a line is read: a caption's room on to its far side, the span between a figure's
     /// name and its value, and a list's row that takes taps, whole.
     bool readLines = false;
+    /// The controls of a screen that a screen above keeps from touches stay controls where they show: the player
+    /// still sees them, and what lies over one seems to be its own. Otherwise they are pictures.
+    bool blockedControlsShown = false;
 };
 
 /// Walks a node and all that lies under it, collecting the boxes that the skip button keeps off, each node before

@@ -177,6 +177,41 @@ void TutorialPlay::beforeFrame()
     expectBubbleHasWords();
     if (m_reach)
         m_reach->takePictures([this](const std::string& name) { shot(name); });
+    if (m_checkSkipAtSteps)
+        checkTheSkipButtonOfTheStep();
+}
+
+void TutorialPlay::checkTheSkipButtonAtEachStep()
+{
+    m_checkSkipAtSteps = true;
+    m_stepsSeen = runner().getStepsStarted();
+    m_stepFrames = kStepSettleFrames;
+}
+
+void TutorialPlay::checkTheSkipButtonOfTheStep()
+{
+    if (const unsigned started = runner().getStepsStarted(); started != m_stepsSeen) {
+        m_stepsSeen = started;
+        m_stepFrames = 0;
+    }
+    if (m_stepFrames > kStepSettleFrames || ++m_stepFrames <= kStepSettleFrames)
+        return;
+    CTutorialUI* shown = mask();
+    const TiXmlElement* step = runner().getLastStep();
+    engine::Widget* button = shown ? shown->getNextButton() : nullptr;
+    if (!step || !button || !shown->isVisible() || !runner().isInAnyTutorial() || !runner().isCurrentStepSkipable())
+        return;
+    const char* func = step->Attribute("func");
+    // Shown as the end of the skip delay shows it to a player who waits, and put back as it was.
+    const bool wasShown = button->isVisible();
+    if (!wasShown)
+        shown->setNextButtonShown(true);
+    expectSkipButtonOverNothingShown(std::string("at ") + (func ? func : "a step") + " of tutorial " +
+                                     std::to_string(runner().getCurrentId()) + " (line " + std::to_string(step->Row()) +
+                                     ")");
+    ++m_skipChecks[func ? func : ""];
+    if (!wasShown)
+        shown->setNextButtonShown(false);
 }
 
 void TutorialPlay::expectBubbleHasWords()
@@ -748,7 +783,6 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
     std::vector<Part> read;
     std::vector<Part> panels;
     std::vector<Part> rows;
-    size_t lastBlocking = 0;
     // The controls that a list's framed row holds, each with its row.
     std::vector<std::pair<engine::Rect, Part>> inRows;
     // `list` is the box of the nearest list above the node, while `scrolled`; `row` that of the framed row that holds
@@ -842,13 +876,8 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
             visit(visit, *layer, ++index, false, engine::Rect(), std::nullopt);
             continue;
         }
-        for (const auto& dialog : layer->getChildren()) {
+        for (const auto& dialog : layer->getChildren())
             visit(visit, *dialog, ++index, false, engine::Rect(), std::nullopt);
-            const auto* shown = dynamic_cast<const IBaseDialog*>(dialog.get());
-            if (layer->isVisible() && shown && dialog->isVisible() && !shown->isTouchTransparent() &&
-                dialog.get() != mask() && dialog.get() != overlay())
-                lastBlocking = index;
-        }
     }
     // Nor where the rows like a framed row hold a control and it holds none (a league's row without Join): there the
     // button would seem to be that row's own.
@@ -897,8 +926,9 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
             panels, [&](const Part& panel) { return panel.screen > part.screen && standsInside(part.box, panel.box); });
     };
     for (const Part& part : read) {
-        // A dialog that takes every touch leaves the controls of the screens below it to be seen, not tapped.
-        if (hidden(part) || (part.control && part.screen < lastBlocking))
+        // A dialog that takes every touch leaves the controls of the screens below it to be seen: the button keeps
+        // off them as off any other.
+        if (hidden(part))
             continue;
         EXPECT_TRUE(standApart(box, part.box)) << "the skip button covers " << part.name << " " << where;
         // Nor touches it, so that it seems to be part of it.
@@ -940,7 +970,7 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
                 if (const std::optional<engine::Rect> hand = mask()->pointerBox(*pointer))
                     take(*hand, false, false);
         for (const Part& part : read)
-            if (!hidden(part) && !(part.control && part.screen < lastBlocking))
+            if (!hidden(part))
                 take(part.box, false, part.scrolled);
         for (const std::vector<Part>* framed : {&panels, &rows})
             for (const Part& panel : *framed)
@@ -966,7 +996,7 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
             !std::ranges::all_of(controlMarks, [&](const auto& mark) { return apart(mark.second); }))
             return false;
         for (const Part& part : read)
-            if (!hidden(part) && !(part.control && part.screen < lastBlocking) && !apart(part.box))
+            if (!hidden(part) && !apart(part.box))
                 return false;
         // As far off an edge as the button keeps where it can.
         constexpr float kWideEdge = 8;
@@ -986,6 +1016,87 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
                               << describe(crossed->box) << " where " << describe(at) << " is clean " << where;
                 return;
             }
+}
+
+void TutorialPlay::expectSkipButtonOverNothingShown(std::string_view where)
+{
+    const engine::Widget* button = mask() ? mask()->getNextButton() : nullptr;
+    ASSERT_TRUE(button && button->isVisible()) << "no skip button " << where;
+    const engine::Rect box = onScreen(*button);
+    const engine::Size screen = director().getWinSize();
+    const float area = screen.width * screen.height;
+    const float buttonArea = box.size.width * box.size.height;
+    // Each screen from the lowest, with what it shows and the grounds that hide what lies under them.
+    struct Screen {
+        std::vector<Shown> shown;
+        std::vector<engine::Rect> grounds;
+    };
+    std::vector<Screen> screens;
+    const auto look = [&](const engine::Node& root) {
+        if (!root.isVisible() || &root == mask() || &root == overlay())
+            return;
+        Screen& own = screens.emplace_back();
+        walkShown(root, [&](const engine::Node& node, bool scrolled) {
+            const auto* text = dynamic_cast<const engine::Text*>(&node);
+            const auto* rich = dynamic_cast<const engine::RichText*>(&node);
+            const auto* widget = dynamic_cast<const engine::Widget*>(&node);
+            if (text && !text->getString().empty())
+                own.shown.push_back({node.getName(), lettersOf(*text), false});
+            else if (const std::optional<engine::Rect> letters = rich ? lettersOf(*rich) : std::nullopt)
+                own.shown.push_back({wordsName(node), *letters, false});
+            else if (!text && !rich && widget && widget->isTouchEnabled() &&
+                     !dynamic_cast<const engine::Scroller*>(&node)) {
+                // A list or a page view is no button, nor a panel far larger than the skip button that takes taps so
+                // that nothing below it does, nor a list's cell or a building of the city: what they hold is.
+                const engine::Rect part = onScreen(node);
+                const float size = part.size.width * part.size.height;
+                if (size <= 4 * buttonArea && !(scrolled && size > buttonArea))
+                    own.shown.push_back({namedPath(node), part, true});
+            }
+            if (const std::optional<engine::Rect> title = titleOf(node))
+                own.shown.push_back({node.getName() + "'s title", *title, false});
+            if (const std::optional<engine::Rect> words = fieldWordsOf(node))
+                own.shown.push_back({node.getName() + "'s words", *words, false});
+        });
+        walkShown(root, [&](const engine::Node& node, bool scrolled) {
+            const auto* panel = dynamic_cast<const engine::Panel*>(&node);
+            const bool drawn = dynamic_cast<const engine::ImageView*>(&node) || (panel && panel->hasBackground());
+            const engine::Rect part = onScreen(node);
+            const float size = part.size.width * part.size.height;
+            if (drawn && !scrolled && node.getDisplayedOpacity() == 255 && size >= buttonArea && size < area * 0.9f)
+                own.grounds.push_back(part);
+        });
+    };
+    const engine::Node* mainLayer = UIManager::singleton()->getMainLayer();
+    for (const auto& layer : scene()->getChildren()) {
+        if (layer.get() != mainLayer) {
+            look(*layer);
+            continue;
+        }
+        if (layer->isVisible())
+            for (const auto& dialog : layer->getChildren())
+                look(*dialog);
+    }
+    for (size_t index = 0; index < screens.size(); ++index)
+        for (const Shown& part : screens[index].shown) {
+            const bool underAnother = std::any_of(
+                screens.begin() + static_cast<std::ptrdiff_t>(index) + 1, screens.end(), [&](const Screen& above) {
+                    return std::ranges::any_of(above.grounds,
+                                               [&](const auto& ground) { return standsInside(part.box, ground); });
+                });
+            if (!underAnother && !part.box.isEmpty()) {
+                std::string picture;
+                if (!standApart(box, part.box) && m_skipOverShots.insert(std::string(where)).second) {
+                    picture = "tutorial-skip-over-" + std::to_string(m_skipOverShots.size());
+                    shot(picture);
+                }
+                EXPECT_TRUE(standApart(box, part.box)) << picture << ": "
+                                                       << "the skip button " << describe(box) << " hides "
+                                                       << (part.control ? "the control " : "the words ")
+                                                       << (part.name.empty() ? "of an unnamed part" : part.name) << " "
+                                                       << describe(part.box) << " " << where;
+            }
+        }
 }
 
 namespace {

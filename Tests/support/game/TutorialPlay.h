@@ -4,6 +4,7 @@
 #include "Tests/support/game/VideoJourney.h"
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -176,6 +177,14 @@ public:
     /// as it first runs, named by `pictures` and the step.
     void followTheSteps(std::string pictures = "tutorial-step-");
     const TutorialReach& reach() const { return *m_reach; }
+    /// From now on, at every step that the runner starts, once what it began has settled: where the running tutorial
+    /// may be skipped, the skip button, shown as a player who waits sees it, hides no shown text or button of the
+    /// screens below. The steps so checked are counted by the script's name of their kind.
+    void checkTheSkipButtonAtEachStep();
+    const std::map<std::string, int>& skipButtonChecks() const { return m_skipChecks; }
+    /// The skip button hides none of the letters and buttons that the screens below show, where no screen above them
+    /// covers them.
+    void expectSkipButtonOverNothingShown(std::string_view where);
 
     /// The number of guided taps of the tutorial being played, and whether a tap beside the hole flashed it.
     int guidedTaps = 0;
@@ -194,6 +203,15 @@ private:
     /// Every frame: a talk bubble that the player sees carries its words; a name and "tap to go on" alone are a fault.
     void expectBubbleHasWords();
 
+    /// Checks the skip button once the step started last has run `kStepSettleFrames` frames.
+    void checkTheSkipButtonOfTheStep();
+
     std::unique_ptr<TutorialReach> m_reach;
     bool m_emptyBubbleSeen = false;
+    bool m_checkSkipAtSteps = false;
+    unsigned m_stepsSeen = 0;
+    int m_stepFrames = 0;
+    std::map<std::string, int> m_skipChecks;
+    std::set<std::string> m_skipOverShots;
+    static constexpr int kStepSettleFrames = 30;
 };
