@@ -3,12 +3,14 @@
 #include "Engine/widgets/TableView.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/LeagueQuests.h"
+#include "Sandbox/server/features/Lord.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/common/item/IbaseBagList.h"
 #include "UI/league/quest/LeagueRecruitHelpUI.h"
 #include "UI/league/quest/LeagueRecruitUI.h"
 #include "UI/league/quest/LeagueTaskHistoryCell.h"
 #include "UI/league/quest/LeagueTaskRankCell.h"
+#include "UI/shop/gift/CGiftPackUI.h"
 #include "config/league/LeagueQuestConfigManager.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/league/LeagueDataManager.h"
@@ -248,4 +250,54 @@ TEST_F(LeagueQuestsJourney, ARowThatCannotBeFilledIsBlankRatherThanShowingItsLas
     entry.type = static_cast<LeagueLatestType>(5);
     history->initData(entry);
     EXPECT_EQ(textOf(history->findDescendant("m_pText_1")), "") << "another kind of entry";
+}
+
+// The own quests' boxes are confirm boxes, confirm and cancel: cancel sends nothing, confirm sends the request, and
+// the price of a bought try stands on confirm, where a player short of it is offered gold instead.
+TEST_F(LeagueQuestsJourney, GivingUpAndBuyingATryAskInConfirmBoxesThatActOnlyOnConfirm)
+{
+    takeTrainingQuest();
+    tap("m_pPanelTask_1/m_pButton_1");
+    ASSERT_TRUE(isShown("m_pButtonYes"));
+    EXPECT_EQ(textOf("m_pTextshuoming"), text("msg_guild_call_abandon"));
+    EXPECT_EQ(textOf("m_pTextBtn"), text("ui_msg_btn_confirm"));
+    EXPECT_EQ(textOf("m_pButtonNo"), text("ui_msg_btn_cancel"));
+    EXPECT_FALSE(isShown("m_pText_icon")) << "giving up has no price";
+    shot("league-quest-give-up-box");
+    tap("m_pButtonNo");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_GIVEUP_LEAGUE_QUEST>(), 0U);
+    EXPECT_EQ(LeagueDataManager::getInstance()->getOwnerQuestInfo().questId, kTrain);
+
+    tap("m_pPanelTask_1/m_pButton_1");
+    tap("m_pButtonYes");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_GIVEUP_LEAGUE_QUEST>(), 1U);
+    EXPECT_EQ(LeagueDataManager::getInstance()->getOwnerQuestInfo().questId, 0);
+    EXPECT_TRUE(shows(text("msg_guild_call_cancel")));
+
+    CMSG_SYNC_OWNER_LEAGUE_QUEST_INFO state = LeagueDataManager::getInstance()->getOwnerQuestInfo();
+    state.allowedTries = 6;
+    state.usedTries = 6;
+    push(state);
+    for (const int64_t gold : {20, 19}) {
+        sandbox::setAttribute(player(), AttributeNumber::Gold, gold);
+        awaitReplies();
+        tap("m_pPanelTask_2/m_pButton_3");
+        ASSERT_TRUE(isShown("m_pButtonYes")) << gold;
+        EXPECT_EQ(textOf("m_pTextshuoming"), text("msg_guild_call_buyfrequency")) << gold;
+        EXPECT_EQ(textOf("m_pText_icon"), "20") << gold;
+        EXPECT_EQ(textOf("m_pTextBtn"), text("ui_msg_btn_confirm")) << gold;
+        tap("m_pButtonYes");
+        awaitReplies();
+        // Bought once with the price held; one short of it sends nothing more.
+        EXPECT_EQ(server.count<CMSG_BUY_LEAGUE_QUEST_COUNT>(), 1U) << gold;
+        if (gold == 19) {
+            EXPECT_TRUE(isOpen<CGiftPackUI>()) << "no gold is offered";
+        } else {
+            state.allowedTries = 6;
+            state.usedTries = 6;
+            push(state);
+        }
+    }
 }
