@@ -444,6 +444,7 @@ TEST_F(TutorialBattleJourney, TheGuideBidsThePlayerWatchTheStormWardBeforeItCome
     int frames = 0;
     ASSERT_TRUE(runUntil([&] { return ++frames > 90 || wardShown(); }));
     EXPECT_LE(frames, 90) << "no Storm Ward within 3 s of the tap";
+    step(12);
     shot("tutorial-first-battle-storm-ward");
 }
 
