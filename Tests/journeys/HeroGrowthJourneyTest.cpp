@@ -202,6 +202,36 @@ TEST_F(HeroGrowth, ASoldierSkillIsRaisedForGoldAfterTheQuestion)
     EXPECT_EQ(control("m_pImgSkill").getChildrenCount(), 1U) << "the rise is marked";
 }
 
+TEST_F(HeroGrowth, ASoldierSkillsFreeNowForAHeroShortOfAStarSaysSoAndAsksTheServerNothing)
+{
+    setAttribute(player(), AttributeNumber::Food, 50'000);
+    setAttribute(player(), AttributeNumber::Silver, 50'000);
+    awaitReplies();
+    openSoldierPage(kSkilledHero);
+    tap("m_pPanel_talent_1");
+    dragBy("m_pLayerPage_2", {0, 600});
+    settle();
+    tap("m_pBtntalent_5_Up");
+    settle();
+    ASSERT_TRUE(isOpen<ArmySkillUpgradUI>());
+    ASSERT_EQ(ArmySkillUpgradUI::_getDialog()->getGoldCost(), 0) << "everything the first step costs is held";
+    tap("m_pBtnup_now_1");
+    awaitReplies();
+    ASSERT_EQ(heroRecord(kSkilledHero).getSoldierInfo()->getSkillLevel(kFirstSoldierSkill), 2);
+
+    // The next level needs a third star, which no gold buys: its now button still reads free.
+    settle();
+    ASSERT_EQ(ArmySkillUpgradUI::_getDialog()->getGoldCost(), 0);
+    ASSERT_TRUE(control<engine::Button>("m_pBtnup_now_1").isEnabled());
+    server.forgetReceived();
+    tap("m_pBtnup_now_1");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_HERO_UPGRADE_ARMY_SKILL>(), 0U) << "a request that the server turns down unanswered";
+    EXPECT_TRUE(shows("The hero needs 3 stars for this level first."));
+    shot("hero-soldier-skill-stars-short");
+    EXPECT_EQ(heroRecord(kSkilledHero).getSoldierInfo()->getSkillLevel(kFirstSoldierSkill), 2);
+}
+
 // Nothing in the game opens the soldier level dialog yet, so the journey opens it itself; the rest is the player's.
 TEST_F(HeroGrowth, ASoldierLevelIsRaisedWithWhatItNeedsAndTurnedDownWithoutThem)
 {

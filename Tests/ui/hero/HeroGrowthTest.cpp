@@ -437,6 +437,10 @@ TEST_F(HeroGrowth, TheSoldierSkillsNowTellsAPlayerShortOfGoldSoAndSendsHimBackOn
 {
     raiseTrainingGround(3);
     setAttribute(AttributeNumber::Gold, 0);
+    // The stars the step needs, which gold does not buy.
+    HeroInfo starred = hero(kHeroAldric, 1, 0);
+    starred.star = 2;
+    giveHero(starred);
     for (const bool goldCame : {false, true}) {
         ArmySkillUpgradUI::showUI(false, {.heroId = kHeroAldric, .skillId = 501, .level = 1});
         settle();

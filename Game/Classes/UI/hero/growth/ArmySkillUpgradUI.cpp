@@ -31,6 +31,8 @@ constexpr int kSkillUpEffect = 1094;
 constexpr uint16_t kSkillUpSound = 82;
 constexpr const char* kAttributesLabel = "m_pTextSkillAttributes";
 constexpr const char* kFreeTextId = "ui_gold_free";
+/// The tip for a now button pressed while the hero has fewer stars than the step needs.
+constexpr const char* kStarsShortTextId = "army_skill_text_stars";
 
 } // namespace
 
@@ -122,9 +124,13 @@ void ArmySkillUpgradUI::_setSkillInfo(int skillId, int level)
         return;
     m_pListView->removeAllItems();
     bool allMet = !atTop;
-    if (current.UpStarNeed > 0)
-        allMet &= addRequirement(m_pListView,
-                                 {.type = UpgradeResourceCell::Kind::Hero, .id = m_heroId, .need = current.UpStarNeed});
+    m_starsNeeded = current.UpStarNeed;
+    m_starsMet = true;
+    if (current.UpStarNeed > 0) {
+        m_starsMet = addRequirement(
+            m_pListView, {.type = UpgradeResourceCell::Kind::Hero, .id = m_heroId, .need = current.UpStarNeed});
+        allMet &= m_starsMet;
+    }
     std::vector<NumberValue> needs;
     for (const auto& [resource, amount] : current.UpNeedResource) {
         allMet &=
@@ -170,6 +176,15 @@ bool ArmySkillUpgradUI::_checkBuildInfo() const
     return false;
 }
 
+bool ArmySkillUpgradUI::_checkStars() const
+{
+    if (m_starsMet)
+        return true;
+    // Gold buys the resources, not a star: the server turns the step down without a word, so the player is told here.
+    CSystemTip::showTid(kStarsShortTextId, m_starsNeeded);
+    return false;
+}
+
 void ArmySkillUpgradUI::send(bool now)
 {
     CMSG_HERO_UPGRADE_ARMY_SKILL request;
@@ -193,7 +208,7 @@ const GoldAsk kLevelUpNow{"soldier skill: level up now", {}, GoldShortBox{}};
 
 void ArmySkillUpgradUI::onLevelUpNowButtonClicked()
 {
-    if (!_checkBuildInfo())
+    if (!_checkBuildInfo() || !_checkStars())
         return;
     // Free, it levels at once. A player short of the price is told so and offered gold; one who has the gold by the
     // time of the OK is sent back to the city, where the price can be paid.

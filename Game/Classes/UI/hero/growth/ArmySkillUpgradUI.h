@@ -54,6 +54,8 @@ private:
     void _bindRichText(const Finder& find, const std::string& name);
     void _setSkillInfo(int skillId, int level);
     bool _checkBuildInfo() const;
+    /// True when the hero has the stars the step needs, else shows a tip and returns false.
+    bool _checkStars() const;
     void redraw();
     void send(bool now);
     int shownSkillLevel() const;
@@ -82,6 +84,8 @@ private:
     int m_requiredBuildingLevel = 0;
     int m_buildingType = 0;
     bool m_buildingMet = false;
+    int m_starsNeeded = 0;
+    bool m_starsMet = true;
     bool m_sent = false;
     /// The skill's level when the request went out; the effect marks a rise above it.
     int m_levelWhenSent = 0;
