@@ -32,7 +32,7 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using sandbox::Frame;
 
-/// The sandbox's own program polls its server this often.
+/// The sandbox's own program polls its server at least this often, and at once when work comes.
 constexpr auto kPollInterval = 5ms;
 /// The honest player: the owner's game, whose key the server is told of as `./run` tells it.
 constexpr int64_t kHonest = 1001;
@@ -204,7 +204,7 @@ bool webAnswered(uint16_t webPort, Clock::time_point deadline)
 }
 
 /// The sandbox server as `./run` starts it, keeping its state in a file and knowing the owner's keys, polled on a
-/// thread of its own at the sandbox program's pace; the benchmark's clients reach it only over the wire.
+/// thread of its own as the sandbox program polls it; the benchmark's clients reach it only over the wire.
 class RunningSandbox {
 public:
     RunningSandbox()
@@ -227,7 +227,7 @@ public:
                     m_server.poll();
                     const double took = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
                     m_worstPollMicros = std::max<int64_t>(m_worstPollMicros, static_cast<int64_t>(took * 1000));
-                    std::this_thread::sleep_for(kPollInterval);
+                    m_server.awaitWork(std::chrono::microseconds(kPollInterval).count());
                 }
             });
         }
@@ -581,6 +581,7 @@ double millisSince(Clock::time_point start)
 /// The honest player's whole login and then an echo of the game's test, each on a new connection as the game makes
 /// them, and while web clients attack, a request of the store's product list, while one client of the machine does
 /// what `attacks` says; an iteration's time is the wall-clock time from the login's connection to the last answer.
+/// The echo's own time and the web request's are shown apart.
 void HonestLoginAndEcho(benchmark::State& state, int64_t attacks)
 {
     bench::bound("worst ms", bench::AtMost, 100, bench::Time);
@@ -601,6 +602,7 @@ void HonestLoginAndEcho(benchmark::State& state, int64_t attacks)
     }
     std::vector<double> whole;
     std::vector<double> echoes;
+    std::vector<double> webs;
     sandbox.takeWorstPoll();
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -618,11 +620,13 @@ void HonestLoginAndEcho(benchmark::State& state, int64_t attacks)
             state.SkipWithError("the honest player's test was not echoed");
             break;
         }
+        echoes.push_back(millisSince(echoStart));
+        const auto webStart = Clock::now();
         if ((attacks & (kIdleWeb | kSlowWeb)) && !webAnswered(sandbox.webPort(), Clock::now() + kPatience)) {
             state.SkipWithError("the web services did not answer the honest player");
             break;
         }
-        echoes.push_back(millisSince(echoStart));
+        webs.push_back(millisSince(webStart));
         whole.push_back(millisSince(start));
         state.SetIterationTime(whole.back() / 1000);
     }
@@ -631,6 +635,8 @@ void HonestLoginAndEcho(benchmark::State& state, int64_t attacks)
     state.counters["worst ms"] = whole.empty() ? 0 : whole.back();
     state.counters["median ms"] = whole.empty() ? 0 : whole[whole.size() / 2];
     state.counters["worst echo ms"] = echoes.empty() ? 0 : echoes.back();
+    if (attacks & (kIdleWeb | kSlowWeb))
+        state.counters["worst web ms"] = webs.empty() ? 0 : std::ranges::max(webs);
     state.counters["worst poll ms"] = sandbox.takeWorstPoll();
 }
 

@@ -65,6 +65,8 @@ public:
     /// Whether a turn must look at the connection though no bytes have come to its socket: it has never been read,
     /// holds a whole frame read already, or an answer that waits for its time.
     bool isDueWithoutBytes() const { return !m_read || m_laterAt >= 0 || hasWholeFrame(); }
+    /// The same but for an answer that waits for its time: what the next turn has to do now.
+    bool hasWorkWithoutBytes() const { return !m_read || (m_laterAt < 0 && hasWholeFrame()); }
     /// Whether the client has closed its end, though what it sent before may not have been read yet.
     bool isLeftByClient() const;
     uint32_t address() const { return m_address; }

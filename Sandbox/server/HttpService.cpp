@@ -21,6 +21,7 @@
 #include <netinet/tcp.h>
 #include <optional>
 #include <poll.h>
+#include <sys/epoll.h>
 #include <sys/socket.h>
 #include <system_error>
 #include <thread>
@@ -76,7 +77,8 @@ public:
     /// `serve` answers one connection and closes it; `acceptedAt` is on the server's clock.
     using Serve = std::function<void(int socket, int64_t acceptedAt)>;
 
-    Workers(size_t count, Serve serve) : m_serve(std::move(serve)), m_mostIdle(count * 3 / 4)
+    Workers(size_t count, Serve serve)
+        : m_serve(std::move(serve)), m_mostIdle(count * 3 / 4), m_begun(epoll_create1(EPOLL_CLOEXEC))
     {
         try {
             for (size_t made = 0; made < count; ++made)
@@ -86,7 +88,12 @@ public:
             throw;
         }
     }
-    ~Workers() override { shutdown(); }
+    ~Workers() override
+    {
+        shutdown();
+        if (m_begun >= 0)
+            ::close(m_begun);
+    }
     Workers(const Workers&) = delete;
     Workers& operator=(const Workers&) = delete;
 
@@ -101,17 +108,40 @@ public:
     void take(int socket)
     {
         const Waiting newcomer{socket, peerAddress(socket), engine::Clock::monotonicMillis(), false};
+        // Told once when the first bytes of its request, or its end, come, so that finding a request that has begun
+        // costs the workers what has come rather than a look at every connection that waits. Watched once it waits,
+        // with the lock held: word that its request has begun, taken before it waited, would be lost.
+        epoll_event begun = {};
+        begun.events = EPOLLIN | EPOLLRDHUP | EPOLLONESHOT;
+        begun.data.fd = socket;
+        int leaving = -1;
+        bool wake = false;
         {
             const std::lock_guard lock(m_mutex);
-            if (m_waiting.size() + m_serving >= static_cast<size_t>(HttpService::kMostConnections) && !makeRoom()) {
+            if (m_waiting.size() + m_serving >= static_cast<size_t>(HttpService::kMostConnections) &&
+                (leaving = makeRoom()) < 0) {
                 tally("closed a web connection, as the web port held all it may");
-                resetAndClose(socket);
-                return;
+                leaving = socket;
+            } else {
+                m_waiting.push_back(newcomer);
+                note(newcomer.address);
+                epoll_ctl(m_begun, EPOLL_CTL_ADD, socket, &begun);
+                wake = m_servingIdle < m_mostIdle || !m_looking;
             }
-            m_waiting.push_back(newcomer);
-            note(newcomer.address);
         }
-        m_wake.notify_one();
+        // Closed out of the lock, which the workers wait for, as closing costs the system the reset's round.
+        if (leaving >= 0)
+            resetAndClose(leaving);
+        if (wake)
+            m_wake.notify_one();
+    }
+
+    /// How many waiting connections the workers have looked at to find one whose request has begun, since they
+    /// started.
+    uint64_t lookedAt() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_lookedAt;
     }
 
     /// Lets the connections waiting be served, then ends every worker.
@@ -137,9 +167,9 @@ private:
         bool idle = false;
     };
 
-    /// Closes the oldest waiting connection that has sent nothing, of the address that holds the most waiting.
-    /// Called with the lock held.
-    bool makeRoom()
+    /// Takes out the oldest waiting connection that has sent nothing, of the address that holds the most waiting:
+    /// its socket, for the caller to close, or -1 when there is none. Called with the lock held.
+    int makeRoom()
     {
         std::vector<std::pair<int, uint32_t>> byHolding;
         for (const auto& [address, count] : m_waitingOf)
@@ -150,15 +180,15 @@ private:
                 return waiting.address == address && hasSentNothing(waiting.socket);
             });
             if (idle != m_waiting.end()) {
-                resetAndClose(idle->socket);
+                const int socket = idle->socket;
                 forget(idle->address);
                 m_waiting.erase(idle);
                 tally("closed a waiting web connection that had sent nothing, of the address that held the most, to "
                       "make room");
-                return true;
+                return socket;
             }
         }
-        return false;
+        return -1;
     }
 
     /// Counts the connections of each address that wait for a worker. Called with the lock held.
@@ -169,19 +199,20 @@ private:
             m_waitingOf.erase(found);
     }
 
-    /// The first waiting connection whose request has begun to come, or the oldest when a worker may still take up
+    /// A waiting connection whose request has begun to come, or the oldest when a worker may still take up
     /// one that has sent nothing: a quarter of the workers are kept for requests that have come, so that idle
     /// clients, each holding a worker for up to HttpService::kRequestMillis, keep no request waiting for all of that.
     /// Called with the lock held.
     std::optional<Waiting> takeNext()
     {
-        std::vector<pollfd> watched;
-        watched.reserve(m_waiting.size());
-        for (const Waiting& waiting : m_waiting)
-            watched.push_back({waiting.socket, POLLIN, 0});
-        if (!watched.empty() && poll(watched.data(), watched.size(), 0) > 0) {
-            const auto ready = std::ranges::find_if(watched, [](const pollfd& each) { return each.revents != 0; });
-            const auto at = m_waiting.begin() + (ready - watched.begin());
+        // One at a time: each is told once, and one left unread would be told to no other.
+        epoll_event begun = {};
+        while (epoll_wait(m_begun, &begun, 1, 0) == 1) {
+            ++m_lookedAt;
+            // One taken up already before its request began, or closed since, is no longer waiting.
+            const auto at = std::ranges::find(m_waiting, begun.data.fd, &Waiting::socket);
+            if (at == m_waiting.end())
+                continue;
             const Waiting next = *at;
             m_waiting.erase(at);
             forget(next.address);
@@ -198,7 +229,7 @@ private:
 
     void work()
     {
-        constexpr auto kLookAgain = std::chrono::milliseconds(5);
+        constexpr int kLookAgainMillis = 5;
         while (true) {
             std::optional<Waiting> next;
             {
@@ -206,20 +237,24 @@ private:
                 while (!(next = takeNext())) {
                     if (m_stopping && m_waiting.empty())
                         return;
-                    // A connection that waits may begin to send meanwhile; nothing wakes a worker for that, so one
-                    // worker looks again now and then. The others wait to be woken: a hundred workers each looking
-                    // over every waiting connection would hold the lock that taking a newcomer in waits for.
+                    // One worker watches, out of the lock, for a waiting connection whose request begins to come,
+                    // and looks again now and then for the service's end. The others wait to be woken, by a newcomer
+                    // that a worker may take up before its request has come or when no worker watches: a hundred
+                    // workers woken for each newcomer would hold the lock that taking the next one in waits for.
                     if (m_looking) {
                         m_wake.wait(lock);
                         continue;
                     }
                     m_looking = true;
-                    m_wake.wait_for(lock, kLookAgain);
+                    lock.unlock();
+                    pollfd begun{m_begun, POLLIN, 0};
+                    poll(&begun, 1, kLookAgainMillis);
+                    lock.lock();
                     m_looking = false;
                 }
                 ++m_serving;
-                // Another worker takes over looking, for what else waits.
-                if (!m_waiting.empty())
+                // Another worker takes over watching, for what else waits.
+                if (!m_looking && !m_waiting.empty())
                     m_wake.notify_one();
             }
             m_serve(next->socket, next->acceptedAt);
@@ -232,7 +267,10 @@ private:
     Serve m_serve;
     /// How many workers may take up connections that have sent nothing.
     const size_t m_mostIdle;
-    std::mutex m_mutex;
+    /// Tells of the waiting connections whose requests have begun to come.
+    const int m_begun;
+    uint64_t m_lookedAt = 0;
+    mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<Waiting> m_waiting;
     std::map<uint32_t, int> m_waitingOf;
@@ -508,6 +546,8 @@ struct HttpService::Service {
     std::map<std::string, Route, std::greater<>> routes;
     std::deque<HttpRequest> received;
     std::atomic<bool> workersStarted{false};
+    /// The library's, while the service runs.
+    std::atomic<Workers*> workers{nullptr};
     /// Set by the listener's thread when the workers could not be made.
     std::atomic<bool> failed{false};
     std::string failure;
@@ -535,6 +575,7 @@ HttpService::HttpService() : m_service(std::make_unique<Service>())
     server.new_task_queue = [this] {
         auto* const workers = new Workers(
             kWorkers, [this](int socket, int64_t acceptedAt) { m_service->server.serve(socket, acceptedAt); });
+        m_service->workers = workers;
         m_service->workersStarted = true;
         return workers;
     };
@@ -610,6 +651,13 @@ void HttpService::stop()
         return;
     m_service->server.stop();
     m_service->listener.join();
+    m_service->workers = nullptr;
+}
+
+uint64_t HttpService::waitingLookedAt() const
+{
+    const Workers* workers = m_service->workers;
+    return workers ? workers->lookedAt() : 0;
 }
 
 uint16_t HttpService::port() const

@@ -88,6 +88,10 @@ public:
     /// "http://localhost:PORT"
     std::string address() const;
 
+    /// How many waiting connections the workers have looked at, while the service runs, to find one whose request
+    /// has begun to come, for tests: it grows with the requests that come, not with the connections that wait.
+    uint64_t waitingLookedAt() const;
+
     /// The paths of the latest 256 requests, oldest first, for tests; no field or body is kept.
     std::vector<HttpRequest> received() const;
 

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <sys/epoll.h>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 #include <unordered_set>
 
@@ -120,7 +121,32 @@ void Server::stopListening()
 
 bool Server::listenAgain()
 {
-    return listen(m_listener, SOMAXCONN) == 0;
+    if (listen(m_listener, SOMAXCONN) != 0)
+        return false;
+    // A wait for work wakes for a newcomer too; the turns tell the listener from the connections by its socket.
+    if (m_watch >= 0) {
+        epoll_event watched = {};
+        watched.events = EPOLLIN;
+        watched.data.fd = m_listener;
+        epoll_ctl(m_watch, EPOLL_CTL_ADD, m_listener, &watched);
+    }
+    return true;
+}
+
+bool Server::awaitWork(int64_t mostMicros)
+{
+    const int64_t rest = std::clamp<int64_t>(mostMicros, 0, kLeastRestMicros);
+    std::this_thread::sleep_for(std::chrono::microseconds(rest));
+    bool due = false;
+    m_http.exclusively([&] {
+        due = std::ranges::any_of(m_connections,
+                                  [](const auto& connection) { return connection->hasWorkWithoutBytes(); });
+    });
+    if (due || m_watch < 0)
+        return due;
+    epoll_event event = {};
+    const auto millis = static_cast<int>((mostMicros - rest + 999) / 1'000);
+    return epoll_wait(m_watch, &event, 1, std::max(millis, 0)) > 0;
 }
 
 bool Server::keepStateIn(const std::string& path)
@@ -325,7 +351,8 @@ void Server::takeTurn()
     // closing a socket takes it off the watch.
     std::unordered_set<int> ready;
     if (m_watch >= 0) {
-        std::vector<epoll_event> events(m_connections.size() + 1);
+        // Room for every connection and the listener.
+        std::vector<epoll_event> events(m_connections.size() + 2);
         const int count = epoll_wait(m_watch, events.data(), static_cast<int>(events.size()), 0);
         for (int index = 0; index < count; ++index)
             ready.insert(events[static_cast<size_t>(index)].data.fd);

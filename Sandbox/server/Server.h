@@ -145,6 +145,15 @@ public:
 
     /// Accepts connections, answers every request that has arrived and lets time pass for the players online.
     void poll();
+    /// How long a wait for work rests at least, out of the game's lock, so that the web handlers that read the game's
+    /// state take their turn however busy the game is.
+    static constexpr int64_t kLeastRestMicros = 1'000;
+    /// Waits, out of the game's lock, until a connection comes, bytes or the end of one come to a connection, or
+    /// a connection has a frame read already or has not been read yet, or `mostMicros` of the wall clock have passed,
+    /// resting kLeastRestMicros first in any case: what a program that polls the server calls between two polls, so
+    /// that a request is answered as soon as it has come rather than at the next interval, and a crowd that keeps
+    /// coming is taken in without a pause between polls. True when there is work for the next poll.
+    bool awaitWork(int64_t mostMicros);
 
     /// The server's calendar time in seconds.
     static int64_t now();

@@ -21,11 +21,11 @@
 #include <new>
 #include <string_view>
 #include <system_error>
-#include <unistd.h>
 
 namespace {
 
-constexpr useconds_t kPollIntervalMicros = 5000;
+/// The longest between two polls: a held answer waits for its time by no more than this.
+constexpr int64_t kPollIntervalMicros = 5000;
 /// The exit status of a start that failed only because another program listens on a port that it was given.
 constexpr int kPortTaken = 3;
 
@@ -109,7 +109,7 @@ int serve(int argc, char** argv)
     stage = "as it served its players";
     while (!stopRequested) {
         server.poll();
-        usleep(kPollIntervalMicros);
+        server.awaitWork(kPollIntervalMicros);
     }
     stage = "as it stopped";
     return 0;

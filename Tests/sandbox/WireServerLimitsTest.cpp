@@ -389,6 +389,25 @@ TEST_F(WireServerLimits, TheWebPortHoldsBoundedConnectionsAndClosesIdleOnes)
     EXPECT_GT(toldCount("closed a waiting web connection that had sent nothing, of the address that held the most"), 0);
 }
 
+TEST_F(WireServerLimits, AWebRequestIsFoundAmongIdleConnectionsByWhatHasComeNotByALookAtEachThatWaits)
+{
+    // The web port full of connections that send nothing: most of them wait, the workers that may take up idle ones
+    // busy with the rest.
+    const uint16_t web = server.http().port();
+    for (int i = 0; i < HttpService::kMostConnections; ++i)
+        dial(static_cast<uint8_t>(2 + i % 50), web);
+    std::this_thread::sleep_for(200ms);
+    const uint64_t before = server.http().waitingLookedAt();
+    constexpr int kRequests = 20;
+    for (int i = 0; i < kRequests; ++i) {
+        const auto answer = webGet("/products");
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 200);
+    }
+    // A look at each waiting connection for every request would be hundreds a request.
+    EXPECT_LE(server.http().waitingLookedAt() - before, 4u * kRequests);
+}
+
 TEST_F(WireServerLimits, EveryRefusalAndDropIsToldAsACountOnceASecond)
 {
     const auto player = logIn(1001);

@@ -216,5 +216,32 @@ TEST_F(WireTurns, TheOwnersGameIsAClientApartFromTheRestOfItsAddress)
     std::filesystem::remove(hostFile);
 }
 
+TEST_F(WireTurns, AWaitForWorkEndsAsANewcomerComesOrAConnectionSendsAndNotForAnIdleOne)
+{
+    // A minute is far longer than any test takes: a wait that ended only then would fail it by its answer too.
+    constexpr int64_t kMinute = 60'000'000;
+    constexpr int64_t kMoment = 20'000;
+    const auto client = connectSettled(2);
+    EXPECT_FALSE(server.awaitWork(kMoment)) << "nothing to do";
+    const int socket = dialLoopback(server.port(), 3);
+    ASSERT_GE(socket, 0);
+    newcomers.push_back(socket);
+    EXPECT_TRUE(server.awaitWork(kMinute)) << "a newcomer waits to be taken in";
+    server.poll();
+    EXPECT_FALSE(server.awaitWork(kMoment)) << "taken in and read, it has sent nothing";
+    sendTagged(*client, kCheap, 1);
+    EXPECT_TRUE(server.awaitWork(kMinute)) << "a frame has come";
+    served.clear();
+    server.poll();
+    EXPECT_EQ(served, (std::vector<int64_t>{kCheap}));
+    // A frame left over from a turn, its client's share spent, is work without new bytes.
+    sendTagged(*client, kCheap, Server::kFramesPerTurn + 1);
+    server.poll();
+    EXPECT_EQ(server.lastTurn().framesServed, Server::kFramesPerTurn);
+    EXPECT_TRUE(server.awaitWork(kMinute));
+    server.poll();
+    EXPECT_FALSE(server.awaitWork(kMoment));
+}
+
 } // namespace
 } // namespace sandbox
