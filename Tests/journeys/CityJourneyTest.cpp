@@ -1,5 +1,6 @@
 #include "Engine/scene/EventDispatcher.h"
 #include "Engine/widgets/ScrollView.h"
+#include "Engine/widgets/Text.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/SampleIds.h"
@@ -110,6 +111,53 @@ TEST_F(City, ATapOnABuildingOpensItsRingMenu)
     tapAt({700, 120});
     step(10);
     EXPECT_EQ(city().getPopMenu(), nullptr);
+}
+
+TEST_F(City, AnUpgradingBuildingsCountdownReadsOverItsRingAndGoesBackToItsFootWhenTheRingCloses)
+{
+    // The town hall is the tallest of the buildings: its ring's lower cells come down to its foot, where the countdown
+    // stands.
+    CMSG_BUILDING_INFO buildings = sampleCity();
+    for (MSG_BUILDING_INFO& building : buildings.buildings)
+        if (building.slot == kTownHallSlot) {
+            building.remainingSeconds = 600;
+            building.state = BuildingState::Upgrading;
+        }
+    push(buildings);
+    advance(1s);
+    showSlot(kTownHallSlot);
+    engine::Widget* layer = city().getBuildingLay(kTownHallSlot);
+    const engine::Node* countdown = layer->findDescendant("m_pTimeBar");
+    ASSERT_TRUE(countdown && countdown->isVisibleInTree());
+    const engine::Vec2 atItsFoot = countdown->getPosition();
+    tap(buildingIn(kTownHallSlot));
+    const ModelPopMenu* menu = city().getPopMenu();
+    ASSERT_NE(menu, nullptr);
+    step(10);
+    shot("city-ring-menu-upgrading");
+    const engine::Rect bar = onScreen(*countdown);
+    const std::vector<engine::Widget*>& buttons = menu->getAllWidgetHasFunction();
+    ASSERT_GT(buttons.size(), 3U) << "the upgrading hall offers its boosts, its cancel and its finish";
+    // The last is the area outside the ring.
+    for (size_t index = 0; index + 1 < buttons.size(); ++index)
+        EXPECT_TRUE(standApart(onScreen(*buttons[index]), bar)) << "the ring's button " << index << " lies over the "
+                                                                << "countdown";
+    // Nor the cells' names, nor the building's own over the ring.
+    int names = 0;
+    const_cast<ModelPopMenu*>(menu)->forEachDescendant([&](engine::Node& node) {
+        const auto* text = dynamic_cast<const engine::Text*>(&node);
+        if (!text || !text->isVisibleInTree() || text->getString().empty())
+            return;
+        ++names;
+        EXPECT_TRUE(standApart(onScreen(node), bar)) << "the countdown lies over \"" << text->getString() << "\"";
+    });
+    EXPECT_GT(names, 3);
+    // It still stands on its own building, and on the screen.
+    EXPECT_TRUE(standsInside(bar, onScreen(*layer))) << "the countdown has left the town hall";
+    tapAt({700, 120});
+    step(10);
+    ASSERT_EQ(city().getPopMenu(), nullptr);
+    EXPECT_EQ(countdown->getPosition(), atItsFoot) << "the countdown stays where the ring put it";
 }
 
 TEST_F(City, AnUpgradeCountsDownOnTheBuilding)

@@ -252,6 +252,11 @@ private:
     /// Brings the ring that has just opened into that part of the screen.
     void fitRingInSight();
 
+    /// Lifts the countdown of the building in `layer` above the open ring's cells and name where they would hide it,
+    /// so that both read; `putCountdownBack` returns it to the building's foot once the ring has gone.
+    void keepCountdownClearOfRing(const engine::Widget& layer);
+    void putCountdownBack();
+
     void dismissMenu();
     void openMenu(int slot, const std::vector<tModelPopMenuInfo>& entries, CMainCityBuilding& building);
     void answerMenuRequest();
@@ -282,6 +287,9 @@ private:
     int m_ambience = 0;
 
     engine::WeakRef<ModelPopMenu> m_menu;
+    /// The countdown that the open ring lifted, and where its building's layout put it.
+    engine::WeakRef<engine::Node> m_liftedCountdown;
+    engine::Vec2 m_countdownHome;
     int m_menuSlot = 0;
     int m_selectedSlot = 0;
     std::optional<MenuRequest> m_menuRequest;

@@ -200,7 +200,11 @@ void CMainCityUI::openMenu(int slot, const std::vector<tModelPopMenuInfo>& entri
     engine::Widget* layer = getBuildingLay(slot);
     engine::Node* content = m_scrollView->getContainer();
     if (layer && content) {
-        ModelPopMenu* menu = ModelPopMenu::create(guarded([this] { m_menu = nullptr; }), entries, content);
+        ModelPopMenu* menu = ModelPopMenu::create(guarded([this] {
+                                                      m_menu = nullptr;
+                                                      putCountdownBack();
+                                                  }),
+                                                  entries, content);
         const engine::Vec2 world = layer->convertToWorldSpace(layer->getAnchorPointInPoints());
         menu->setPosition(content->convertToNodeSpace(world));
         menu->setLocalZOrder(kMenuOrder);
@@ -212,6 +216,7 @@ void CMainCityUI::openMenu(int slot, const std::vector<tModelPopMenuInfo>& entri
         m_menu = menu;
         addBuildingNameToMenu(&building);
         fitRingInSight();
+        keepCountdownClearOfRing(*layer);
     }
     m_menuSlot = building.getIndex();
     answerMenuRequest();
@@ -220,6 +225,34 @@ void CMainCityUI::openMenu(int slot, const std::vector<tModelPopMenuInfo>& entri
         const std::function<void(ModelPopMenu*)> shown = m_popMenuShownCallback;
         shown(menu);
     }
+}
+
+void CMainCityUI::keepCountdownClearOfRing(const engine::Widget& layer)
+{
+    // A tall building's countdown at its foot stands where the ring's lower cells go (the town hall's under Boosts,
+    // Cancel and Finish now): it goes up over the building, above the cells and the name, and the ring stays where
+    // the player tapped.
+    constexpr float kCountdownGap = 6;
+    putCountdownBack();
+    const ModelPopMenu* menu = m_menu;
+    engine::Node* countdown = layer.findDescendant("m_pTimeBar");
+    engine::Node* parent = countdown ? countdown->getParent() : nullptr;
+    if (!menu || !parent || !countdown->isVisibleInTree())
+        return;
+    const float rise = menu->getRiseClearOf(countdown->getWorldBoundingBox(), kCountdownGap);
+    if (rise <= 0)
+        return;
+    m_liftedCountdown = countdown;
+    m_countdownHome = countdown->getPosition();
+    countdown->setPosition(m_countdownHome + parent->convertToNodeSpace({0, rise}) -
+                           parent->convertToNodeSpace({0, 0}));
+}
+
+void CMainCityUI::putCountdownBack()
+{
+    if (engine::Node* countdown = m_liftedCountdown)
+        countdown->setPosition(m_countdownHome);
+    m_liftedCountdown = nullptr;
 }
 
 void CMainCityUI::onClickBuildingMenu(engine::Widget*, int slot, BuildingOpearteType operation)

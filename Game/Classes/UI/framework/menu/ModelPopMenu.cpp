@@ -8,6 +8,7 @@
 #include "UI/framework/touch/CUIWipeNode.h"
 
 #include <optional>
+#include <vector>
 
 using namespace engine;
 
@@ -115,6 +116,33 @@ Rect ModelPopMenu::getInfoBox() const
         }
     }
     return box.value_or(Rect());
+}
+
+float ModelPopMenu::getRiseClearOf(const Rect& box, float gap) const
+{
+    if (box.isEmpty())
+        return 0;
+    std::vector<Rect> parts;
+    for (Widget* cell : m_cells)
+        parts.push_back(restBoxOf(cell));
+    if (m_pInfoNode)
+        for (const engine::Ref<Node>& panel : m_pInfoNode->getChildren())
+            if (panel->isVisible())
+                parts.push_back(restBoxOf(panel.get()));
+    // Each part met takes it up past that part, where it may meet another: it passes each at most once.
+    float rise = 0;
+    for (bool met = true; met;) {
+        met = false;
+        for (const Rect& part : parts) {
+            const bool across = part.maxX() + gap > box.minX() && part.minX() - gap < box.maxX();
+            const bool level = part.maxY() + gap > box.minY() + rise && part.minY() - gap < box.maxY() + rise;
+            if (across && level) {
+                rise = part.maxY() + gap - box.minY();
+                met = true;
+            }
+        }
+    }
+    return rise;
 }
 
 Vec2 ModelPopMenu::getShortfallIn(const Rect& room, float margin, Vec2 moved) const

@@ -28,6 +28,10 @@ public:
     engine::Rect getCellsBox() const;
     /// The same for the panels that callers put into the info node; empty without any.
     engine::Rect getInfoBox() const;
+    /// How far up `box` (in world space) must go to stand `gap` clear of each cell at rest and each panel of the info
+    /// node that it meets on its way, as a building's countdown that the ring's lower cells would hide; zero where it
+    /// meets none.
+    float getRiseClearOf(const engine::Rect& box, float gap) const;
     /// How far the ring must move, its cells box first moved by `moved`, to stand `margin` inside `room`. Where it is
     /// taller or wider than the room, its lowest or leftmost cells come first. Zero without cells.
     engine::Vec2 getShortfallIn(const engine::Rect& room, float margin, engine::Vec2 moved = {}) const;
