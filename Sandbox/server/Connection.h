@@ -83,6 +83,9 @@ public:
     int64_t loginUnderWay() const { return m_player ? 0 : m_loginUnderWay; }
     /// Whether a turn of the server has read the connection since it was taken in.
     bool hasBeenRead() const { return m_read; }
+    /// Whether the server's watch over sockets holds it.
+    bool isWatched() const { return m_watched; }
+    void setWatched() { m_watched = true; }
     /// Whether a turn has taken a whole frame of it.
     bool hasTakenFrame() const { return m_tookFrame; }
     /// The server's count of frames served when one of this connection's was last served: a turn goes round a
@@ -120,6 +123,7 @@ private:
     int64_t m_lastFrameAt;
     int64_t m_loginUnderWay = 0;
     bool m_read = false;
+    bool m_watched = false;
     /// Whether a turn has taken a whole frame of the connection.
     bool m_tookFrame = false;
     uint64_t m_lastServed = 0;

@@ -318,6 +318,7 @@ void Server::poll()
         }
         std::erase_if(m_connections, [](const auto& connection) { return !connection->isOpen(); });
         m_turnedOut.clear();
+        watchThoseRead();
         // Again after the turn, so that those that left make room for those that come meanwhile.
         acceptConnections();
         // Money that time moved is committed before the player hears of it, as a request's is.
@@ -489,13 +490,23 @@ Connection* Server::admit(std::unique_ptr<Connection> connection)
         }
         turnOut(freed, "dropped a waiting connection of the address that held the most, to make room in the server");
     }
-    if (m_watch >= 0) {
+    return m_connections.emplace_back(std::move(connection)).get();
+}
+
+void Server::watchThoseRead()
+{
+    if (m_watch < 0)
+        return;
+    for (const auto& connection : m_connections) {
+        if (!connection->hasBeenRead() || connection->isWatched())
+            continue;
         epoll_event watched = {};
         watched.events = EPOLLIN | EPOLLRDHUP;
         watched.data.fd = connection->socket();
         epoll_ctl(m_watch, EPOLL_CTL_ADD, connection->socket(), &watched);
+        connection->setWatched();
+        ++m_lastTurn.watched;
     }
-    return m_connections.emplace_back(std::move(connection)).get();
 }
 
 void Server::turnOutWaitingPastTheirPlaces()

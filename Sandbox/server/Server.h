@@ -113,6 +113,8 @@ public:
     struct TurnCounts {
         int framesServed = 0;
         int newcomersJoined = 0;
+        /// Connections that the poll added to the watch over sockets.
+        int watched = 0;
     };
     const TurnCounts& lastTurn() const { return m_lastTurn; }
 
@@ -360,6 +362,10 @@ private:
     /// Turns out waiting connections past what their address and the whole server may hold, of those a turn has
     /// read and found with no login under way.
     void turnOutWaitingPastTheirPlaces();
+    /// Adds the connections that a turn has read, and that stay, to the watch: one turned out in the poll whose
+    /// turn first read it, as most of a crowd that connects as fast as it can are, costs the system no watch added
+    /// and taken off again. Until then a turn reads it as one never read.
+    void watchThoseRead();
     /// Turns `connection` out, keeping it until the poll ends, as a turn under way may still hold it.
     void turnOut(const Connection* connection, std::string_view why);
     /// Whether a waiting connection may be turned out to make room: a turn has read it, and it has no login under

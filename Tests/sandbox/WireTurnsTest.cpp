@@ -243,5 +243,19 @@ TEST_F(WireTurns, AWaitForWorkEndsAsANewcomerComesOrAConnectionSendsAndNotForAnI
     EXPECT_FALSE(server.awaitWork(kMoment));
 }
 
+TEST_F(WireTurns, OnlyConnectionsThatStayAfterTheTurnThatFirstReadsThemAreWatched)
+{
+    // More newcomers of one address than its waiting places, each with a request sent: the poll's turn reads them
+    // all, and those past the places go at its end, never watched.
+    constexpr int kPast = 8;
+    for (int i = 0; i < Server::kWaitingPerAddress + kPast; ++i)
+        dialNewcomer(kCheap + i);
+    server.poll();
+    EXPECT_EQ(server.lastTurn().framesServed, Server::kWaitingPerAddress + kPast) << "every one read";
+    EXPECT_EQ(server.lastTurn().watched, Server::kWaitingPerAddress);
+    server.poll();
+    EXPECT_EQ(server.lastTurn().watched, 0) << "each is watched once";
+}
+
 } // namespace
 } // namespace sandbox

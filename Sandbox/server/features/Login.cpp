@@ -234,8 +234,9 @@ void logIn(Server& server, Connection& connection, const CMSG_LOGIN& request)
     const bool owners = isOwnersKey(server, request.accountId, request.accessKey);
     // A login under way keeps its waiting place, so one client's logins may hold only some of them; the owner's game
     // is never refused for another's.
-    if (reply.result == CMSG_LOGIN_RETURN::Result::Accepted && !owners &&
-        !server.hasPlaceForLogin(connection, request.accountId))
+    // One with no number or no key is refused below; its place is not looked for among every connection's.
+    if (reply.result == CMSG_LOGIN_RETURN::Result::Accepted && !owners && isAccountId(request.accountId) &&
+        !request.accessKey.empty() && !server.hasPlaceForLogin(connection, request.accountId))
         reply.result = CMSG_LOGIN_RETURN::Result::Failed;
     const Server::Account known = server.account(request.accountId);
     if (reply.result == CMSG_LOGIN_RETURN::Result::Accepted && known == Server::Account::Unread) {
