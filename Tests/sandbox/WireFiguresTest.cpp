@@ -37,6 +37,8 @@ using WireFigures = SandboxWire;
 
 constexpr int kTownHallSlot = 1;
 constexpr int kTrainingSlot = 56;
+/// Wood's place in the wishing pool's counts, which go food, wood, iron, silver.
+constexpr size_t kWoodSlot = 1;
 
 /// What the daily tasks list says of one task, as the client last heard it.
 std::optional<DailyData> dailyTask(WireClient& client, int32_t type)
@@ -191,10 +193,13 @@ TEST_F(WireFigures, ANewPlayerStartsWithNothingSignedBoughtOrDoneWhereTheSampleP
         bool invested;
         int32_t wishesMade;
         int32_t newcomerScore;
+        /// The wishing pool's wishes and paid wishes of wood, which set the next wood wish's grant and price.
+        int32_t woodWishes;
+        int32_t woodGoldWishes;
     };
     const Case cases[] = {
-        {kSampleAccountId, 3, 600, 2, true, 2, 3},
-        {1'002, 0, 0, 0, false, 0, 0},
+        {kSampleAccountId, 3, 600, 2, true, 2, 3, 2, 1},
+        {1'002, 0, 0, 0, false, 0, 0, 0, 0},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.account == kSampleAccountId ? "the sample player" : "a new player");
@@ -209,6 +214,10 @@ TEST_F(WireFigures, ANewPlayerStartsWithNothingSignedBoughtOrDoneWhereTheSampleP
         const auto scores = client->takenOf<CMSG_NEWBIE_QUEST_VALUE>();
         ASSERT_FALSE(scores.empty());
         EXPECT_EQ(scores.back().value, each.newcomerScore) << "Newcomer Quests' \"Score\"";
+        const auto pools = client->takenOf<CMSG_WISHINGPOOL_INFO>();
+        ASSERT_FALSE(pools.empty());
+        EXPECT_EQ(pools.back().info.wishes[kWoodSlot], each.woodWishes) << "the wood wish's \"+1,400\"";
+        EXPECT_EQ(pools.back().info.goldWishes[kWoodSlot], each.woodGoldWishes) << "the wood wish's \"Cost\"";
 
         client->send(CMSG_REQ_NEWBIE_SIGN{});
         const auto newcomerSigns = client->await<CMSG_SYN_NEWBIE_SIGN>();

@@ -62,8 +62,20 @@ void wish(Player& player, const CMSG_WISHING& request)
     player.send(result);
 }
 
+/// Only the sample player has wished today: a new one has made no wish yet, so that each resource's wishes grant and
+/// cost what a first wish does.
+void startWithNoWishMade(Player& player)
+{
+    if (player.accountId() == kSampleAccountId)
+        return;
+    MSG_WISHINGPOOL_INFO& pool = player.state<WishingPool>().info;
+    pool.wishes = {};
+    pool.goldWishes = {};
+}
+
 void install(Server& server)
 {
+    server.onNewPlayer(startWithNoWishMade);
     server.onLogin(PushOrder::Other, sendPool);
     server.on<CMSG_WISHING>(wish);
 }
