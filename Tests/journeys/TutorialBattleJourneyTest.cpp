@@ -305,7 +305,7 @@ TEST_P(TutorialBattleScreens, TheGuidesWordsKeepOffTheFieldAtEveryViewOfTheFirst
 }
 
 /// The banner of each round's start slides in to the middle of the field and fades there, leaving the speed button
-/// beside it to be seen and tapped at every frame, while the guide holds the battle and as it plays on.
+/// beside it to be seen and tapped at every frame, while the guide holds the battle and as it plays on to its end.
 TEST_P(TutorialBattleScreens, TheRoundsBannerKeepsOffTheSpeedButton)
 {
     enterBefore(3);
@@ -335,6 +335,12 @@ TEST_P(TutorialBattleScreens, TheRoundsBannerKeepsOffTheSpeedButton)
         step();
         bannerOffSpeed();
     }
+    // The guide holds the battle before its first round: the rounds' banners come once it is let go.
+    tap(overlay());
+    ASSERT_TRUE(runUntil([&] {
+        bannerOffSpeed();
+        return isOpen<CPveFightResult>();
+    })) << whereItStands();
     EXPECT_GT(drawn, 0) << "no round's banner was seen";
 }
 
