@@ -3,6 +3,7 @@
 
 #include "Engine/io/FileSystem.h"
 #include "Sandbox/tools/BattleLog.h"
+#include "Tests/support/TestFiles.h"
 #include "battle/record/BattleRecordPlayer.h"
 #include "battle/tables/BattleEnv.h"
 #include "battle/units/CFightSide.h"
@@ -10,7 +11,6 @@
 
 #include <gmock/gmock.h>
 
-#include <filesystem>
 #include <set>
 
 namespace battle {
@@ -141,26 +141,10 @@ std::string joined(const std::vector<uint32_t>& kinds)
     return text;
 }
 
-std::vector<std::string> sampleRecords()
-{
-    std::vector<std::string> names;
-    for (const std::string& root : engine::FileSystem::instance().assetRoots()) {
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(root + "/battles", error)) {
-            if (entry.path().extension() == ".json") {
-                names.push_back(entry.path().stem().string());
-            }
-        }
-    }
-    std::sort(names.begin(), names.end());
-    names.erase(std::unique(names.begin(), names.end()), names.end());
-    return names;
-}
-
 TEST(SampleRecords, TogetherReachEverySkillKindAndHitRule)
 {
     ASSERT_TRUE(BattleEnv::instance().isLoaded());
-    const std::vector<std::string> names = sampleRecords();
+    const std::vector<std::string> names = TestFiles::sampleRecords();
     ASSERT_GE(names.size(), 4u);
 
     std::set<SkillEffectType> kinds;

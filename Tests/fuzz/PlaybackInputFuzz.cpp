@@ -73,12 +73,11 @@ public:
         engine::MissingResources::take();
     }
 
-    /// Each sample battle as a record text and as a replay file.
+    /// Each record that the content holds as a record text and as a replay file.
     static void writeSeeds(const std::string& folder)
     {
-        for (const char* name : {"melee", "siege", "campaign", "duel"}) {
-            const std::string text =
-                engine::FileSystem::instance().read(std::string("battles/") + name + ".json").value_or("");
+        for (const std::string& name : TestFiles::sampleRecords()) {
+            const std::string text = engine::FileSystem::instance().read("battles/" + name + ".json").value_or("");
             if (text.empty())
                 continue;
             std::ofstream(folder + "/text-" + name, std::ios::binary) << '\x01' << text;

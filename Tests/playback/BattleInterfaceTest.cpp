@@ -1,5 +1,6 @@
 #include "playback/worker/BattleInterface.h"
 #include "Engine/io/FileSystem.h"
+#include "Tests/support/TestFiles.h"
 #include "battle/fight/CBattle.h"
 #include "battle/record/BattleRecordPlayer.h"
 #include "battle/units/CFightArmy.h"
@@ -40,7 +41,10 @@ protected:
     {
         const std::string text = engine::FileSystem::instance().read("battles/" + name + ".json").value_or("");
         m_player = std::make_unique<battle::BattleRecordPlayer>();
-        EXPECT_EQ(m_player->init(text), 1) << name;
+        if (m_player->init(text) != 1) {
+            ADD_FAILURE() << name << " does not read";
+            return 0;
+        }
         m_translator.setSnapshot(VideoBattleManager::takeSnapshot(*m_player->getBattle()));
         m_translator.onBegin();
         return m_player->play(&m_translator);
@@ -60,11 +64,17 @@ protected:
     std::set<size_t> m_batchEnds;
 };
 
-const std::vector<std::string> kSampleBattles{"duel", "siege", "campaign", "melee"};
+/// Every record that the content holds.
+std::vector<std::string> sampleBattles()
+{
+    std::vector<std::string> records = TestFiles::sampleRecords();
+    EXPECT_GE(records.size(), 4U);
+    return records;
+}
 
 TEST_F(Translation, EverySampleBattleOpensItsSceneAndEndsWithTheResultAlone)
 {
-    for (const std::string& name : kSampleBattles) {
+    for (const std::string& name : sampleBattles()) {
         m_sent.clear();
         m_batchEnds.clear();
         play(name);
@@ -95,7 +105,7 @@ TEST_F(Translation, EverySampleBattleOpensItsSceneAndEndsWithTheResultAlone)
 TEST_F(Translation, EveryCardEventGoesToACardOnTheField)
 {
     // A card event for a card that is not on the field is lost, and with it its report: the video would hang.
-    for (const std::string& name : kSampleBattles) {
+    for (const std::string& name : sampleBattles()) {
         m_sent.clear();
         play(name);
         std::set<Core::DancerID> onField;

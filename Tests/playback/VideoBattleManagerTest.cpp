@@ -2,6 +2,7 @@
 #include "Engine/io/FileSystem.h"
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/Text.h"
+#include "Tests/support/TestFiles.h"
 #include "Tests/support/game/UiTest.h"
 #include "UI/framework/effects/IEffect.h"
 #include "app/screens/BattleLoadingUI.h"
@@ -102,7 +103,9 @@ protected:
 
 TEST_F(Video, EverySampleBattlePlaysToItsResult)
 {
-    for (const std::string name : {"duel", "siege", "campaign", "melee"}) {
+    const std::vector<std::string> records = TestFiles::sampleRecords();
+    ASSERT_GE(records.size(), 4U);
+    for (const std::string& name : records) {
         ASSERT_TRUE(playToEnd(name)) << name << " hangs";
         EXPECT_EQ(m_results, 1) << name;
         ASSERT_FALSE(m_rounds.empty()) << name;

@@ -1,4 +1,5 @@
 #include "Engine/core/Clock.h"
+#include "Tests/support/TestFiles.h"
 #include "Tests/support/game/StressJourney.h"
 #include "UI/chat/ChatMainUI.h"
 #include "UI/chat/ChatTwoPersonUI.h"
@@ -13,6 +14,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -274,12 +276,21 @@ TEST_P(RandomPlay, LeavesAGameThatStillWorksFromTheWorldMap)
     playFrom(10, [this] { ASSERT_TRUE(openTheMap()); });
 }
 
-// The same from a battle video of the sample records, its cards, its pause, speed and skip buttons and its result:
-// the monkey soon skips or closes one, so each quarter plays another.
+// The same from a battle video, its cards, its pause, speed and skip buttons and its result: the monkey soon skips or
+// closes one, so each part of a run plays another, and the seeds share out every record that the content holds.
 TEST_P(RandomPlay, LeavesAGameThatStillWorksFromABattleVideo)
 {
+    constexpr size_t kSeeds = 4;
+    const std::vector<std::string> records = TestFiles::sampleRecords();
+    ASSERT_FALSE(records.empty());
+    std::vector<std::string> mine;
+    for (size_t i = static_cast<size_t>(GetParam()); i < records.size(); i += kSeeds)
+        mine.push_back(records[i]);
+    if (mine.empty())
+        mine.push_back(records[static_cast<size_t>(GetParam()) % records.size()]);
+    size_t next = 0;
     playFrom(
-        20, [this] { ASSERT_TRUE(playAVideo()); }, 4);
+        20, [&] { ASSERT_TRUE(playAVideo(mine[next++])) << mine[next - 1]; }, static_cast<int>(mine.size()));
     EXPECT_TRUE(hasSeen(SceneCSBUI::kUIName)) << "no video was seen";
 }
 

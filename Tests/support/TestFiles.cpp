@@ -4,6 +4,7 @@
 #include "Engine/io/FileSystem.h"
 #include "Sandbox/SampleContent.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -108,6 +109,20 @@ void TestFiles::putAsset(std::string_view path, std::string_view bytes)
     if (!engine::FileSystem::write(assetDir() + std::string(path), bytes))
         throw std::runtime_error("cannot write " + std::string(path));
     filesChanged();
+}
+
+std::vector<std::string> TestFiles::sampleRecords()
+{
+    std::vector<std::string> names;
+    for (const std::string& root : engine::FileSystem::instance().assetRoots()) {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(root + "/battles", error))
+            if (entry.path().extension() == ".json")
+                names.push_back(entry.path().stem().string());
+    }
+    std::ranges::sort(names);
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
 }
 
 void TestFiles::putMarkedLanguage(std::string_view language, std::string_view mark)

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Gives the process the sample content and an empty writable directory, which goes when this object does.
 class TestFiles {
@@ -35,6 +36,10 @@ public:
     /// Has `forget` run whenever a test puts an asset and after the assets that a test put have gone: for what reads
     /// its files once and keeps them, so that each test reads the files that it meets.
     static void forgetWithTheFiles(std::function<void()> forget);
+
+    /// The names, without ".json", of the battle records that the content holds under battles/, sorted, as the
+    /// battle logs' check finds them: a record added to the content, or put by a test, is among them unasked.
+    static std::vector<std::string> sampleRecords();
 
     /// The full path of a file that is stored under Tests/.
     static std::string stored(std::string_view path);

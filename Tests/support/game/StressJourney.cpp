@@ -4,6 +4,7 @@
 #include "Engine/widgets/CheckBox.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Tutorial.h"
+#include "Tests/support/TestFiles.h"
 #include "UI/dominion/detail/DominionInfoUI.h"
 #include "UI/dominion/trend/CWorldTrendUI.h"
 #include "UI/league/LeagueInfoUI.h"
@@ -432,19 +433,25 @@ bool StressJourney::openTheMap()
     return RurerevMap::getInstance()->isVisible();
 }
 
-bool StressJourney::playAVideo()
+bool StressJourney::playAVideo(const std::string& record)
 {
-    static constexpr const char* kRecords[] = {"melee", "siege", "campaign", "duel", "trial"};
     static size_t next = 0;
     VideoBattleManager& video = *VideoBattleManager::singleton();
-    if (video.isWorkerRunning() && isOpen<SceneCSBUI>())
+    if (record.empty() && video.isWorkerRunning() && isOpen<SceneCSBUI>())
         return true;
+    std::string name = record;
+    if (name.empty()) {
+        const std::vector<std::string> records = TestFiles::sampleRecords();
+        if (records.empty())
+            return false;
+        name = records[next++ % records.size()];
+    }
     // A soft restart or a dropped connection just before leaves no game to play the video in.
     recover();
     // One that has ended, or one that frames left without its scene, goes as the result's button lets it go.
     video.exitPlay();
     step();
-    video.playLocalJsonFile(std::string("battles/") + kRecords[next++ % std::size(kRecords)] + ".json");
+    video.playLocalJsonFile("battles/" + name + ".json");
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!isOpen<SceneCSBUI>() && std::chrono::steady_clock::now() < end) {
         step();

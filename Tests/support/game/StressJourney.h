@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 /// A journey that mistreats the game, which must neither crash nor hang.
@@ -78,10 +79,11 @@ public:
     /// Opens the world map from the city's world button, as a player does, unless it is open: what frames have opened
     /// over that button is closed with the back key first. Whether the map is open.
     bool openTheMap();
-    /// Unless a battle video plays, starts the next of the sample records as the game plays a battle file it ships,
-    /// and waits for its scene; whether a video plays. The fight runs on a thread of its own, so the wait is in real
-    /// time, and what a run does beside a video does not repeat frame for frame.
-    bool playAVideo();
+    /// Unless a battle video plays, starts the next of the records that the content holds as the game plays a battle
+    /// file it ships, and waits for its scene; whether a video plays. Given a record's name, starts that one whatever
+    /// plays. The fight runs on a thread of its own, so the wait is in real time, and what a run does beside a video
+    /// does not repeat frame for frame.
+    bool playAVideo(const std::string& record = {});
     /// The league's own screen, with its member list over it; whether the league's screen is open.
     static bool openTheLeague();
     /// The world map, with the league's screen and the event list and an event's page over it: what the server sends
