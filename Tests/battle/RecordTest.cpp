@@ -1,5 +1,6 @@
 #include "Engine/io/FileSystem.h"
 #include "Tests/battle/BattleTest.h"
+#include "Tests/support/TestFiles.h"
 #include "battle/BattleRandom.h"
 #include "battle/record/BattleRecordPlayer.h"
 #include "battle/tables/BattleEnv.h"
@@ -10,6 +11,7 @@
 #include <thread>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace battle {
 namespace {
@@ -215,8 +217,10 @@ TEST(SampleRecords, GiveTheSameFightWithAndWithoutARecorder)
         const CBattle& battle = *player.getBattle();
         return std::tuple(result, battle::rand(), battle.getSideOne()->dump(), battle.getSideTwo()->dump());
     };
-    for (const std::string name : {"duel", "siege", "campaign"}) {
-        const std::string text = engine::FileSystem::instance().read("battles/" + name + ".json").value();
+    const std::vector<std::string> records = TestFiles::sampleRecords();
+    ASSERT_GE(records.size(), 4U);
+    for (const std::string& name : records) {
+        const std::string text = engine::FileSystem::instance().read("battles/" + name + ".json").value_or("");
         BattleRecordPlayer watched;
         BattleRecordPlayer silent;
         ASSERT_EQ(watched.init(text) + silent.init(text), 2) << name;
