@@ -401,6 +401,9 @@ using SweepParam = std::tuple<int, bool>;
 
 class TutorialStepSweep : public TutorialPlay, public testing::WithParamInterface<SweepParam> {
 protected:
+    using TutorialPlay::TutorialPlay;
+    /// The controls that the hand was seen pointing at.
+    std::set<std::string> handsSeen;
     /// Whether a button of the main screen's bottom bar takes the player's tap.
     bool bottomBarReached()
     {
@@ -467,6 +470,23 @@ protected:
         pressBack();
     }
 
+    /// The guide's hand, wherever it points and however far it bobs, stands whole on the screen.
+    void expectHandWhole(const Case& sweep)
+    {
+        if (!mask() || !mask()->getFocusWidget())
+            return;
+        const engine::Rect hand = handSweep();
+        if (hand.isEmpty())
+            return;
+        handsSeen.insert(mask()->getFocusWidget()->getName());
+        const engine::Rect hole = mask()->getFocusRect();
+        EXPECT_TRUE(standsInside(hand, {{0, 0}, engine::winSize()}))
+            << "the screen's edge cuts the hand at (" << hand.minX() << ", " << hand.minY() << ") to (" << hand.maxX()
+            << ", " << hand.maxY() << ") beside " << mask()->getFocusWidget()->getName() << " at (" << hole.minX()
+            << ", " << hole.minY() << ") to (" << hole.maxX() << ", " << hole.maxY() << ") in " << sweep.func
+            << " with " << sweep.why;
+    }
+
     /// Plays the case and answers whether the player had the bottom bar within the time.
     bool reachesTheBottomBar(const Case& sweep, bool skippable)
     {
@@ -481,6 +501,7 @@ protected:
         do {
             actOnce();
             advance(1s);
+            expectHandWhole(sweep);
             if (host.count("ExitGame") != quits) {
                 ADD_FAILURE() << "the player left the game";
                 return false;
@@ -560,6 +581,35 @@ TEST_P(TutorialConditionSweep, EveryConditionThatAStepWaitsOnLetsThePlayerReachT
         }
     }
     EXPECT_TRUE(plantedSeen) << "a condition that the game registers is swept without a row of its own";
+}
+
+/// On a tablet's shorter screen, where the screens lay their controls out nearer its edges.
+class TutorialGuidesOnATablet : public TutorialStepSweep {
+protected:
+    TutorialGuidesOnATablet() : TutorialStepSweep(Graphics::OnlyForShots, kTabletScreen) {}
+};
+
+// Each guide of the script, whole, played through by the sweep's player on a tablet: wherever its hand points, the
+// hand stands whole on the screen, as it does on the phone in the sweeps above.
+TEST_F(TutorialGuidesOnATablet, EveryGuideKeepsItsHandWholeOnTheScreen)
+{
+    setSwitches("<VideoOfferShowFlag>1</VideoOfferShowFlag>");
+    useScript("<Tutorials/>");
+    enterCity();
+    const engine::MissingResources::Optional missingIsMeant;
+    int guides = 0;
+    for (const Case& sweep : conditionCases()) {
+        if (!sweep.why.starts_with("the guide as the script gives it"))
+            continue;
+        ++guides;
+        if (!reachesTheBottomBar(sweep, false)) {
+            useScript("<Tutorials/>");
+            logInAgain();
+            closeGreetings();
+        }
+    }
+    EXPECT_GE(guides, 10);
+    EXPECT_GE(handsSeen.size(), 10U) << "the guides' hands were looked at beside too few controls";
 }
 
 class TutorialFirstStageGuide : public TutorialStepSweep {};

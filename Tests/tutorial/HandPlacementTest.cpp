@@ -47,6 +47,7 @@ struct Case {
     Rect hand;
     /// What marks the control as the one to tap.
     std::vector<Rect> marked{};
+    Rect screen = Rect(Vec2(0, 0), Size(768, 1024));
 };
 
 } // namespace
@@ -97,12 +98,27 @@ TEST(HandPlacement, StandsWhereItHidesLeastOfWhatIsAroundTheControl)
          30,
          {.within = Vec2(314, 650)},
          Rect(Vec2(294, 630), Size(40, 40))},
+        // The hand stays whole on the screen wherever its control stands.
+        {"a control that fills the screen but for a rim too narrow for the hand: on a free part of it",
+         Rect(Vec2(4, 4), Size(760, 1016)),
+         {},
+         30,
+         {.within = Vec2(384, 512)},
+         Rect(Vec2(364, 492), Size(40, 40))},
+        {"a screen with no room beside the control at any size: as laid out, moved just inside the screen",
+         Rect(Vec2(10, 10), Size(40, 40)),
+         {},
+         30,
+         {.within = Vec2(35, 20)},
+         Rect(Vec2(15, 0), Size(40, 40)),
+         {},
+         Rect(Vec2(0, 0), Size(60, 60))},
     };
     for (const Case& one : cases) {
         SCOPED_TRACE(one.name);
         ModelHand hand{.control = one.control, .drop = one.drop};
         const HandPoser poser = hand.poser();
-        HandSurroundings around{.screen = Rect(Vec2(0, 0), Size(768, 1024)),
+        HandSurroundings around{.screen = one.screen,
                                 .control = one.control,
                                 .pointed = one.control,
                                 .marked = one.marked,

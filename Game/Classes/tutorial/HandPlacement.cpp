@@ -187,8 +187,8 @@ HandPlace placeHand(const HandSurroundings& around, const HandPoser& poser)
     const Rect inner(focus.origin + Vec2(kHandGap, kHandGap),
                      Size(focus.size.width - 2 * kHandGap, focus.size.height - 2 * kHandGap));
     std::optional<HandPlace> within;
-    if (best && least > 0 && first && controlArea >= kButtonShare * handArea && inner.size.width > first->size.width &&
-        inner.size.height > first->size.height) {
+    if ((!best || least > 0) && first && controlArea >= kButtonShare * handArea &&
+        inner.size.width > first->size.width && inner.size.height > first->size.height) {
         const float room = inner.size.width - first->size.width;
         const int across = static_cast<int>(room / (first->size.width / 4));
         for (int step = 0; step <= across && !(within && least <= 0); ++step) {
@@ -204,7 +204,7 @@ HandPlace placeHand(const HandSurroundings& around, const HandPoser& poser)
                     if (!liesWithin(moved, inner) || !liesWithin(moved, screen))
                         continue;
                     const float hidden = hides(moved, true);
-                    if (hidden < least) {
+                    if ((!best && !within) || hidden < least) {
                         within = HandPlace{.turn = index, .within = centre};
                         least = hidden;
                         leastRead = hidden - picturesHidden(moved);
@@ -213,9 +213,9 @@ HandPlace placeHand(const HandSurroundings& around, const HandPoser& poser)
             }
         }
     }
-    // Where every place beside the control still hides something, a smaller hand, its bob with it, may fit the gap
-    // that its own size does not.
-    for (size_t size = 1; size < std::size(kHandSizes) && leastRead > 0; ++size) {
+    // Where every place beside the control still hides something, or none keeps the hand on the screen, a smaller
+    // hand, its bob with it, may fit the gap that its own size does not.
+    for (size_t size = 1; size < std::size(kHandSizes) && (leastRead > 0 || (!best && !within)); ++size) {
         const std::optional<HandPlace> before = best;
         besideAt(kHandSizes[size]);
         if (best && (!before || best->share != before->share))
@@ -226,9 +226,22 @@ HandPlace placeHand(const HandSurroundings& around, const HandPoser& poser)
             poser.move(*hand, *within->within);
         return *within;
     }
-    const HandPlace place = best.value_or(HandPlace{});
-    poseHand(around, poser, place);
-    return place;
+    if (best) {
+        poseHand(around, poser, *best);
+        return *best;
+    }
+    // No place keeps it on the screen beside its control (a control at the screen's edge, a screen smaller than the
+    // hand and its gap): as laid out, moved just inside the screen's edge, whole.
+    const std::optional<Rect> laidOut = poseHand(around, poser, {});
+    if (!laidOut)
+        return {};
+    const auto inside = [](float middle, float half, float low, float high) {
+        return low + half > high - half ? (low + high) / 2 : std::clamp(middle, low + half, high - half);
+    };
+    const Vec2 centre(inside(laidOut->center().x, laidOut->size.width / 2, screen.minX(), screen.maxX()),
+                      inside(laidOut->center().y, laidOut->size.height / 2, screen.minY(), screen.maxY()));
+    poser.move(*laidOut, centre);
+    return {.within = centre};
 }
 
 Rect handReach(const Rect& hole, const Rect& hand)

@@ -39,8 +39,9 @@ struct HandPlace {
     float slide = 0;
     /// Its size, its bob's with it, as a share of its own; its finger stays as far from the control.
     float share = 1;
-    /// Set where the hand lies on a free part of a control far larger than itself, pointing into it: its centre
-    /// there, the hand in `turn` at its own size and not slid.
+    /// Set where the hand lies on a free part of a control far larger than itself, pointing into it, or, where no
+    /// place beside its control keeps it on the screen, as laid out and moved just inside the screen's edge: its
+    /// centre there, the hand in `turn` at its own size and not slid.
     std::optional<engine::Vec2> within{};
 
     bool operator==(const HandPlace&) const = default;
@@ -93,8 +94,9 @@ std::optional<engine::Rect> poseHand(const HandSurroundings& around, const HandP
 
 /// Finds where the hand hides least of `around`, of the places that keep it on screen, and leaves it posed there:
 /// the first that hides nothing beside the control, else on a free part of a control far larger than the hand, else
-/// a smaller hand where it hides fewer letters and buttons; with no place on screen, as laid out. `around` is as
-/// `layHandOut` left it.
+/// a smaller hand where it hides fewer letters and buttons; with no place on screen at any size, as laid out and
+/// moved inside the screen. The hand, bob and all, so stays whole on the screen wherever it points, unless it is
+/// larger than the screen. `around` is as `layHandOut` left it.
 HandPlace placeHand(const HandSurroundings& around, const HandPoser& poser);
 
 /// Where a tap counts as one on the control beside its hole `hole`: the hand, in every place its bob takes it (`hand`),
