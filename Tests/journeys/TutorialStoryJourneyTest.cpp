@@ -160,6 +160,30 @@ struct TutorialStory : TutorialPlay {
         }
         return inSight;
     }
+    /// The words cover the name of none of the world map's objects that reads whole on the screen. On a tablet's
+    /// shorter screen, where for a few seconds of the march no place leaves every name in sight, the frames in which
+    /// they cover one are counted instead.
+    void expectNamesClear(const std::string& where)
+    {
+        const Rect words = onScreen(*overlay()->findDescendant("m_pLayerTalk"));
+        bool covered = false;
+        for (const auto& [id, object] : RurerevMap::getInstance()->getObjects()) {
+            const auto* name =
+                object.model ? dynamic_cast<const engine::Text*>(object.model->findDescendant("m_pTextName")) : nullptr;
+            if (!name || !draws(*name) || !standsInside(lettersOn(*name), {{0, 0}, engine::winSize()}))
+                continue;
+            covered = covered || !standApart(words, lettersOn(*name));
+            if (namesAlwaysClear) {
+                EXPECT_TRUE(standApart(words, lettersOn(*name)))
+                    << where << ": the words cover the name " << name->getString() << " of " << id;
+            }
+        }
+        ++framesLooked;
+        framesNameCovered += covered ? 1 : 0;
+    }
+    bool namesAlwaysClear = true;
+    int framesLooked = 0;
+    int framesNameCovered = 0;
     /// The name plates that the world map draws lie whole on the screen: the view that follows the march cuts none at
     /// the screen's sides.
     static void expectNoPlateCut(const std::string& where)
@@ -295,7 +319,10 @@ void TutorialStory::playTheStory()
         [&] {
             if (!march())
                 return true;
-            expectStoryOver(marchOnScreen(), "as the march goes on", {goal->model.get()});
+            expectStoryOver(marchOnScreen(), "as the march goes on", {goal->model.get(), march()->model.get()});
+            // Nor the names of the castles that the view carries past them, Old Tobin's, where the march sets out,
+            // among them.
+            expectNamesClear("as the march goes on");
             expectNoPlateCut("as the march goes on");
             arrived = arrived || isNear(marchOnScreen(), tile(goalX, goalY), 8);
             return failures() > failedBefore;
@@ -304,6 +331,10 @@ void TutorialStory::playTheStory()
         120s))
         << "the march never arrives";
     EXPECT_TRUE(arrived) << "the march goes before it reaches its castle";
+    // Where they must cover one (on a tablet), they do so seldom: they stood over Old Tobin's name, where the march
+    // sets out, for two fifths of the march as it left the screen under them.
+    EXPECT_LE(framesNameCovered * 10, framesLooked) << "the words cover a castle's name in " << framesNameCovered
+                                                    << " of " << framesLooked << " frames of the march";
     shot("tutorial-story-kingdom-march-arrived");
     tapBubble();
 
@@ -333,7 +364,11 @@ TEST_F(TutorialStory, TheTerritoriesTheMarchAndTheTileEachStepNamesStandAtTheMid
 /// On a tablet's shorter screen the words of the story's opening keep off the realm's castles and their names: the
 /// screens below the story's map, which it hides, leave them the room below.
 struct TutorialStoryOnATablet : TutorialStory {
-    TutorialStoryOnATablet() : TutorialStory(kTabletScreen) { setShotSuffix("-Tablet"); }
+    TutorialStoryOnATablet() : TutorialStory(kTabletScreen)
+    {
+        setShotSuffix("-Tablet");
+        namesAlwaysClear = false;
+    }
 };
 
 TEST_F(TutorialStoryOnATablet, TheRealmsWordsLeaveItsCastlesAndTheirNamesInSight)

@@ -23,7 +23,9 @@
 #include <cmath>
 #include <optional>
 #include <sstream>
+#include <tuple>
 #include <typeinfo>
+#include <utility>
 
 using namespace engine;
 
@@ -42,6 +44,11 @@ constexpr const char* kPlayAnimationKey = "playanim";
 constexpr const char* kFollowKey = "followscreen";
 /// Room left between the mask's hole and a bubble moved clear of it.
 constexpr float kClearGap = 24;
+/// While the view follows a march, the words look along the way left every few frames, in steps of this many points
+/// of it, and move only where what they leave in sight would come under them within the next stretch of it.
+constexpr int kFramesBetweenLooks = 6;
+constexpr float kWayStep = 8;
+constexpr float kLookAhead = 160;
 /// Room left between a bubble moved clear of what the screens below show and that part.
 constexpr float kEdgeGap = 3;
 /// A text or control that a bubble covers wholly counts this share of its points; one that its edge cuts, which looks
@@ -198,7 +205,10 @@ void CTutorialOverlay::bindController(const Finder& find, const BindByName&, con
         next->setVisible(false);
     // Touch stays off until a step asks for a tap.
     setClickCallback([this](Widget*) { callCopyOf(m_onTap); });
-    scheduleFrameEnd(kFollowKey, [this] { followTheScreenBelow(); });
+    scheduleFrameEnd(kFollowKey, [this] {
+        followTheScreenBelow();
+        keepTheWayInSight(false);
+    });
 }
 
 void CTutorialOverlay::onClose()
@@ -334,8 +344,10 @@ void CTutorialOverlay::playFile(const char* animation, const std::vector<UIParam
     }
     // The words that a step speaks of what it shows keep off it where it stands now: the story may have moved the view
     // since the file was put on screen.
-    if (s_tutorialUI && !s_tutorialUI->getFocusWidget() && s_tutorialUI->showsParts())
+    if (s_tutorialUI && !s_tutorialUI->getFocusWidget() && s_tutorialUI->showsParts()) {
         keepClearOf(s_tutorialUI->getKeptInSight());
+        keepTheWayInSight(true);
+    }
     if (!animation)
         return;
     if (done)
@@ -382,6 +394,33 @@ bool drawsNothing(const Node& node)
     return typeid(node) == typeid(Node) || typeid(node) == typeid(Widget) || (panel && !panel->hasBackground());
 }
 
+/// A file's own parts where they stand at home, the root itself spanning the screen: all of them together, and its
+/// framed parts, the bubbles, whose edges show. A figure's box is wider than what it draws.
+struct FileParts {
+    std::optional<Rect> parts;
+    std::vector<Rect> bubbles;
+};
+
+FileParts filePartsAtHome(const Node& root)
+{
+    FileParts home;
+    for (const Ref<Node>& child : root.getChildren()) {
+        if (!child->isVisible() || child->getContentSize().width <= 0 || child->getContentSize().height <= 0)
+            continue;
+        // A place for a figure that the step gave none (the story's words come without the guide) draws nothing.
+        if (drawsNothing(*child))
+            continue;
+        // Where it stands once its opening animation has grown it to its size.
+        const Size size = child->getContentSize();
+        const Vec2 anchor = child->getAnchorPoint();
+        const Rect box(child->getPosition() - Vec2(anchor.x * size.width, anchor.y * size.height), size);
+        home.parts = home.parts ? home.parts->united(box) : box;
+        if (dynamic_cast<const Widget*>(child.get()))
+            home.bubbles.push_back(box);
+    }
+    return home;
+}
+
 /// What a file's bubbles, moved by `move`, hide of `shown`.
 struct Hidden {
     /// The parts that their edge cuts, each by its smaller side: they look cut off.
@@ -426,26 +465,11 @@ void CTutorialOverlay::keepClearOf(const Rect& hole)
         if (!root)
             continue;
         root->setPosition(0, 0);
-        // The file's own parts, where they stand at home; the root itself spans the screen. Its framed parts, the
-        // bubbles, have edges that show; a figure's box is wider than what it draws.
-        std::optional<Rect> parts;
-        std::vector<Rect> bubbles;
-        for (const Ref<Node>& child : root->getChildren()) {
-            if (!child->isVisible() || child->getContentSize().width <= 0 || child->getContentSize().height <= 0)
-                continue;
-            // A place for a figure that the step gave none (the story's words come without the guide) draws nothing.
-            if (drawsNothing(*child))
-                continue;
-            // Where it stands once its opening animation has grown it to its size.
-            const Size size = child->getContentSize();
-            const Vec2 anchor = child->getAnchorPoint();
-            const Rect box(child->getPosition() - Vec2(anchor.x * size.width, anchor.y * size.height), size);
-            parts = parts ? parts->united(box) : box;
-            if (dynamic_cast<const Widget*>(child.get()))
-                bubbles.push_back(box);
-        }
-        if (!parts)
+        const FileParts home = filePartsAtHome(*root);
+        if (!home.parts)
             continue;
+        const std::optional<Rect>& parts = home.parts;
+        const std::vector<Rect>& bubbles = home.bubbles;
         if (!measured) {
             collectScreenParts(*this, shown);
             if (s_tutorialUI && !s_tutorialUI->getFocusWidget())
@@ -510,6 +534,105 @@ void CTutorialOverlay::keepClearOf(const Rect& hole)
         root->setPosition(best.value_or(Vec2()));
     }
     noteTheScreenBelow();
+}
+
+void CTutorialOverlay::keepTheWayInSight(bool now)
+{
+    if (!now && --m_framesToLookAlongTheWay > 0)
+        return;
+    m_framesToLookAlongTheWay = kFramesBetweenLooks;
+    const std::optional<CTutorialUI::ShownWay> shown = s_tutorialUI ? s_tutorialUI->shownWay() : std::nullopt;
+    if (!shown)
+        return;
+    const float width = getContentSize().width;
+    const float height = getContentSize().height;
+    const float length = shown->way.length();
+    const int steps = static_cast<int>(std::ceil(length / kWayStep));
+    const int ahead = std::min(steps, static_cast<int>(std::ceil(kLookAhead / kWayStep)));
+    for (const auto& [id, reader] : m_layouts) {
+        Node* root = reader->getRootNode();
+        if (!root)
+            continue;
+        const FileParts home = filePartsAtHome(*root);
+        if (!home.parts || home.bubbles.empty())
+            continue;
+        const Rect& parts = *home.parts;
+        // What the bubbles, moved by `move` and grown by `pad`, hide at `step` of the way: of the march and its goal,
+        // and of the other castles' names.
+        const auto hidden = [&](Vec2 move, int step, float pad) {
+            const Vec2 gone = steps > 0 ? shown->way * (static_cast<float>(step) / static_cast<float>(steps)) : Vec2();
+            std::pair<float, float> area;
+            for (const Rect& at : home.bubbles) {
+                const auto grown = [&](float by) {
+                    return Rect(at.origin + move - Vec2(by, by), Size(at.size.width + 2 * by, at.size.height + 2 * by));
+                };
+                const Rect bubble = grown(pad);
+                // The march's soldiers walk about it between two looks.
+                const Rect aroundTheMarch = grown(kWayStep);
+                for (const Rect& part : shown->still)
+                    area.first += overlapArea(aroundTheMarch, part);
+                for (Rect part : shown->moving) {
+                    part.origin += gone;
+                    area.first += overlapArea(bubble, part);
+                }
+                for (Rect part : shown->letters) {
+                    part.origin += gone;
+                    area.second += overlapArea(bubble, part);
+                }
+            }
+            return area;
+        };
+        // How many steps of the way the bubbles at `move` hide none of it, from now on: as far off it as it moves
+        // between two steps, so that it stays clear between the steps too.
+        const auto clearFor = [&](Vec2 move) {
+            int step = 0;
+            while (step <= steps && hidden(move, step, kWayStep) == std::pair<float, float>())
+                ++step;
+            return step;
+        };
+        const auto fits = [&](Vec2 move) {
+            return parts.minY() + move.y >= 0 && parts.maxY() + move.y <= height && parts.minX() + move.x >= 0 &&
+                   parts.maxX() + move.x <= width;
+        };
+        const Vec2 standing = root->getPosition();
+        if (fits(standing) && clearFor(standing) > ahead)
+            continue;
+        // Where they stay clear longest; of those, where they hide least of what stands beside now, nearest where they
+        // stand. Where every place hides something now, where it hides least of the march and its goal, then of the
+        // names.
+        const float margin = std::clamp(std::min(parts.minX(), width - parts.maxX()), 0.0f, kClearGap);
+        std::vector<Vec2> places;
+        for (const float across : {0.0f, margin - parts.minX(), width - margin - parts.maxX()})
+            for (float up = -parts.minY(); up <= height - parts.maxY(); up += kWayStep)
+                places.emplace_back(across, up);
+        places.push_back(standing);
+        const auto besideHidden = [&](Vec2 move) {
+            float area = 0;
+            for (Rect bubble : home.bubbles) {
+                bubble.origin += move;
+                for (const Rect& part : shown->beside)
+                    area += overlapArea(bubble, part);
+            }
+            return area;
+        };
+        std::optional<Vec2> best;
+        std::tuple<int, float, float, float, float> bestScore;
+        for (const Vec2& move : places) {
+            if (!fits(move))
+                continue;
+            const int clear = clearFor(move);
+            const std::pair<float, float> now = clear > 0 ? std::pair<float, float>() : hidden(move, 0, 0);
+            const float distance = std::abs(move.x - standing.x) + std::abs(move.y - standing.y);
+            const std::tuple<int, float, float, float, float> score{-clear, now.first, now.second, besideHidden(move),
+                                                                    distance};
+            if (!best || score < bestScore) {
+                best = move;
+                bestScore = score;
+            }
+        }
+        if (best)
+            root->setPosition(*best);
+    }
 }
 
 void CTutorialOverlay::noteTheScreenBelow()

@@ -101,6 +101,11 @@ private:
     /// Moves the files with that screen when its layout moves on the screen, as a blow shakes a battle's field, so
     /// that the words keep their place beside what they kept clear of. Runs at the end of every frame.
     void followTheScreenBelow();
+    /// While the view follows a march (`CTutorialUI::shownWay`), all it holds but the march moves across the screen,
+    /// and what the words left in sight as they spoke comes under them: every few frames they look along the way left,
+    /// and where the march, its goal or another castle's name would come under them soon, they move to where those stay
+    /// in sight longest. `now` looks at once. Runs at the end of every frame.
+    void keepTheWayInSight(bool now);
 
     std::map<int, std::unique_ptr<SimpleCSReader>> m_layouts;
     /// Readers of closed files, let go of at the next load or with the overlay.
@@ -111,4 +116,5 @@ private:
     /// The layout of the screen that the files were last placed over, and where it then stood in the overlay.
     engine::WeakRef<engine::Node> m_screenBelow;
     engine::Vec2 m_screenBelowAt;
+    int m_framesToLookAlongTheWay = 0;
 };

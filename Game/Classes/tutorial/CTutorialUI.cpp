@@ -285,6 +285,35 @@ std::optional<Rect> CTutorialUI::arrivalBox() const
     return box;
 }
 
+std::optional<CTutorialUI::ShownWay> CTutorialUI::shownWay() const
+{
+    Node* mover = m_arrivalMover.get();
+    Node* goal = m_arrivalGoal.get();
+    if (m_pFocusWidget || !mover || !goal || !mover->isRunning() || !goal->isRunning())
+        return std::nullopt;
+    ShownWay shown;
+    shown.way = convertToNodeSpace(mover->getWorldPosition()) - convertToNodeSpace(goal->getWorldPosition());
+    if (const std::optional<Rect> box = drawnBox(mover))
+        shown.still.push_back(*box);
+    // The goal, and what stands beside it, may stand beyond the view, where the world map hides its model: each comes
+    // into sight on the way.
+    if (const std::optional<Rect> box = drawnBox(goal, true))
+        shown.moving.push_back(*box);
+    for (const WeakRef<Node>& part : m_shownSurroundings) {
+        Node* around = part.get();
+        if (!around || !around->isRunning())
+            continue;
+        if (const std::optional<Rect> box = drawnBox(around, true))
+            shown.beside.push_back(*box);
+        around->forEachDescendant([&](Node& piece) {
+            const auto* letters = dynamic_cast<const Text*>(&piece);
+            if (letters && piece.isVisible() && !letters->getString().empty() && piece.getContentSize().width > 0)
+                shown.letters.push_back(boxIn(*this, piece));
+        });
+    }
+    return shown;
+}
+
 void CTutorialUI::collectShownSurroundings(std::vector<Rect>& into) const
 {
     const Rect screen({0, 0}, getContentSize());

@@ -146,6 +146,21 @@ public:
     /// The box, in the mask's space, that the goal of the shown arrival will draw where its mover stands now; none
     /// without an arrival, or once either has gone.
     std::optional<engine::Rect> arrivalBox() const;
+    /// While the view follows the shown arrival's mover to its goal, all it holds but the mover moves across the
+    /// screen: what the words leave in sight on the way, in the mask's space as it stands now.
+    struct ShownWay {
+        /// What stays where it stands: the mover, which the view keeps in its place.
+        std::vector<engine::Rect> still;
+        /// What moves by `way` until the goal arrives: the goal itself, and the letters of what stands beside it (the
+        /// other castles' names), which the words keep in sight after the mover and the goal.
+        std::vector<engine::Rect> moving;
+        std::vector<engine::Rect> letters;
+        /// What stands beside, as drawn now, which moves with the rest: kept in sight where there is room.
+        std::vector<engine::Rect> beside;
+        engine::Vec2 way;
+    };
+    /// None with a focus or without an arrival, or once its mover or its goal has gone.
+    std::optional<ShownWay> shownWay() const;
 
     /// Removes and forgets the effect layout.
     void removeEffect();
