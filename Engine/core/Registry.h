@@ -50,6 +50,18 @@ public:
         return kept;
     }
 
+    /// Asks `visit` of each entry in the order that they registered, until it returns true, without copying them; it
+    /// runs under the registry's lock, so it must not register or ask the registry itself.
+    template <class Visit>
+    static void visitUntil(Visit&& visit)
+    {
+        const std::lock_guard lock(mutex());
+        for (const Registered& each : entries()) {
+            if (visit(std::as_const(each.entry)))
+                return;
+        }
+    }
+
 private:
     static std::mutex& mutex()
     {

@@ -55,8 +55,8 @@ HeroInfo hero(int id)
 /// A message whose records name a type that the tables do not hold, beside one they do where it holds a list.
 struct RecordCase {
     const char* name;
-    /// As the log line names it.
-    const char* kind;
+    /// The table that the log line names.
+    const char* table;
     uint16_t messageId;
     std::function<void()> send;
     /// Whether a manager took the record of the unknown type, in any way that a screen could see.
@@ -81,7 +81,7 @@ CFairyManager& troops()
 }
 
 const RecordCase kCases[] = {
-    {"BuildingList", "building", CMSG_BUILDING_INFO::kId,
+    {"BuildingList", "the building table", CMSG_BUILDING_INFO::kId,
      [] {
          CMSG_BUILDING_INFO list;
          list.buildings = {building(kTownHallSlot, kUnknownBuilding), building(kWallSlot, BuildingType::Wall)};
@@ -89,7 +89,7 @@ const RecordCase kCases[] = {
      },
      [] { return buildings().getBuilding(kTownHallSlot) != nullptr; },
      [] { return buildings().getBuilding(kWallSlot) != nullptr; }},
-    {"BuildingReply", "building", CMSG_BUILDING_OPERAT_RETURN::kId,
+    {"BuildingReply", "the building table", CMSG_BUILDING_OPERAT_RETURN::kId,
      [] {
          CMSG_BUILDING_OPERAT_RETURN reply;
          reply.operation = BuildingRequest::Upgrade;
@@ -97,7 +97,7 @@ const RecordCase kCases[] = {
          receive(reply);
      },
      [] { return buildings().getBuilding(kTownHallSlot) != nullptr; }, nullptr},
-    {"Items", "item", CMSG_ITEM_INFO::kId,
+    {"Items", "the item table", CMSG_ITEM_INFO::kId,
      [] {
          CMSG_ITEM_INFO items;
          items.items = {{kUnknownId, 5}, {kSmallFood, 3}};
@@ -105,7 +105,7 @@ const RecordCase kCases[] = {
      },
      [] { return ItemManager::singleton()->getItemByID(kUnknownId) != nullptr; },
      [] { return ItemManager::singleton()->getItemCount(kSmallFood) == 3; }},
-    {"Heroes", "hero", CMSG_HERO_INFO::kId,
+    {"Heroes", "the hero table", CMSG_HERO_INFO::kId,
      [] {
          CMSG_HERO_INFO heroes;
          heroes.heroes = {hero(kUnknownId), hero(kHeroAldric)};
@@ -113,7 +113,7 @@ const RecordCase kCases[] = {
      },
      [] { return HeroDataManager::singleton()->getHeroInfoByID(kUnknownId) != nullptr; },
      [] { return HeroDataManager::singleton()->getHeroInfoByID(kHeroAldric)->isOwned; }},
-    {"IdleSoldiers", "soldier", CMSG_PRODUCE_FAIRY_INFO::kId,
+    {"IdleSoldiers", "the troop table", CMSG_PRODUCE_FAIRY_INFO::kId,
      [] {
          CMSG_PRODUCE_FAIRY_INFO training;
          training.idle = {{kGoldAsTroops, 500}, {kRecruits, 40}};
@@ -124,14 +124,14 @@ const RecordCase kCases[] = {
                 GetMainPlayer()->getValue(AttributeNumber::Gold) == 500;
      },
      [] { return troops().getNormalFairyNum(kRecruits) == 40; }},
-    {"TrainingBatch", "soldier", CMSG_PRODUCE_FAIRY_INFO::kId,
+    {"TrainingBatch", "the troop table", CMSG_PRODUCE_FAIRY_INFO::kId,
      [] {
          CMSG_PRODUCE_FAIRY_INFO training;
          training.batches = {{kTrainingSlot, kUnknownId, 10, 60}};
          receive(training);
      },
      [] { return troops().getNormalFairyInfo() != nullptr; }, nullptr},
-    {"TrainingStarted", "soldier", CMSG_PRODUCE_CHANGE::kId,
+    {"TrainingStarted", "the troop table", CMSG_PRODUCE_CHANGE::kId,
      [] {
          CMSG_PRODUCE_CHANGE started;
          started.change = TrainingChange::Started;
@@ -139,7 +139,7 @@ const RecordCase kCases[] = {
          receive(started);
      },
      [] { return troops().getNormalFairyInfo() != nullptr; }, nullptr},
-    {"IdleSoldiersOfOneType", "soldier", CMSG_SYN_FAIRY_NUM::kId,
+    {"IdleSoldiersOfOneType", "the troop table", CMSG_SYN_FAIRY_NUM::kId,
      [] {
          CMSG_SYN_FAIRY_NUM idle;
          idle.troops = {kGoldAsTroops, 500};
@@ -150,35 +150,35 @@ const RecordCase kCases[] = {
                 GetMainPlayer()->getValue(AttributeNumber::Gold) == 500;
      },
      nullptr},
-    {"Wounded", "soldier", CMSG_CURE_FAIRY_INFO::kId,
+    {"Wounded", "the troop table", CMSG_CURE_FAIRY_INFO::kId,
      [] {
          CMSG_CURE_FAIRY_INFO hospital;
          hospital.injured = {{kUnknownId, 40}, {kRecruits, 5}};
          receive(hospital);
      },
      [] { return troops().getAllInjureNum() != 5; }, [] { return troops().getAllInjureNum() == 5; }},
-    {"Healing", "soldier", CMSG_CURE_FAIRY_INFO::kId,
+    {"Healing", "the troop table", CMSG_CURE_FAIRY_INFO::kId,
      [] {
          CMSG_CURE_FAIRY_INFO hospital;
          hospital.healing = {{kUnknownId, 3}, {kRecruits, 2}};
          receive(hospital);
      },
      [] { return troops().getCureingNum() != 2; }, [] { return troops().getCureingNum() == 2; }},
-    {"HealingStarted", "soldier", CMSG_NORMAL_CURE_RETURN::kId,
+    {"HealingStarted", "the troop table", CMSG_NORMAL_CURE_RETURN::kId,
      [] {
          CMSG_NORMAL_CURE_RETURN healing;
          healing.healing = {{kUnknownId, 3}};
          receive(healing);
      },
      [] { return troops().getCureingNum() != 0; }, nullptr},
-    {"WoundedOfOneType", "soldier", CMSG_SYN_INJURED_NUM::kId,
+    {"WoundedOfOneType", "the troop table", CMSG_SYN_INJURED_NUM::kId,
      [] {
          CMSG_SYN_INJURED_NUM wounded;
          wounded.troops = {kUnknownId, 4};
          receive(wounded);
      },
      [] { return troops().getAllInjureNum() != 0; }, nullptr},
-    {"TrapStock", "trap", CMSG_TRAP_CONSTRUCTOR_INFO::kId,
+    {"TrapStock", "the trap table", CMSG_TRAP_CONSTRUCTOR_INFO::kId,
      [] {
          CMSG_TRAP_CONSTRUCTOR_INFO works;
          works.stock = {{kUnknownId, 5}, {kSpikeTrap, 2}};
@@ -186,7 +186,7 @@ const RecordCase kCases[] = {
      },
      [] { return CTrapManager::singleton()->getTrapNum(kUnknownId) != 0; },
      [] { return CTrapManager::singleton()->getTrapNum(kSpikeTrap) == 2; }},
-    {"TrapJob", "trap", CMSG_TRAP_CONSTRUCTOR_INFO::kId,
+    {"TrapJob", "the trap table", CMSG_TRAP_CONSTRUCTOR_INFO::kId,
      [] {
          CMSG_TRAP_CONSTRUCTOR_INFO works;
          works.trapId = kUnknownId;
@@ -225,7 +225,7 @@ struct UnknownRecords : UiTest, testing::WithParamInterface<RecordCase> {
 } // namespace
 
 // A record of a type that the tables do not hold is dropped where it is received, with a line that names the
-// message and the kind of record, and what else the message brought is kept.
+// message and the table that does not hold it, and what else the message brought is kept.
 TEST_P(UnknownRecords, AreDroppedWhereTheyAreReceivedWithALogLine)
 {
     const RecordCase& record = GetParam();
@@ -235,9 +235,9 @@ TEST_P(UnknownRecords, AreDroppedWhereTheyAreReceivedWithALogLine)
         EXPECT_TRUE(record.tookKnown());
     }
     const std::string said = "message " + std::to_string(record.messageId) + ": ";
-    EXPECT_THAT(logged, testing::Contains(testing::AllOf(testing::StartsWith(said),
-                                                         testing::HasSubstr(std::string(" ") + record.kind + " record"),
-                                                         testing::HasSubstr("the tables do not hold"))));
+    EXPECT_THAT(logged,
+                testing::Contains(testing::AllOf(testing::StartsWith(said),
+                                                 testing::HasSubstr(std::string(record.table) + " does not hold"))));
     EXPECT_EQ(logged.size(), 1U) << "one line for the list";
 }
 
@@ -247,16 +247,18 @@ struct KnownRecords : UiTest {};
 
 TEST_F(KnownRecords, TheTablesHoldTheSampleTypesAndEachKindsEmptyPlacesButNoneBeyond)
 {
-    EXPECT_TRUE(tablesHold(RecordKind::Building, static_cast<int>(BuildingType::TownHall)));
-    EXPECT_TRUE(tablesHold(RecordKind::Building, static_cast<int>(BuildingType::EmptyPlace)));
-    EXPECT_TRUE(tablesHold(RecordKind::Building, static_cast<int>(BuildingType::Uninitialised)));
-    EXPECT_FALSE(tablesHold(RecordKind::Building, static_cast<int>(BuildingType::None)));
-    EXPECT_FALSE(tablesHold(RecordKind::Building, -1));
-    EXPECT_TRUE(tablesHold(RecordKind::Item, kSmallFood));
-    EXPECT_TRUE(tablesHold(RecordKind::Hero, kHeroAldric));
-    EXPECT_TRUE(tablesHold(RecordKind::Soldier, kRecruits));
-    EXPECT_FALSE(tablesHold(RecordKind::Soldier, kGoldAsTroops));
-    EXPECT_TRUE(tablesHold(RecordKind::Trap, kSpikeTrap));
+    EXPECT_TRUE(IdTables::holds(IdKind::Building, static_cast<int>(BuildingType::TownHall)));
+    EXPECT_TRUE(IdTables::holds(IdKind::Building, static_cast<int>(BuildingType::EmptyPlace)));
+    EXPECT_TRUE(IdTables::holds(IdKind::Building, static_cast<int>(BuildingType::Uninitialised)));
+    EXPECT_FALSE(IdTables::holds(IdKind::Building, static_cast<int>(BuildingType::None)));
+    EXPECT_FALSE(IdTables::holds(IdKind::Building, -1));
+    EXPECT_TRUE(IdTables::holds(IdKind::Item, kSmallFood));
+    EXPECT_TRUE(IdTables::holds(IdKind::Hero, kHeroAldric));
+    EXPECT_TRUE(IdTables::holds(IdKind::Troop, kRecruits));
+    EXPECT_FALSE(IdTables::holds(IdKind::Troop, kGoldAsTroops));
+    EXPECT_TRUE(IdTables::holds(IdKind::Trap, kSpikeTrap));
+    // A kind that no table registers holds nothing.
+    EXPECT_FALSE(IdTables::holds(static_cast<IdKind>(200), kSmallFood));
     // A number beyond an int is not taken for the int that it wraps to.
-    EXPECT_FALSE(tablesHold(RecordKind::Item, int64_t{kSmallFood} + (int64_t{1} << 32)));
+    EXPECT_FALSE(IdTables::holds(IdKind::Item, int64_t{kSmallFood} + (int64_t{1} << 32)));
 }

@@ -1,9 +1,11 @@
+#include "Engine/core/Log.h"
 #include "Tests/support/game/LevelSweepFields.h"
 #include "Tests/support/game/LevelSweepShapes.h"
 #include "Tests/support/game/StressJourney.h"
 #include "base/CallbackOwner.h"
 #include "base/IdTables.h"
 #include "config/item/ItemConfig.h"
+#include "data/KnownRecords.h"
 #include "net/Message.h"
 #include "net/MessageSubject.h"
 
@@ -80,6 +82,24 @@ struct PlantedUnheldIds : Message<PlantedUnheldIds, 65'002> {
     int32_t count = 0;
 
     void fields(auto& io) { io(idOf(kUnheldKind, id), count); }
+};
+
+/// A kind of id that only its table's registration knows, as a kind added with its table would be.
+constexpr auto kRegisteredAloneKind = static_cast<IdKind>(201);
+constexpr int32_t kAloneLow = 4'242;
+constexpr int32_t kAloneHigh = 90'001;
+
+/// A list of records each naming an id of that kind.
+struct PlantedAloneList : Message<PlantedAloneList, 65'004> {
+    struct Record {
+        uint64_t key = 0;
+        int32_t id = 0;
+
+        void fields(auto& io) { io(key, idOf(kRegisteredAloneKind, id)); }
+    };
+    std::vector<Record> records;
+
+    void fields(auto& io) { io(listOf<uint16_t>(records)); }
 };
 
 const LevelSweepShape* shapeNamed(const std::vector<LevelSweepShape>& shapes, const std::string& name)
@@ -230,4 +250,49 @@ TEST_F(LevelSweepMessages, AFieldNamingIdsThatNoTableHoldsFailsTheSweepByName)
         {.kind = kUnheldKind, .name = "a planted table", .holds = [](int) { return false; }});
     EXPECT_NONFATAL_FAILURE(known->check(last), "PlantedUnheldIds names ids of an unnamed kind, of which a planted "
                                                 "table holds none");
+}
+
+// A kind of id that its table's registration alone names is both what a record's arrival is checked against and what
+// the sweep fills its fields with: the records that the sweep sends are all kept, and one naming an id that the table
+// does not hold is dropped where it arrives, with a line that names the table.
+TEST_F(LevelSweepMessages, AKindRegisteredAloneIsDroppedOnArrivalAndSwept)
+{
+    const IdTables::Registration alone({.kind = kRegisteredAloneKind, .name = "a planted table", .holds = [](int id) {
+                                            return id == kAloneLow || id == kAloneHigh;
+                                        }});
+    std::vector<std::string> logged;
+    engine::setLogSink([&logged](std::string_view line) { logged.emplace_back(line); });
+    CallbackOwner owner;
+    std::vector<PlantedAloneList::Record> kept;
+    MessageSubject::singleton()->registerListener(PlantedAloneList::kId, &owner, [&kept](const char* frame) {
+        kept = keptRecords(PlantedAloneList::kId, kRegisteredAloneKind, PlantedAloneList::fromFrame(frame).records,
+                           &PlantedAloneList::Record::id);
+    });
+
+    const std::vector<LevelSweepShape> shapes = levelsweep::fieldShapes<PlantedAloneList>("PlantedAloneList");
+    const LevelSweepShape* const known = shapeNamed(shapes, "PlantedAloneList_KnownIds");
+    ASSERT_NE(known, nullptr) << "the planted message's field names the kind";
+    uint64_t next = 3'000'000'000;
+    std::set<int32_t> sent;
+    for (int frame = 0; frame < 4; ++frame) {
+        const sandbox::Frame swept = known->frame(next);
+        const PlantedAloneList message = PlantedAloneList::fromFrame(swept.data());
+        ASSERT_GT(message.records.size(), 100U) << "a full frame";
+        for (const PlantedAloneList::Record& record : message.records)
+            sent.insert(record.id);
+        MessageSubject::singleton()->dispatch(swept.data());
+        EXPECT_EQ(kept.size(), message.records.size()) << "records the sweep sent were dropped on arrival";
+    }
+    EXPECT_EQ(sent, (std::set<int32_t>{kAloneLow, kAloneHigh})) << "the sweep names the table's ids and no other";
+    EXPECT_THAT(logged, testing::Not(testing::Contains(testing::HasSubstr("does not hold"))));
+
+    PlantedAloneList arriving;
+    arriving.records = {{1, kAloneLow + 1}, {2, kAloneHigh}};
+    MessageSubject::singleton()->dispatch(arriving.toFrame().data());
+    ASSERT_EQ(kept.size(), 1U);
+    EXPECT_EQ(kept.front().id, kAloneHigh);
+    EXPECT_THAT(logged,
+                testing::Contains(testing::AllOf(testing::StartsWith("message 65004: "),
+                                                 testing::HasSubstr("4243, which a planted table does not hold"))));
+    engine::setLogSink(nullptr);
 }

@@ -19,6 +19,8 @@ enum class IdKind : uint8_t {
     Territory,
     LeagueEvent,
     EquipmentPiece,
+    /// A building's type; its empty place and the place that the server has not yet sent are types of their own.
+    Building,
 };
 
 /// Names the kind in a check's report, such as "items".

@@ -1,5 +1,6 @@
 #include "base/IdTables.h"
 
+#include <limits>
 #include <utility>
 
 const char* idKindName(IdKind kind)
@@ -29,6 +30,8 @@ const char* idKindName(IdKind kind)
         return "league event kinds";
     case IdKind::EquipmentPiece:
         return "pieces of equipment";
+    case IdKind::Building:
+        return "buildings";
     }
     return "ids of an unnamed kind";
 }
@@ -39,4 +42,18 @@ std::optional<IdTables::Table> IdTables::of(IdKind kind)
         if (table.kind == kind)
             return std::move(table);
     return std::nullopt;
+}
+
+bool IdTables::holds(IdKind kind, int64_t id)
+{
+    if (id < std::numeric_limits<int>::min() || id > std::numeric_limits<int>::max())
+        return false;
+    bool held = false;
+    engine::Registry<Table>::visitUntil([&](const Table& table) {
+        if (table.kind != kind)
+            return false;
+        held = table.holds(static_cast<int>(id));
+        return true;
+    });
+    return held;
 }

@@ -27,4 +27,7 @@ public:
     static std::vector<Table> all() { return engine::Registry<Table>::all(); }
     /// The first table registered for the kind; nothing when none is.
     static std::optional<Table> of(IdKind kind);
+    /// Whether the first table registered for the kind holds the id: never when none is, nor for an id beyond an
+    /// int, which is not taken for the int that it wraps to. Asked of every record that a server's message names.
+    static bool holds(IdKind kind, int64_t id);
 };

@@ -1,5 +1,6 @@
 #include "config/city/CClientBuildingConfigManager.h"
 
+#include "base/IdTables.h"
 #include "base/NumberValue.h"
 #include "config/TableReader.h"
 #include "config/text/TextConfigManager.h"
@@ -45,6 +46,18 @@ ClientBuildingInfo readLevel(TableRow row, BuildingType type)
     getOperateFromString(row, "remove_operate", info.remove_operate);
     return info;
 }
+
+const IdTables::Registration buildingTypes({
+    .kind = IdKind::Building,
+    .name = "the building table",
+    // An empty place holds no row and is still a type of its own, as is one that the server has not sent yet.
+    .holds =
+        [](int id) {
+            const auto type = static_cast<BuildingType>(id);
+            return type == BuildingType::EmptyPlace || type == BuildingType::Uninitialised ||
+                   CClientBuildingConfigManager::singleton()->getInfo(type, 1) != nullptr;
+        },
+});
 
 } // namespace
 

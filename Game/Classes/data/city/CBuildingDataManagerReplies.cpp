@@ -75,7 +75,7 @@ void CBuildingDataManager::onMsgSynBuildingBaseInfo(const CMSG_BUILDING_INFO& me
 {
     removeAllBuildings();
     const std::vector<MSG_BUILDING_INFO> records =
-        keptRecords(CMSG_BUILDING_INFO::kId, RecordKind::Building, message.buildings, &MSG_BUILDING_INFO::type);
+        keptRecords(CMSG_BUILDING_INFO::kId, IdKind::Building, message.buildings, &MSG_BUILDING_INFO::type);
     // A slot that the list names more than once takes its last record, and its model is built once, for that one.
     std::unordered_map<int, size_t> lastRecordOf;
     std::vector<int> slots;
@@ -131,7 +131,7 @@ void CBuildingDataManager::playFinish(int slot)
 void CBuildingDataManager::onMsgSynSingleBuilding(const CMSG_BUILDING_OPERAT_RETURN& message)
 {
     const MSG_BUILDING_INFO& record = message.building;
-    if (!keepRecord(CMSG_BUILDING_OPERAT_RETURN::kId, RecordKind::Building, static_cast<int64_t>(record.type)))
+    if (!keepRecord(CMSG_BUILDING_OPERAT_RETURN::kId, IdKind::Building, static_cast<int64_t>(record.type)))
         return;
     const int slot = record.slot;
     const CMainCityBuilding* before = getBuilding(slot);

@@ -233,7 +233,7 @@ bool HeroDataManager::_heroDataChanged(const HeroInfo& info)
 void HeroDataManager::onCmsgHeroInfo(const CMSG_HERO_INFO& message)
 {
     HeroIds changed;
-    for (const HeroInfo& info : keptRecords(CMSG_HERO_INFO::kId, RecordKind::Hero, message.heroes, &HeroInfo::heroID)) {
+    for (const HeroInfo& info : keptRecords(CMSG_HERO_INFO::kId, IdKind::Hero, message.heroes, &HeroInfo::heroID)) {
         if (_heroDataChanged(info))
             changed.push_back(info.heroID);
     }

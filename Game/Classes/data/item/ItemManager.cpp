@@ -171,8 +171,7 @@ void ItemManager::onCmsgItemInfo(const CMSG_ITEM_INFO& message)
 {
     std::vector<int> storages;
     std::vector<int> ids;
-    for (const auto& [id, count] :
-         keptRecords(CMSG_ITEM_INFO::kId, RecordKind::Item, message.items, &ItemCount::itemId)) {
+    for (const auto& [id, count] : keptRecords(CMSG_ITEM_INFO::kId, IdKind::Item, message.items, &ItemCount::itemId)) {
         if (const ClientItem* const item = insertAnItem(id, count)) {
             storages.push_back(item->info->System);
             ids.push_back(id);

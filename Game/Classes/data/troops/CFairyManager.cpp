@@ -24,7 +24,7 @@ namespace {
 
 constexpr uint16_t kTroopsReadySound = 16;
 constexpr int kWallRedrawDelayMs = 10;
-constexpr RecordKind kSoldier = RecordKind::Soldier;
+constexpr IdKind kSoldier = IdKind::Troop;
 
 const FariyData* troopRow(int troopType)
 {

@@ -189,12 +189,11 @@ void CTrapManager::onMsgUpdate(const CMSG_TRAP_CONSTRUCTOR_INFO& message)
 {
     constexpr uint16_t kId = CMSG_TRAP_CONSTRUCTOR_INFO::kId;
     // A job of traps that the tables do not hold is no job.
-    const bool job = message.count == 0 || keepRecord(kId, RecordKind::Trap, message.trapId);
+    const bool job = message.count == 0 || keepRecord(kId, IdKind::Trap, message.trapId);
     m_jobTrapId = job ? message.trapId : 0;
     m_jobCount = job ? message.count : 0;
     m_jobEnd = job ? endAfterSeconds(message.secondsLeft) : 0;
-    const std::vector<MSG_TRAP_COUNT> stock =
-        keptRecords(kId, RecordKind::Trap, message.stock, &MSG_TRAP_COUNT::trapId);
+    const std::vector<MSG_TRAP_COUNT> stock = keptRecords(kId, IdKind::Trap, message.stock, &MSG_TRAP_COUNT::trapId);
     // Backwards, so that the first of two equal ids wins.
     for (auto entry = stock.rbegin(); entry != stock.rend(); ++entry)
         m_counts[entry->trapId] = entry->count;
