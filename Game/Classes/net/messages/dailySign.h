@@ -20,7 +20,10 @@ struct SignConfigInfo {
     int32_t vipLevel = 0;
     int32_t vipTimes = 0;
 
-    void fields(auto& io) { io(day, appendCost, itemId, itemCount, resourceType, resourceCount, vipLevel, vipTimes); }
+    void fields(auto& io)
+    {
+        io(day, appendCost, idOf(IdKind::Item, itemId), itemCount, resourceType, resourceCount, vipLevel, vipTimes);
+    }
 };
 
 struct CMSG_SYN_SIGN_CONFIG : Message<CMSG_SYN_SIGN_CONFIG, 642> {
@@ -63,7 +66,7 @@ struct OnlineConfigInfo {
     int32_t itemId = 0;
     int32_t itemCount = 0;
 
-    void fields(auto& io) { io(index, waitSeconds, itemId, itemCount); }
+    void fields(auto& io) { io(index, waitSeconds, idOf(IdKind::Item, itemId), itemCount); }
 };
 
 struct CMSG_SYN_ONLINE_CONFIG : Message<CMSG_SYN_ONLINE_CONFIG, 652> {

@@ -29,7 +29,7 @@ protected:
     {
         io(countOf<uint16_t>(heroes));
         for (SMarchArmyInfo& hero : heroes) {
-            io(hero.heroId, hero.armyFlag, hero.heroLevel, hero.soldierLevel);
+            io(idOf(IdKind::Hero, hero.heroId), hero.armyFlag, hero.heroLevel, hero.soldierLevel);
             io(hero.soldierCount, hero.maxSoldierCount, hero.power);
         }
     }

@@ -64,7 +64,7 @@ struct SActionAwardInfo {
     {
         io(from, to, countOf<uint16_t>(items));
         for (NumberValue& item : items)
-            io(item.first, item.second);
+            io(idOf(IdKind::Item, item.first), item.second);
     }
 };
 

@@ -154,7 +154,8 @@ struct CMSG_SYNC_MARCH_ARMY_INFO : Message<CMSG_SYNC_MARCH_ARMY_INFO, 139> {
     {
         io(tentId, countOf<uint16_t>(armies));
         for (SMarchArmyInfo& army : armies)
-            io(army.heroId, army.armyFlag, army.heroLevel, army.soldierLevel, army.soldierCount, army.maxSoldierCount);
+            io(idOf(IdKind::Hero, army.heroId), army.armyFlag, army.heroLevel, army.soldierLevel, army.soldierCount,
+               army.maxSoldierCount);
     }
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/WireFields.h"
+
 #include <cstdint>
 
 /// One hero of a march with his soldiers.
@@ -15,5 +17,8 @@ struct SMarchArmyInfo {
     uint32_t power = 0;
 
     /// As the world map's marches carry it. The league's messages swap the last two: see SLeagueBattlePlayerInfo.
-    void fields(auto& io) { io(heroId, armyFlag, heroLevel, soldierLevel, soldierCount, power, maxSoldierCount); }
+    void fields(auto& io)
+    {
+        io(idOf(IdKind::Hero, heroId), armyFlag, heroLevel, soldierLevel, soldierCount, power, maxSoldierCount);
+    }
 };

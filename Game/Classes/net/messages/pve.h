@@ -96,5 +96,10 @@ struct CMSG_SYN_CHAPTER_REWARD : Message<CMSG_SYN_CHAPTER_REWARD, 908> {
     /// Item id and count.
     std::vector<std::pair<int32_t, int32_t>> rewards;
 
-    void fields(auto& io) { io(chapterId, boxesClaimed, listOf<int16_t>(rewards)); }
+    void fields(auto& io)
+    {
+        io(chapterId, boxesClaimed, countOf<int16_t>(rewards));
+        for (std::pair<int32_t, int32_t>& reward : rewards)
+            io(idOf(IdKind::Item, reward.first), reward.second);
+    }
 };
