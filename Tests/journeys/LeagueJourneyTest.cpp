@@ -88,12 +88,53 @@ struct LeagueJourney : Journey {
         tap("m_pButton_4");
     }
 
+    /// The invitation dialog, opened and answered, with the table of its rows; the rows it holds; and a page of 100
+    /// players never sent before.
+    SimpleTable* openInvitations()
+    {
+        LeagueInviteUI::showUI();
+        settle();
+        awaitReplies();
+        if (!isOpen<LeagueInviteUI>())
+            return nullptr;
+        for (engine::Node* child : control<engine::Node>("m_pListView").getChildren()) {
+            if (auto* found = dynamic_cast<SimpleTable*>(child))
+                return found;
+        }
+        return nullptr;
+    }
+    static size_t invitationRows() { return LeagueInviteUI::_getDialog()->candidates().size(); }
+    /// How many pages a scroll to the list's last row asks for, from its top where `fromTheTop`.
+    size_t pagesAskedAtTheBottom(SimpleTable& table, bool fromTheTop = false)
+    {
+        const size_t before = server.count<CMSG_QUERY_LEAGUE_INVITE_PAGE>();
+        if (fromTheTop) {
+            table.scrollToRow(0);
+            settle();
+        }
+        table.scrollToRow(std::max(static_cast<int>(invitationRows()) - 1, 0));
+        settle();
+        awaitReplies();
+        return server.count<CMSG_QUERY_LEAGUE_INVITE_PAGE>() - before;
+    }
+    void sendAnInvitationPage()
+    {
+        CMSG_RESP_LEAGUE_INVITE_LIST page;
+        for (int i = 0; i < 100; ++i)
+            page.players.push_back({.playerId = m_nextLoner++, .name = "Wanderer", .power = 1'000});
+        push(page);
+        settle();
+    }
+
     static const LeagueDataManager& leagues() { return *LeagueDataManager::singleton(); }
     template <class Message, class Fill>
     static Message made(Fill fill)
     {
         return sandbox::made<Message>(fill);
     }
+
+private:
+    uint64_t m_nextLoner = 3'000'000'000;
 };
 
 } // namespace
@@ -855,44 +896,35 @@ TEST_F(LeagueJourney, ALeaderWhoseLeagueHasMembersIsToldToHandOverFirst)
 TEST_F(LeagueJourney, TheInvitationListAsksForNoMorePagesOnceItHoldsAllItKeeps)
 {
     enterCity();
-    LeagueInviteUI::showUI();
-    settle();
-    awaitReplies();
-    ASSERT_TRUE(isOpen<LeagueInviteUI>());
-    SimpleTable* table = nullptr;
-    for (engine::Node* child : control<engine::Node>("m_pListView").getChildren()) {
-        if (auto* found = dynamic_cast<SimpleTable*>(child))
-            table = found;
-    }
+    SimpleTable* const table = openInvitations();
     ASSERT_NE(table, nullptr);
-    const auto rows = [] { return LeagueInviteUI::_getDialog()->candidates().size(); };
-    const auto scrollToTheBottom = [&] {
-        table->scrollToRow(static_cast<int>(rows()) - 1);
-        settle();
-        awaitReplies();
-    };
+    sendAnInvitationPage();
+    EXPECT_EQ(pagesAskedAtTheBottom(*table), 1U) << "the last row asks for the next page";
 
-    uint64_t next = 3'000'000'000;
-    const auto sendAPage = [&] {
-        CMSG_RESP_LEAGUE_INVITE_LIST page;
-        for (int i = 0; i < 100; ++i)
-            page.players.push_back({.playerId = next++, .name = "Wanderer", .power = 1'000});
-        push(page);
-        settle();
-    };
-    sendAPage();
-    size_t asked = server.count<CMSG_QUERY_LEAGUE_INVITE_PAGE>();
-    scrollToTheBottom();
-    EXPECT_EQ(server.count<CMSG_QUERY_LEAGUE_INVITE_PAGE>(), asked + 1) << "the last row asks for the next page";
+    while (invitationRows() < kMostServerRecords)
+        sendAnInvitationPage();
+    sendAnInvitationPage();
+    EXPECT_EQ(invitationRows(), kMostServerRecords);
+    EXPECT_EQ(pagesAskedAtTheBottom(*table) + pagesAskedAtTheBottom(*table, true), 0U)
+        << "a full list asks for no more";
+}
 
-    while (rows() < kMostServerRecords)
-        sendAPage();
-    sendAPage();
-    EXPECT_EQ(rows(), kMostServerRecords);
-    asked = server.count<CMSG_QUERY_LEAGUE_INVITE_PAGE>();
-    scrollToTheBottom();
-    table->scrollToRow(0);
-    settle();
-    scrollToTheBottom();
-    EXPECT_EQ(server.count<CMSG_QUERY_LEAGUE_INVITE_PAGE>(), asked) << "a full list asks for no more";
+// An empty page is the end of the invitation list: its bottom asks for no further page, which would come back empty
+// too, and the next search starts it again, whose rows then ask for pages as the player scrolls.
+TEST_F(LeagueJourney, AnEmptyPageEndsTheInvitationListUntilTheNextSearch)
+{
+    enterCity();
+    SimpleTable* const table = openInvitations();
+    ASSERT_NE(table, nullptr);
+    sendAnInvitationPage();
+    // The sample server holds no player after the page's: its answer is empty.
+    ASSERT_EQ(pagesAskedAtTheBottom(*table), 1U) << "the last row asks for the next page";
+    EXPECT_EQ(pagesAskedAtTheBottom(*table, true), 0U) << "an ended list asks for no more";
+
+    const size_t searched = server.count<CMSG_QUERY_LEAGUE_INVITE>();
+    tap("m_pBtnSearch");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_QUERY_LEAGUE_INVITE>(), searched + 1);
+    sendAnInvitationPage();
+    EXPECT_GE(pagesAskedAtTheBottom(*table), 1U) << "the new search's last row asks for its next page";
 }
