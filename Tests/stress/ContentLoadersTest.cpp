@@ -181,3 +181,69 @@ TEST(ContentLoaders, EverySourceThatReadsAFileRegistersItsLoader)
 }
 
 } // namespace
+
+namespace {
+
+/// The registered loaders of the game's own files, by whether each kept a file nested far deeper than the reader
+/// allows aside, under its name with ".damaged", where the next run would meet it again.
+struct KeptAside {
+    std::vector<std::string> kept;
+    std::vector<std::string> notKept;
+};
+
+KeptAside ownFilesKeptAside()
+{
+    std::string deep;
+    for (int level = 0; level < 200'000; ++level)
+        deep += "<a>";
+    KeptAside found;
+    static int64_t account = 8484;
+    for (const ContentLoaders::Loader& loader : ContentLoaders::all()) {
+        // A player whose own files have not been read yet.
+        GetMainPlayer()->setJOVID(++account);
+        const std::string file = loader.file();
+        if (!file.starts_with('/'))
+            continue;
+        FileSystem::write(file, deep);
+        engine::setLogSink([](std::string_view) {});
+        loader.load();
+        engine::setLogSink({});
+        engine::MissingResources::take();
+        (FileSystem::readFile(file + ".damaged") == deep ? found.kept : found.notKept).push_back(loader.name);
+    }
+    return found;
+}
+
+/// A loader of an own file written after the sweep, as any new one is, that reads it as the game's own loaders do.
+const ContentLoaders::Registration plantedOwn({
+    .name = "a planted loader of an own file",
+    .file = [] { return FileSystem::instance().writableDir() + "planted-own.xml"; },
+    .load = [] { Tinyxml_loader::loadOwnFile(FileSystem::instance().writableDir() + "planted-own.xml"); },
+});
+
+} // namespace
+
+TEST(ContentLoaders, EveryLoaderOfAnOwnFileKeepsADeeplyNestedOneAside)
+{
+    const KeptAside found = ownFilesKeptAside();
+    EXPECT_THAT(found.notKept, testing::IsEmpty());
+    EXPECT_THAT(found.kept, testing::Contains("a planted loader of an own file"));
+    EXPECT_GE(found.kept.size(), 5U);
+}
+
+TEST(ContentLoaders, ALoaderThatLeavesADeeplyNestedOwnFileInPlaceFailsTheSweepByName)
+{
+    const ContentLoaders::Registration leaving({
+        .name = "a loader that leaves its file",
+        .file = [] { return FileSystem::instance().writableDir() + "left.xml"; },
+        .load =
+            [] {
+                TiXmlDocument document;
+                std::string why;
+                Tinyxml_loader::parse(
+                    document,
+                    FileSystem::readFile(FileSystem::instance().writableDir() + "left.xml").value_or("").c_str(), why);
+            },
+    });
+    EXPECT_THAT(ownFilesKeptAside().notKept, testing::ElementsAre("a loader that leaves its file"));
+}
