@@ -1,6 +1,7 @@
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/CheckBox.h"
 #include "Engine/widgets/ListView.h"
+#include "Engine/widgets/Text.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/SampleIds.h"
@@ -889,6 +890,33 @@ TEST_F(LeagueJourney, ALeaderWhoseLeagueHasMembersIsToldToHandOverFirst)
     EXPECT_TRUE(shows(text("msg_guild_bossquit_no")));
     EXPECT_EQ(server.count<CMSG_EXIT_LEAGUE>(), 0U);
     EXPECT_TRUE(isOpen<LeagueManageUI>());
+}
+
+// The recruitment announcement's price is red while the player is short of it and follows his holding while the
+// list stays open, back to its own colour once he can pay.
+TEST_F(LeagueJourney, TheAnnouncementsPriceFollowsWhatThePlayerHoldsWhileTheListIsOpen)
+{
+    enterCity();
+    const NumberValue& cost = LeagueConfigManager::singleton()->invite_announce_cost;
+    ASSERT_GT(cost.second, 0);
+    const auto currency = static_cast<AttributeNumber>(cost.first);
+    sandbox::setAttribute(player(), currency, cost.second - 1);
+    awaitReplies();
+    LeagueInviteUI::showUI();
+    settle();
+    awaitReplies();
+    ASSERT_TRUE(isOpen<LeagueInviteUI>());
+    const auto colour = [this] { return control<engine::Text>("m_pTextGold").getTextColor(); };
+    const engine::Color red = colour();
+    EXPECT_EQ(red, (engine::Color{224, 80, 60, 255}));
+    sandbox::setAttribute(player(), currency, cost.second);
+    awaitReplies();
+    step();
+    EXPECT_NE(colour(), red) << "the price stays red to a player who can pay it";
+    sandbox::setAttribute(player(), currency, cost.second - 1);
+    awaitReplies();
+    step();
+    EXPECT_EQ(colour(), red);
 }
 
 // The invitation list asks for the next page as the player scrolls to its last row, until it holds as many rows as it

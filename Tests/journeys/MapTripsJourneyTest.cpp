@@ -540,6 +540,42 @@ TEST_F(MapTrips, TheCastleMoveAsksByTheGoldHeldAndChargesInThePricesOwnCurrency)
     }
 }
 
+// The move's price turns red while the player is short of it and back to its own colour as soon as the gold comes,
+// with the preview still open, and red again when the gold is spent.
+TEST_F(MapTrips, TheCastleMovesPriceFollowsTheGoldHeldWhileThePreviewIsOpen)
+{
+    if (isShown("Panel_4"))
+        tap("m_pBtnClose");
+    const ItemShopInfo* entry = MapCastleMovingModel::relocationEntry();
+    ASSERT_NE(entry, nullptr);
+    ASSERT_EQ(entry->Price.first, static_cast<int>(AttributeNumber::Gold));
+    const int64_t price = entry->Price.second;
+    sandbox::setAttribute(player(), AttributeNumber::Gold, price - 1);
+    awaitReplies();
+    const engine::Vec2 free = freeTileNearCastle();
+    lookAt(static_cast<int>(free.x), static_cast<int>(free.y));
+    tapTile(static_cast<int>(free.x), static_cast<int>(free.y));
+    advance(2s);
+    tapEntry(Op::MoveCity);
+    ASSERT_TRUE(isShown("m_pTouchArea"));
+    const auto colour = [this] { return control<engine::Text>("m_pTextItemnum").getTextColor(); };
+    const engine::Color red = colour();
+    EXPECT_EQ(red, (engine::Color{255, 90, 70})) << "the price is red to a player short of it";
+    const struct {
+        const char* name;
+        int64_t gold;
+        bool red;
+    } steps[] = {{"given gold", price + 665, false}, {"exactly the price", price, false}, {"spent", price - 1, true}};
+    for (const auto& test : steps) {
+        sandbox::setAttribute(player(), AttributeNumber::Gold, test.gold);
+        awaitReplies();
+        step();
+        ASSERT_TRUE(isShown("m_pTouchArea")) << test.name;
+        EXPECT_EQ(colour() == red, test.red) << test.name;
+        shot(std::string("map-move-price-") + (test.red ? "short" : "paid"));
+    }
+}
+
 // Zooming the map drops the preview even while its question is open: the answer that comes after moves nothing.
 TEST_F(MapTrips, AMoveAgreedToAfterTheWheelDroppedThePreviewSendsNothing)
 {

@@ -3,6 +3,7 @@
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/Text.h"
 #include "UI/dominion/trend/CWorldTrendUI.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "UI/framework/messagebox/GoldSpend.h"
@@ -42,8 +43,6 @@ void LeagueInfoChangeCellDominionColor::bindCellCtrl(const Finder& find, const B
     find(m_gold, "m_pTextGold");
     const NumberValue& cost = *LeagueConfigManager::singleton()->changeCost(ELeagueQualityType::ChangeColor);
     fillText(m_gold, cost.second);
-    if (m_gold)
-        m_goldColor = m_gold->getTextColor();
     for (const char* caption : {"m_pTextView_ranking", "Text_28", "Text_26"})
         find.get<Text>(caption);
     find(m_settingsCaption, "Text_25");
@@ -121,10 +120,10 @@ void LeagueInfoChangeCellDominionColor::updateSelectInfo()
     const bool same = m_selected == m_own;
     safeVisible(m_settings, !same);
     safeVisible(m_costPanel, !same);
-    if (!same && m_gold)
-        setTextColor(m_gold, canPay(*LeagueConfigManager::singleton()->changeCost(ELeagueQualityType::ChangeColor))
-                                 ? m_goldColor
-                                 : kCannotPay);
+    if (!same) {
+        const NumberValue& cost = *LeagueConfigManager::singleton()->changeCost(ELeagueQualityType::ChangeColor);
+        showPriceColour(m_gold, static_cast<AttributeNumber>(cost.first), cost.second, kCannotPay);
+    }
 }
 
 void LeagueInfoChangeCellDominionColor::onCellClicked(Widget* widget)

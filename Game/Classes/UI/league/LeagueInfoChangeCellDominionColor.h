@@ -43,7 +43,6 @@ private:
     uint32_t m_own = 0;
     uint32_t m_selected = 0;
     bool m_topFive = false;
-    engine::Color m_goldColor;
     UITextInfo m_power;
     engine::Button* m_preview = nullptr;
     engine::Button* m_settings = nullptr;

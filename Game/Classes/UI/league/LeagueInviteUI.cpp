@@ -5,6 +5,7 @@
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/Text.h"
 #include "Engine/widgets/TextField.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/lists/SimpleTable.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
@@ -136,8 +137,7 @@ void LeagueInviteUI::initData()
     if (m_pTextGold) {
         setStyledText(m_pTextGold, TextConfigManager::singleton()->getConfig(ownTextId(m_pTextGold).view()),
                       SSString::of(cost.second));
-        if (!affordable)
-            setTextColor(m_pTextGold, kCannotPay);
+        showPriceColour(m_pTextGold, static_cast<AttributeNumber>(cost.first), cost.second, kCannotPay);
     }
     SetButtonGray(m_pBtnAnnouncement, !affordable);
     if (m_pBtnAnnouncement)

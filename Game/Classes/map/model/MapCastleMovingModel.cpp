@@ -1,5 +1,6 @@
 #include "map/model/MapCastleMovingModel.h"
 
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "UI/framework/messagebox/GoldSpend.h"
@@ -115,15 +116,14 @@ void MapCastleMovingModel::showCost()
         if (!entry)
             return;
         if (heldCount(entry->Value.first) > 0) {
+            clearPriceColour(m_costText);
             setString(m_costText, "1");
             return;
         }
         setNumber(m_costText, entry->Price.second);
         if (const UICommonIcon* icon = CClientGlobalConfig::singleton()->getUICommonIcon(entry->Price.first))
             setPicture(m_costIcon, icon->Icon);
-        const PlayerUser* self = GetMainPlayer();
-        if (self && self->getValue(static_cast<AttributeNumber>(entry->Price.first)) < entry->Price.second)
-            setTextColor(m_costText, kShort);
+        showPriceColour(m_costText, static_cast<AttributeNumber>(entry->Price.first), entry->Price.second, kShort);
         return;
     }
     const ClientItem* item = ItemManager::singleton()->getMoveCityCrossServerItem();

@@ -3,6 +3,7 @@
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/Text.h"
 #include "UI/common/item/ItemCellUI.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/GoldSpend.h"
 #include "config/enums/ItemShopType.h"
@@ -49,8 +50,6 @@ void LeagueWarSpeedUpCell::bindController(const Finder& find, const BindByName&,
             addFitted(m_pNodeItem[slot], info.itemIcon);
         }
     }
-    if (m_slots[0].priceLabel)
-        m_normalPriceColor = m_slots[0].priceLabel->getTextColor();
     // Which entries the slots offer is fixed; a shop with fewer than two leaves the rest hidden.
     const auto& entries = CItemShopManager::singleton()->getItemShopInfoByType(ITEM_SHOP_TYPE::MarchSpeedUp);
     for (size_t slot = 0; slot < m_slots.size(); ++slot)
@@ -85,11 +84,9 @@ void LeagueWarSpeedUpCell::initCell(CellInfo& slot, unsigned shopEntryId)
     safeVisible(slot.goldIcon, !owned);
     safeVisible(slot.priceLabel, !owned);
     setNumber(slot.priceLabel, entry->Price.second);
-    if (!owned && slot.priceLabel) {
-        const bool short_ = GetMainPlayer()->getValue(AttributeNumber::Gold) < entry->Price.second;
-        slot.priceLabel->setTextColor(
-            short_ ? TextConfigManager::singleton()->getConfig("shop_resources_gold_red").color : m_normalPriceColor);
-    }
+    if (!owned)
+        showPriceColour(slot.priceLabel, AttributeNumber::Gold, entry->Price.second,
+                        TextConfigManager::singleton()->getConfig("shop_resources_gold_red").color);
     if (slot.itemIcon)
         slot.itemIcon->setItemID(entry->Value.first);
 }

@@ -44,6 +44,5 @@ private:
 
     std::array<CellInfo, 2> m_slots;
     engine::Node* m_pNodeItem[2] = {nullptr, nullptr};
-    engine::Color m_normalPriceColor;
     uint64_t m_marchId = 0;
 };
