@@ -299,3 +299,16 @@ TEST(NpcBubble, StepsLeftOfARightButtonAndRightOfALeftOneAtItsHeightOnly)
 }
 
 } // namespace
+
+TEST(CityBubble, RisesAboveEachNameItCoversAndAnyItThenComesToCover)
+{
+    const engine::Rect bubble(100, 100, 200, 60);
+    const engine::Rect covered(150, 120, 80, 30); // its top at 150
+    const engine::Rect next(250, 170, 80, 30);    // above the first, in the bubble's way once it has risen
+    const engine::Rect beside(400, 100, 80, 30);
+    const engine::Rect below(100, 20, 80, 30);
+    EXPECT_FLOAT_EQ(liftClearOfNames(bubble, {beside, below}), 0) << "clear of both";
+    EXPECT_FLOAT_EQ(liftClearOfNames(bubble, {covered}), 150 + 4 - 100.f);
+    EXPECT_FLOAT_EQ(liftClearOfNames(bubble, {next, covered}), 200 + 4 - 100.f) << "whatever the order";
+    EXPECT_FLOAT_EQ(liftClearOfNames(engine::Rect(), {covered}), 0) << "a bubble that draws nothing stays";
+}

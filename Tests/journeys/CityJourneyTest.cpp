@@ -1,4 +1,6 @@
 #include "Engine/scene/EventDispatcher.h"
+#include "Engine/widgets/Button.h"
+#include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/ScrollView.h"
 #include "Engine/widgets/Text.h"
 #include "Sandbox/server/features/Items.h"
@@ -11,16 +13,20 @@
 #include "UI/city/main/MainQueueCellUI.h"
 #include "UI/city/npc/CNpcHelpUI.h"
 #include "UI/city/scene/BuildingNameWiget.h"
+#include "UI/city/scene/CBuildingModel.h"
 #include "UI/city/scene/CMainCityUI.h"
+#include "UI/city/scene/NpcTalkCell.h"
 #include "UI/framework/menu/ModelPopMenu.h"
 #include "UI/framework/messagebox/MessageBoxParts.h"
 #include "UI/shop/gift/CGiftPackUI.h"
 #include "app/logic/CGameLogic.h"
 #include "base/Formatting.h"
 #include "config/city/CBuildingFunctionConfig.h"
+#include "config/settings/CClientGlobalConfig.h"
 #include "config/settings/CGlobalConfig.h"
 #include "config/text/TextConfigManager.h"
 #include "data/city/CBuildingDataManager.h"
+#include "data/city/CMainCityBuilding.h"
 #include "data/city/CWorkerManger.h"
 #include "data/item/ItemManager.h"
 #include "data/player/PlayerUser.h"
@@ -475,4 +481,101 @@ TEST_F(City, TheWallsLevelUpTipNamesTheFigureItsUpgradeCompared)
     EXPECT_TRUE(shows(label + ": " + FormatThousandsSeparator(before) + " > " + FormatThousandsSeparator(after)))
         << "the tip names the same figure";
     shot("city-wall-level-up");
+}
+
+namespace {
+
+/// The boxes on screen of what a bubble shows under `root`: its pictures, texts and buttons.
+std::vector<engine::Rect> shownParts(const engine::Node& root)
+{
+    std::vector<engine::Rect> parts;
+    const auto add = [&parts](const engine::Node& node) {
+        const bool draws = dynamic_cast<const engine::ImageView*>(&node) || dynamic_cast<const engine::Text*>(&node) ||
+                           dynamic_cast<const engine::Button*>(&node);
+        if (draws && node.isVisibleInTree() && !node.getWorldBoundingBox().isEmpty())
+            parts.push_back(node.getWorldBoundingBox());
+    };
+    add(root);
+    root.forEachDescendant(add);
+    return parts;
+}
+
+} // namespace
+
+TEST_F(City, EveryBubbleOverTheCityLeavesEveryBuildingsNameClear)
+{
+    push(sampleCity());
+    advance(1s);
+    // Every name plate of the city, of a slot built or not, where it stands now.
+    const auto names = [] {
+        std::vector<std::pair<std::string, engine::Rect>> found;
+        scene()->forEachDescendant([&found](engine::Node& node) {
+            if (auto* plate = dynamic_cast<BuildingNameWiget*>(&node); plate && plate->getRootNode())
+                found.emplace_back(textOf(plate->findDescendant("m_pTextName")),
+                                   plate->getRootNode()->getWorldBoundingBox());
+        });
+        return found;
+    };
+    ASSERT_GE(names().size(), 20U);
+    const auto expectClear = [&names](const engine::Node& bubble, const std::string& what) {
+        const std::vector<engine::Rect> parts = shownParts(bubble);
+        EXPECT_FALSE(parts.empty()) << what << " shows nothing";
+        for (const engine::Rect& part : parts) {
+            for (const auto& [name, box] : names())
+                EXPECT_FALSE(part.intersects(box)) << what << " covers the name " << name;
+        }
+    };
+
+    // Each kind of bubble that a building shows above it, in every building of the city.
+    const TextInfo& words = TextConfigManager::singleton()->getConfig("build_help_title2");
+    const std::pair<const char*, std::function<void(CBuildingModel&)>> kinds[] = {
+        {"a speech bubble", [&](CBuildingModel& model) { model.playBubble(words); }},
+        {"a count-down bubble", [&](CBuildingModel& model) { model.playBubbleByTimeText(words, 90); }},
+        {"the wishing pool's bubble", [&](CBuildingModel& model) { model.playWishPollBubble(words); }},
+        {"a harvest", [](CBuildingModel& model) { model.updateCollect("icon/resource/food.png"); }},
+        {"a free finish", [](CBuildingModel& model) { model.initFreeBtn("build_help_btn3", [] {}); }},
+        {"a call for help", [](CBuildingModel& model) { model.initHelp(0, [] {}); }},
+        {"the sleeping workers", [](CBuildingModel& model) { model.playZZZ(); }},
+        {"the tavern's beer", [](CBuildingModel& model) { model.playPubEffect(); }},
+        {"the free wish", [](CBuildingModel& model) { model.playWishPoolEffect(); }},
+    };
+    int bubbles = 0;
+    for (const auto& [slot, building] : CBuildingDataManager::singleton()->getAllBuildings()) {
+        CBuildingModel& model = building.getModel();
+        for (const auto& [kind, show] : kinds) {
+            show(model);
+            step();
+            if (const engine::Widget* tip = model.getTipArea(); tip && tip->isVisibleInTree()) {
+                expectClear(*tip, std::string(kind) + " over slot " + std::to_string(slot));
+                ++bubbles;
+            }
+        }
+        CBuildingDataManager::singleton()->showBuilding(slot);
+    }
+    EXPECT_GT(bubbles, 100);
+
+    // The townspeople's two, once both have come out; a held drag shows the names.
+    std::vector<NpcTalkCell*> talks;
+    scene()->forEachDescendant([&talks](engine::Node& node) {
+        if (auto* talk = dynamic_cast<NpcTalkCell*>(&node); talk && talk->getRootNode())
+            talks.push_back(talk);
+    });
+    ASSERT_EQ(talks.size(), 2U);
+    const auto bothOut = [&talks] {
+        return std::ranges::all_of(talks, [](NpcTalkCell* talk) { return talk->getRootNode()->isVisibleInTree(); });
+    };
+    const auto cycle = CClientGlobalConfig::singleton()->NpcHelp.time_second_hide + 5;
+    ASSERT_TRUE(stepUntil(bothOut, std::chrono::seconds(cycle))) << "the townspeople never talked";
+    const engine::Vec2 from{384, 700};
+    engine::EventDispatcher::instance().touchBegan(from);
+    for (int i = 1; i <= 10; ++i) {
+        step();
+        engine::EventDispatcher::instance().touchMoved(from + engine::Vec2(0, 6.0f * static_cast<float>(i)));
+    }
+    ASSERT_TRUE(bothOut());
+    for (NpcTalkCell* talk : talks)
+        expectClear(*talk->getRootNode(), "the bubble " + textOf(talk->findDescendant("m_pText_talk_1")));
+    shot("city-bubbles-and-names");
+    engine::EventDispatcher::instance().touchEnded(from + engine::Vec2(0, 60));
+    step();
 }

@@ -136,6 +136,8 @@ void CBuildingModel::forgetDisplay()
 void CBuildingModel::bindController(const Finder& find, const BindByName&, const BindByPtr& onClickWidget)
 {
     m_areas.tip = find.optional("m_pLayerTipIcon");
+    if (m_areas.tip)
+        m_areas.tipPlace = m_areas.tip->getPosition();
     m_areas.name = find.optional("m_pLayerName");
     m_areas.countdown = find.optional("m_pTimeBar");
     m_areas.fences = find.optional("m_pLayerFences");
@@ -234,6 +236,17 @@ void CBuildingModel::showInTipArea(engine::Node* bubble)
     if (bubble)
         tip->addChild(bubble);
     tip->setVisible(true);
+    placeTipArea();
+}
+
+void CBuildingModel::placeTipArea()
+{
+    engine::Widget* tip = m_areas.tip;
+    const CMainCityUI* city = CMainCityUI::_getDialog();
+    if (!tip || !city)
+        return;
+    tip->setPosition(m_areas.tipPlace);
+    city->keepClearOfTheNames(*tip);
 }
 
 void CBuildingModel::initTipEffectCollect(int effectId, Callback collect)
@@ -301,17 +314,11 @@ void CBuildingModel::initHelp(int, Callback onTap)
 {
     if (!canShowTip())
         return;
-    engine::Widget* tip = m_areas.tip;
-    tip->setVisible(false);
-    tip->removeAllChildren();
-    tip->setTouchEnabled(false);
     m_tipEffect = 0;
-    tip->setVisible(true);
     Bubble bubble("ui/b_r_01_3.csb");
     safeVisible(bubble.get("m_pText"), false);
     BindByPtr()(bubble.get("m_playerFree"), std::move(onTap));
-    if (bubble.root)
-        tip->addChild(bubble.root);
+    showInTipArea(bubble.root);
 }
 
 void CBuildingModel::initFreeBtn(const char* textId, Callback onTap)
@@ -376,6 +383,7 @@ void CBuildingModel::playEffectInTipIcon(int effectId)
     tip->setVisible(true);
     tip->setTouchEnabled(true);
     IEffect::createFromID(effectId, tip);
+    placeTipArea();
 }
 
 void CBuildingModel::playZZZ()
@@ -416,8 +424,10 @@ void CBuildingModel::playPubEffect()
 void CBuildingModel::playRemoveEffect()
 {
     clearTipHandPoint();
-    if (canShowTip())
+    if (canShowTip()) {
         IEffect::createFromID(kRemoveEffect, m_areas.tip);
+        placeTipArea();
+    }
 }
 
 void CBuildingModel::clearTipHandPoint()

@@ -94,6 +94,8 @@ private:
         engine::WeakRef<engine::Widget> countdown;
         engine::WeakRef<engine::Widget> fences;
         engine::WeakRef<engine::Widget> building;
+        /// Where the layout puts the tip area.
+        engine::Vec2 tipPlace;
     };
 
     struct Countdown {
@@ -107,6 +109,9 @@ private:
     void runCountdown(int64_t remaining, int64_t elapsed, const std::string& iconPath);
     bool canShowTip() const;
     void showInTipArea(engine::Node* bubble);
+    /// Puts the tip area back in its place above the building, and raises it from there as far as its bubble must
+    /// to leave the names of the buildings behind readable.
+    void placeTipArea();
     void showCollectBubble(const SimpleCSReader& bubble, Callback collect);
 
     int m_index = -1;

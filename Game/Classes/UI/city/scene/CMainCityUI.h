@@ -39,6 +39,10 @@ struct LockedSlotTip {
 };
 LockedSlotTip lockedSlotTip(int slot);
 
+/// How far a bubble over the city must rise to leave every building's name in the clear, in the world: above each
+/// name it covers, and above any that it then comes to cover. 0 when it covers none.
+float liftClearOfNames(engine::Rect bubble, const std::vector<engine::Rect>& names);
+
 /// The city scene: one large picture with numbered building slots, which the player drags and zooms. The buildings
 /// draw themselves into the slots (see CBuildingModel); the scene owns the view, the taps, the labels and the scenery.
 class CMainCityUI : public IUniqueDialog<CMainCityUI>, public IGameLoadListener, public engine::ScrollViewDelegate {
@@ -174,6 +178,10 @@ public:
     void showAllHomeTip();
     bool isNeedShowHomeTownTip(int slot) const;
     void initNameNode();
+    /// Every bubble shown over the city, a townsperson's or a building's, is placed through this: it rises until
+    /// what it draws leaves each building's name plate clear. The names show only while the view is dragged, and a
+    /// bubble over one then hid it. Every plate counts, of a slot built or not, so a bubble stands where it stands.
+    void keepClearOfTheNames(engine::Node& bubble) const;
 
     // The townspeople.
     void initNpcHelp();
@@ -198,6 +206,8 @@ private:
     struct Slot {
         engine::Widget* buildingLayer = nullptr;
         engine::Node* nameNode = nullptr;
+        /// The name's plate in it, or null.
+        engine::Node* namePlate = nullptr;
         engine::Node* site = nullptr;
         engine::Node* upArrow = nullptr;
         engine::Node* levelImage = nullptr;
@@ -279,6 +289,8 @@ private:
     engine::Node* m_pPanelRight = nullptr;
 
     std::map<int, Slot> m_slots;
+    /// Room for the boxes of the name plates, kept so that placing a bubble each frame allocates nothing.
+    mutable std::vector<engine::Rect> m_nameBoxes;
     std::array<Area, kAreaCount> m_areas;
     engine::Node* m_pLayerBonfire = nullptr;
     engine::Node* m_pNodeZzz = nullptr;

@@ -1,5 +1,7 @@
 // What the city scene does with its slots: taps, the ring menu, level badges, names and flying resources.
 #include "Engine/actions/Actions.h"
+#include "Engine/render/Sprite.h"
+#include "Engine/widgets/Button.h"
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/Text.h"
 #include "UI/city/building/CCreatePageNewBuildingUI.h"
@@ -395,7 +397,7 @@ void CMainCityUI::showAllHomeTip()
 
 void CMainCityUI::initNameNode()
 {
-    for (const auto& [slot, controls] : m_slots) {
+    for (auto& [slot, controls] : m_slots) {
         const BuildingType type = onlyTypeOf(slot);
         const ClientBuildingInfo* row =
             type == BuildingType::None ? nullptr : CClientBuildingConfigManager::singleton()->getInfo(type, 1);
@@ -407,7 +409,73 @@ void CMainCityUI::initNameNode()
         BuildingNameWiget* plate = BuildingNameWiget::create();
         plate->setName(name);
         controls.nameNode->addChild(plate);
+        controls.namePlate = plate->getRootNode();
     }
+}
+
+namespace {
+
+/// The box, in the world, of what a bubble draws: its pictures, texts and buttons that are shown. Its holders draw
+/// nothing and may be larger. Empty when it draws nothing.
+engine::Rect drawnBox(const engine::Node& bubble)
+{
+    engine::Rect box;
+    bool any = false;
+    const auto add = [&box, &any](const engine::Node& node) {
+        const bool draws = dynamic_cast<const engine::ImageView*>(&node) || dynamic_cast<const engine::Text*>(&node) ||
+                           dynamic_cast<const engine::Button*>(&node) || dynamic_cast<const engine::Sprite*>(&node);
+        if (!draws || !node.isVisibleInTree())
+            return;
+        const engine::Rect part = node.getWorldBoundingBox();
+        if (part.isEmpty())
+            return;
+        box = any ? box.united(part) : part;
+        any = true;
+    };
+    add(bubble);
+    bubble.forEachDescendant(add);
+    return box;
+}
+
+} // namespace
+
+float liftClearOfNames(engine::Rect bubble, const std::vector<engine::Rect>& names)
+{
+    // The room left between a bubble and a name below it.
+    constexpr float kGap = 4;
+    if (bubble.isEmpty())
+        return 0;
+    // The bubble only rises, so a name it has risen above stays below it: each name moves it once at most.
+    float lift = 0;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const engine::Rect& name : names) {
+            if (name.isEmpty() || !bubble.intersects(name))
+                continue;
+            const float step = name.maxY() + kGap - bubble.minY();
+            bubble.origin.y += step;
+            lift += step;
+            moved = true;
+        }
+    }
+    return lift;
+}
+
+void CMainCityUI::keepClearOfTheNames(engine::Node& bubble) const
+{
+    engine::Node* parent = bubble.getParent();
+    if (!parent)
+        return;
+    m_nameBoxes.clear();
+    for (const auto& [slot, controls] : m_slots) {
+        if (controls.namePlate)
+            m_nameBoxes.push_back(controls.namePlate->getWorldBoundingBox());
+    }
+    const float lift = liftClearOfNames(drawnBox(bubble), m_nameBoxes);
+    if (lift == 0)
+        return;
+    const engine::Vec2 at = parent->convertToWorldSpace(bubble.getPosition());
+    bubble.setPosition(parent->convertToNodeSpace(at + engine::Vec2(0, lift)));
 }
 
 int getResourceSoundId(AttributeNumber attribute)

@@ -109,7 +109,10 @@ void CMainCityUI::addHelpTalk(engine::Node* anchor, const char* textId, int npcK
     // While the tutorial's guide points into the city, a bubble over its hole or hand would hide what the guide
     // points at and take the tap meant for it: the bubble stays out of sight there until the guide moves on.
     bubble->scheduleFrameEnd("keepOffTheGuide", [bubble, buttons = std::vector<engine::Rect>()]() mutable {
+        // Sideways from the buttons first: the names then have the last word, as the bubble rises over them.
         keepClearOfTheSideButtons(*bubble, buttons);
+        if (const CMainCityUI* city = CMainCityUI::_getDialog())
+            city->keepClearOfTheNames(*bubble);
         if (engine::Node* root = bubble->getRootNode()) {
             const engine::Rect hole = guide_hole::now();
             root->setVisible(hole.isEmpty() || !root->getWorldBoundingBox().intersects(hole));
