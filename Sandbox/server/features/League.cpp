@@ -88,6 +88,8 @@ SLeagueMemberSynInfo ownRecord(Player& player, uint32_t rank)
     return me;
 }
 
+/// A line of the event log in its own words, as the sample league's first tells its founding.
+constexpr uint32_t kLogSaid = 0;
 /// The kinds of the event log that tell of a member who came or went.
 constexpr uint32_t kLogJoined = 1;
 constexpr uint32_t kLogLeft = 2;
@@ -738,6 +740,8 @@ void create(Player& player, const CMSG_CREATE_LEAGUE& request)
     info.power = attribute(player, AttributeNumber::BattlePower);
     founded.members[id] = ownRecord(player, kLeagueRankLeader);
     switchLeague(player, founded);
+    // A league's log begins with its founding, so that the home screen's newest line has something to tell.
+    noteLeagueEvent(player, info.id, kLogSaid, info.leaderName + " founded the league.");
     player.send(ownLeague(player));
     sendLeagueTechnology(player);
 }
