@@ -473,9 +473,28 @@ TEST_F(Events, TheNewcomerQuestsClaimAndTheTiersListEveryTier)
     openNewcomer(NewBieActiveCellSignNormal::Quests);
     ASSERT_TRUE(isOpen<NewBieTaskUI>());
     shot("newcomer-quests");
+    // Under the score's card, in either dialog, comes what follows it: the next tier's rewards, which a tap on the
+    // card's box shows, open over it and keep no empty band there while hidden.
+    const auto expectNoBandUnderTheCard = [this](const char* below) {
+        const engine::Rect card = onScreen(*control<engine::Node>("m_pImgBox").getParent());
+        const engine::Rect next = onScreen(control<engine::Node>(below));
+        EXPECT_LT(card.minY() - next.maxY(), 20) << "an empty band above " << below;
+        // At the box's rim: the reward's icon in its middle answers a tap of its own.
+        const engine::Rect box = onScreen(control<engine::Node>("m_pImgBox"));
+        const auto tapTheBox = [&] { tapAt({box.minX() + 4, box.center().y}); };
+        tapTheBox();
+        EXPECT_TRUE(isShown("m_pPanelbaglist"));
+        EXPECT_FLOAT_EQ(onScreen(control<engine::Node>(below)).maxY(), next.maxY()) << "nothing moves";
+        EXPECT_LE(onScreen(control<engine::Node>("m_pPanelbaglist")).maxY(), card.minY() + 0.5F) << "under the card";
+        shot(std::string("newcomer-tier-rewards-over-") + below);
+        tapTheBox();
+        EXPECT_FALSE(isShown("m_pPanelbaglist"));
+    };
+    expectNoBandUnderTheCard("m_pCheckBox_1");
     tap("m_pBtnActivity");
     settle();
     ASSERT_TRUE(isOpen<NewBieTaskHelpUI>());
+    expectNoBandUnderTheCard("m_pLayer");
     // Every tier of the table, lowest first, each marked reached by the player's score alone.
     const int score = TaskDataManager::singleton()->getNewBieValue();
     const auto& tiers = QuestConfig::singleton()->getNewBieAllReward();

@@ -155,6 +155,10 @@ TEST_F(LeagueJourney, FoundingALeagueMakesThePlayerItsLeaderAndTheButtonThenOpen
     typeInto("m_pTextField_One", "  Dawn Guard  ");
     typeInto("m_pTextField_Two", "We rise early.");
     shot("league-create");
+    // The form reads on from the name to the declaration, with no empty band between them.
+    const engine::Rect name = onScreen(*control<engine::Node>("m_pTextField_One").getParent());
+    const engine::Rect declaration = onScreen(control<engine::Node>("m_pTextDeclaration"));
+    EXPECT_LT(name.minY() - declaration.maxY(), 40) << "the name's field and the declaration stand apart";
     tap("m_pBtnCreate");
     awaitReplies();
     EXPECT_EQ(server.last<CMSG_CREATE_LEAGUE>().name, "Dawn Guard");
@@ -183,6 +187,8 @@ TEST_F(LeagueJourney, FoundingALeagueMakesThePlayerItsLeaderAndTheButtonThenOpen
     // The language says what it is, as the leader, members and power lines do.
     const std::vector<std::string> language = visibleTexts(control<engine::Node>("m_pTextCountry_Name").getParent());
     EXPECT_TRUE(std::ranges::find(language, "Language:") != language.end()) << testing::PrintToString(language);
+    // The log's newest line, under the league's panel, tells of its founding.
+    EXPECT_EQ(textOf("m_pTextAnnouncement"), player().state<sandbox::Lord>().name + " founded the league.");
     shot("league-home");
 }
 

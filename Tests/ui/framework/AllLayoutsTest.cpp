@@ -1,4 +1,6 @@
 #include "Engine/io/FileSystem.h"
+#include "Engine/layout/Placement.h"
+#include "Engine/widgets/Widget.h"
 #include "Tests/support/game/UiTest.h"
 #include "UI/framework/reader/SimpleCSReader.h"
 
@@ -36,6 +38,30 @@ TEST_F(AllLayoutsTest, EveryLayoutLoadsWithItsPicturesAndTexts)
         SimpleCSReader reader;
         EXPECT_TRUE(reader.Read(path)) << path;
         step();
+    }
+}
+
+// A node that only takes the spare room of a column draws an empty band across the screen, between what stands above
+// it and what below: a form or a list of rows reads on without one, and a page ends where its last row does.
+TEST_F(AllLayoutsTest, NoColumnStretchesAnEmptyBandBetweenItsRows)
+{
+    using namespace engine::layout;
+    for (const std::string& path : shippedLayouts()) {
+        SimpleCSReader reader;
+        const engine::Node* root = reader.Read(path);
+        if (!root)
+            continue;
+        root->forEachDescendant([&path](const engine::Node& node) {
+            const PlacementComponent* placed = PlacementComponent::of(node);
+            const PlacementComponent* column = node.getParent() ? PlacementComponent::of(*node.getParent()) : nullptr;
+            if (!placed || !column || column->placement().flow != Flow::Column || !placed->placement().isInFlow())
+                return;
+            // A plain node or widget, which draws nothing of its own; one with a name holds what code puts there.
+            const bool plain = typeid(node) == typeid(engine::Node) || typeid(node) == typeid(engine::Widget);
+            const bool empty = plain && node.getName().empty() && node.getChildren().empty();
+            EXPECT_FALSE(empty && placed->placement().axes[kVertical].sizing == Sizing::Fill)
+                << path << ": an empty node fills a column under " << node.getParent()->getName();
+        });
     }
 }
 
