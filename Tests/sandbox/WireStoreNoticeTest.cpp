@@ -3,6 +3,7 @@
 #include "Sandbox/server/features/GiftPacks.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/sandbox/SandboxWire.h"
+#include "net/messages/giftPack.h"
 
 namespace sandbox {
 namespace {
@@ -77,6 +78,38 @@ TEST_F(WireStoreNotice, ADeliveredPurchaseIsKnownHoweverManyCameAfterItForAsLong
     EXPECT_EQ(post(notice(1001, "order-0") + "&secret=" + kSecret), kOk);
     engine::setLogSink({});
     EXPECT_EQ(gold(1001), paid) << "a purchase with 300 newer ones after it is delivered once";
+}
+
+// A new player holds no month card where the sample player's runs; the card's pack gives thirty days, and a renewal
+// adds them to what is left. The card is kept across a restart.
+TEST_F(WireStoreNotice, ANewPlayerHoldsNoMonthCardUntilHeBuysItsPackAndARenewalAddsItsDays)
+{
+    constexpr int64_t kDay = 86'400;
+    const auto daysAtLogin = [](const WireClient& client) -> int64_t {
+        const auto cards = client.takenOf<CMSG_MONTH_CARD_INFO>();
+        EXPECT_EQ(cards.size(), 1U);
+        return cards.empty() ? -1 : cards.back().secondsLeft / kDay;
+    };
+    EXPECT_GT(daysAtLogin(*logIn(kSampleAccountId)), 0) << "the sample player keeps his card";
+    auto newcomer = logIn(1'002);
+    EXPECT_EQ(daysAtLogin(*newcomer), 0) << "a new player has bought no card";
+
+    ASSERT_EQ(post(notice(1'002, "order-card-1") + "&secret=" + kSecret), kOk);
+    auto card = newcomer->await<CMSG_MONTH_CARD_INFO>();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->categoryId, 3U);
+    EXPECT_EQ(card->secondsLeft, 30 * kDay);
+
+    engine::Clock::advanceMillis(26 * kDay * 1'000);
+    ASSERT_EQ(post(notice(1'002, "order-card-2") + "&secret=" + kSecret), kOk);
+    card = newcomer->await<CMSG_MONTH_CARD_INFO>();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->secondsLeft, 34 * kDay) << "a renewal with four days left adds thirty";
+
+    newcomer.reset();
+    expectProgressSurvivesARestart();
+    engine::Clock::advanceMillis(kDay * 1'000);
+    EXPECT_EQ(daysAtLogin(*logIn(1'002)), 33) << "the card counts down across the restart";
 }
 
 TEST_F(WireStoreNotice, TheSecretIsReadFromTheBodyAloneAndAnAccountThatDoesNotExistIsRefused)

@@ -131,13 +131,41 @@ bool isSoldOut(Player& player, const GiftPackCategoryConfig& category, const Gif
            findRowOrEmpty(player.state<Purchases>().byProduct, pack.productId) >= pack.limitCount;
 }
 
-/// The month card's end, fixed when the player first has it: the days left count down across logins.
+/// The offer whose pack is the month card, and the days that buying it gives.
+constexpr uint32_t kMonthCardCategory = 3;
+constexpr int64_t kMonthCardDays = 30;
+
+/// The month card's end, as the sample player has it: the days left count down across logins. A new player holds
+/// none (an end that has passed) until he buys one.
 struct MonthCard {
     static constexpr KeptName kKeptName{"month card", 1};
     int64_t endsAt = Server::now() + 20 * kDay;
 
     void fields(auto& io) { io(endsAt); }
 };
+
+void startWithNoMonthCard(Player& player)
+{
+    if (player.accountId() != kSampleAccountId)
+        player.state<MonthCard>().endsAt = 0;
+}
+
+void sendMonthCard(Player& player)
+{
+    CMSG_MONTH_CARD_INFO card;
+    card.categoryId = kMonthCardCategory;
+    card.secondsLeft = static_cast<uint32_t>(
+        std::clamp<int64_t>(player.state<MonthCard>().endsAt - Server::now(), 0, std::numeric_limits<uint32_t>::max()));
+    player.send(card);
+}
+
+/// A bought card runs its days from now, or from the end of the card still running, which a renewal lengthens.
+void extendMonthCard(Player& player)
+{
+    int64_t& endsAt = player.state<MonthCard>().endsAt;
+    endsAt = std::max(endsAt, Server::now()) + kMonthCardDays * kDay;
+    sendMonthCard(player);
+}
 
 /// When the daily pack's sale first opened, an hour before the server first offered it. Kept, so that each window
 /// ends when the server set it, not an hour and a day after the latest login.
@@ -165,12 +193,7 @@ void sendOffers(Player& player)
         info.categories.push_back(std::move(category));
     }
     player.send(info);
-
-    CMSG_MONTH_CARD_INFO card;
-    card.categoryId = 3;
-    card.secondsLeft = static_cast<uint32_t>(
-        std::clamp<int64_t>(player.state<MonthCard>().endsAt - Server::now(), 0, std::numeric_limits<uint32_t>::max()));
-    player.send(card);
+    sendMonthCard(player);
 }
 
 std::string productList(Server& server)
@@ -242,6 +265,7 @@ HttpReply payFromStore(Server& server, const StoreNotice& notice, const HttpRequ
 
 void install(Server& server)
 {
+    server.onNewPlayer(startWithNoMonthCard);
     server.onLogin(PushOrder::Other, sendOffers);
     // The store tells the game server of a paid purchase, as a real store's server does.
     // Made here, on the server's thread: the service's thread only reads it.
@@ -302,6 +326,8 @@ bool deliverPurchase(Player& player, uint32_t productId)
                     giveHero(player, static_cast<int>(line.id));
             }
             giveRewards(player, rewards);
+            if (category.categoryId == kMonthCardCategory)
+                extendMonthCard(player);
             return true;
         }
     }
