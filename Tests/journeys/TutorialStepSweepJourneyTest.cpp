@@ -511,6 +511,29 @@ protected:
         } while (SSTimer::getTimeCountMS() - start <= within);
         return false;
     }
+
+    /// Plays the cases of one shard of a sweep, each failing by its name, its reason and its script where the player
+    /// does not reach the bottom bar; whether the case that the test planted stands among all of the sweep's.
+    bool sweepShard(const std::vector<Case>& cases, int shard, int shards, bool skippable, const std::string& planted)
+    {
+        bool plantedSeen = false;
+        for (size_t index = 0; index < cases.size(); ++index) {
+            const Case& sweep = cases[index];
+            plantedSeen = plantedSeen || sweep.func == planted;
+            if (static_cast<int>(index % static_cast<size_t>(shards)) != shard)
+                continue;
+            const bool reached = reachesTheBottomBar(sweep, skippable);
+            EXPECT_TRUE(reached) << sweep.func << " with " << sweep.why << ": " << scriptOf(sweep, skippable)
+                                 << " stands at " << whereItStands();
+            if (!reached) {
+                // The next case begins from a city that the player has back.
+                useScript("<Tutorials/>");
+                logInAgain();
+                closeGreetings();
+            }
+        }
+        return plantedSeen;
+    }
 };
 
 // Every registered step, in a tutorial that may not be skipped and in one that may, with each of its attributes at its
@@ -529,24 +552,8 @@ TEST_P(TutorialStepSweep, EveryStepLetsThePlayerReachTheBottomBarWithinAMinute)
     TutorialFunctions::Register(kPlanted, &s_planted);
     // The sweep names what is not there on purpose.
     const engine::MissingResources::Optional missingIsMeant;
-    const std::vector<Case> cases = sweepCases();
-    bool plantedSeen = false;
-    for (size_t index = 0; index < cases.size(); ++index) {
-        const Case& sweep = cases[index];
-        plantedSeen = plantedSeen || sweep.func == kPlanted;
-        if (static_cast<int>(index % kShards) != shard)
-            continue;
-        const bool reached = reachesTheBottomBar(sweep, skippable);
-        EXPECT_TRUE(reached) << sweep.func << " with " << sweep.why << ": " << scriptOf(sweep, skippable)
-                             << " stands at " << whereItStands();
-        if (!reached) {
-            // The next case begins from a city that the player has back.
-            useScript("<Tutorials/>");
-            logInAgain();
-            closeGreetings();
-        }
-    }
-    EXPECT_TRUE(plantedSeen) << "a step that the game registers is swept without a row of its own";
+    EXPECT_TRUE(sweepShard(sweepCases(), shard, kShards, skippable, kPlanted))
+        << "a step that the game registers is swept without a row of its own";
 }
 
 class TutorialConditionSweep : public TutorialStepSweep {};
@@ -564,23 +571,8 @@ TEST_P(TutorialConditionSweep, EveryConditionThatAStepWaitsOnLetsThePlayerReachT
     // Planted here, in this test's own process, as a new condition is added to the game.
     TutorialConditions::Register(kPlantedCondition, [] { return new PlantedCondition; });
     const engine::MissingResources::Optional missingIsMeant;
-    const std::vector<Case> cases = conditionCases();
-    bool plantedSeen = false;
-    for (size_t index = 0; index < cases.size(); ++index) {
-        const Case& sweep = cases[index];
-        plantedSeen = plantedSeen || sweep.func == kPlantedCondition;
-        if (static_cast<int>(index % kConditionShards) != shard)
-            continue;
-        const bool reached = reachesTheBottomBar(sweep, skippable);
-        EXPECT_TRUE(reached) << sweep.func << ": " << sweep.why << ": " << scriptOf(sweep, skippable) << " stands at "
-                             << whereItStands();
-        if (!reached) {
-            useScript("<Tutorials/>");
-            logInAgain();
-            closeGreetings();
-        }
-    }
-    EXPECT_TRUE(plantedSeen) << "a condition that the game registers is swept without a row of its own";
+    EXPECT_TRUE(sweepShard(conditionCases(), shard, kConditionShards, skippable, kPlantedCondition))
+        << "a condition that the game registers is swept without a row of its own";
 }
 
 /// On a tablet's shorter screen, where the screens lay their controls out nearer its edges.

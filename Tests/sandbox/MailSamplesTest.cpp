@@ -8,8 +8,25 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace sandbox {
 namespace {
+
+/// The sample's mails of a type, as Aldric of kingdom 7 has them, with the bodies that hold the member named; each
+/// body beside the mail's text, which a failure shows.
+std::vector<std::pair<Json::Value, std::string>> sampleBodies(MailType type, const char* member)
+{
+    std::vector<std::pair<Json::Value, std::string>> bodies;
+    for (const MailInfo& mail : sampleMails(1'700'000'000, CastleTile{}, 7, "Aldric", "EMB")) {
+        Json::Value body;
+        if (mail.type == type && Json::Reader().parse(mail.content, body) && body.isMember(member))
+            bodies.emplace_back(std::move(body), mail.content);
+    }
+    return bodies;
+}
 
 TEST(MailSamples, EveryMonsterReportLiesInThePlayersOwnKingdom)
 {
@@ -47,28 +64,24 @@ TEST(MailSamples, EachBattleReportTellsWhoAttackedWhomAndWhoWonAlike)
     // the player himself, who lost food and iron; a raid that the walls held took food and iron from the city.
     constexpr int kKingdom = 7;
     int reports = 0;
-    for (const MailInfo& mail : sampleMails(1'700'000'000, CastleTile{}, kKingdom, "Aldric", "EMB")) {
-        Json::Value body;
-        if (mail.type != MailType::BattleReport || !Json::Reader().parse(mail.content, body) ||
-            !body.isMember("victory"))
-            continue;
+    for (const auto& [body, content] : sampleBodies(MailType::BattleReport, "victory")) {
         ++reports;
         const int type = body["type"].asInt();
         const Json::Value& attacker = body["attack_side"];
         const Json::Value& defender = body["defend_side"];
         // An odd kind is the player's own attack, an even one his defence, of his city or of a territory.
-        EXPECT_EQ(attacker["name"].asString() == "Aldric", type % 2 == 1) << mail.content;
+        EXPECT_EQ(attacker["name"].asString() == "Aldric", type % 2 == 1) << content;
         const bool attackerWon = (type % 2 == 1) == body["victory"].asBool();
         const Json::Value& winner = attackerWon ? attacker : defender;
         const Json::Value& loser = attackerWon ? defender : attacker;
-        EXPECT_LT(winner["loss"].asInt(), loser["loss"].asInt()) << mail.content;
+        EXPECT_LT(winner["loss"].asInt(), loser["loss"].asInt()) << content;
         // Only an attack that won takes anything.
         if (!attackerWon) {
-            EXPECT_TRUE(body["resource"].empty()) << mail.content;
+            EXPECT_TRUE(body["resource"].empty()) << content;
         }
         // The kingdoms' battles: the opponent is of another kingdom.
         if (type == 16) {
-            EXPECT_NE(attacker["server_id"].asInt(), kKingdom) << mail.content;
+            EXPECT_NE(attacker["server_id"].asInt(), kKingdom) << content;
         }
     }
     EXPECT_GE(reports, 10);
@@ -82,16 +95,12 @@ TEST(MailSamples, AHuntsPowerIsThatOfItsHeroAndHisSoldiers)
     const SoldierLvCfg* const soldier = SoldierConfig::singleton()->getSoldierLvCfgInfo(hunter->Army, 1);
     ASSERT_NE(soldier, nullptr);
     int hunts = 0;
-    for (const MailInfo& mail : sampleMails(1'700'000'000, CastleTile{}, 7, "Aldric", "EMB")) {
-        Json::Value body;
-        if (mail.type != MailType::OtherReport || !Json::Reader().parse(mail.content, body) ||
-            !body.isMember("nMonsterID"))
-            continue;
+    for (const auto& [body, content] : sampleBodies(MailType::OtherReport, "nMonsterID")) {
         ++hunts;
         const int soldiers = body["army"].asInt();
-        ASSERT_GT(soldiers, 0) << mail.content;
+        ASSERT_GT(soldiers, 0) << content;
         // The soldiers' own power, and the hero's besides.
-        EXPECT_GT(body["battle"].asInt64(), soldiersTotal(soldier->Power, soldiers)) << mail.content;
+        EXPECT_GT(body["battle"].asInt64(), soldiersTotal(soldier->Power, soldiers)) << content;
     }
     EXPECT_GE(hunts, 3);
 }

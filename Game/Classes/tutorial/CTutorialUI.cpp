@@ -132,6 +132,15 @@ bool coveredByDialog(const Widget& control, const Node& mask)
     return false;
 }
 
+/// The screen of the main layer that holds the node; none for a node that no screen holds.
+const Node* screenOf(const Node* node)
+{
+    const Node* mainLayer = UIManager::singleton()->getMainLayer();
+    while (node && node->getParent() != mainLayer)
+        node = node->getParent();
+    return node;
+}
+
 /// Whether a touch at `world`, in the hole over `control`, would be taken by a control of a screen that stands over
 /// the guided control's own: a side button of the main screen under which the player's drag or zoom has brought the
 /// guided building of the city. Such a control is drawn over the hole, and its tap is not the guided one.
@@ -140,12 +149,6 @@ bool takenOverTheControl(const Widget& control, const Node& mask, Vec2 world)
     const Widget* taker = Widget::topmostAt(world);
     if (!taker || taker == &control || taker->isDescendantOf(&control) || control.isDescendantOf(taker))
         return false;
-    const Node* mainLayer = UIManager::singleton()->getMainLayer();
-    const auto screenOf = [mainLayer](const Node* node) {
-        while (node && node->getParent() != mainLayer)
-            node = node->getParent();
-        return node;
-    };
     const Node* takers = screenOf(taker);
     const Node* own = screenOf(&control);
     if (!takers || takers == own || takers == &mask || takers == CTutorialOverlay::_getDialog())
@@ -154,7 +157,7 @@ bool takenOverTheControl(const Widget& control, const Node& mask, Vec2 world)
     if (!own)
         return true;
     bool above = false;
-    for (const Ref<Node>& child : mainLayer->getChildren()) {
+    for (const Ref<Node>& child : UIManager::singleton()->getMainLayer()->getChildren()) {
         if (child.get() == own)
             above = true;
         else if (child.get() == takers)
@@ -171,12 +174,6 @@ bool takenInTheControlsScreen(const Widget& control, const Node& mask, Vec2 worl
     const Widget* taker = Widget::topmostAt(world);
     if (!taker || taker == &control || control.isDescendantOf(taker) || taker == &mask)
         return false;
-    const Node* mainLayer = UIManager::singleton()->getMainLayer();
-    const auto screenOf = [mainLayer](const Node* node) {
-        while (node && node->getParent() != mainLayer)
-            node = node->getParent();
-        return node;
-    };
     const Node* takers = screenOf(taker);
     return takers == screenOf(&control) && takers != CTutorialOverlay::_getDialog();
 }
