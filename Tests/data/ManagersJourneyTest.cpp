@@ -56,7 +56,7 @@ void expectLoginState(Account account)
     const CWishPoolManager& pool = *CWishPoolManager::singleton();
     EXPECT_EQ(pool.getLevel(), 1);
     EXPECT_EQ(pool.getFreeTimes(), 2);
-    EXPECT_EQ(pool.getWishTimes(kFood), 1);
+    EXPECT_EQ(pool.getWishTimes(kFood), sample ? 1 : 0) << "a new player has made no wish";
 
     TaskDataManager& quests = *TaskDataManager::singleton();
     // The quest of farms waits for the third farm, which the farm's guide has a new player build.
