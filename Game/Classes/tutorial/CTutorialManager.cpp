@@ -551,6 +551,19 @@ void CTutorialManager::takeOffWhatTheStoryLeft()
     if (std::exchange(m_storyHidTheMainScreen, false))
         if (CMainUI* screen = CMainUI::_getDialog(); screen && !screen->isNormainUIVisabal())
             screen->onClickShowOrCloseMainUI();
+    // What the guide showed off goes with it: the tap ring on the VIP button would otherwise cross its caption.
+    for (const engine::WeakRef<engine::Node>& kept : std::exchange(m_guideEffects, {})) {
+        if (engine::Node* effect = kept.get())
+            effect->removeFromParent();
+    }
+}
+
+void CTutorialManager::keepGuideEffect(engine::Node* effect)
+{
+    if (!effect)
+        return;
+    std::erase_if(m_guideEffects, [](const engine::WeakRef<engine::Node>& kept) { return !kept.get(); });
+    m_guideEffects.emplace_back(effect);
 }
 
 void CTutorialManager::CheckAndLaunch()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/scene/Node.h"
 #include "app/load/IGameLoadListener.h"
 #include "app/logic/IGameLogicListener.h"
 #include "app/reload/IGameReloaded.h"
@@ -91,6 +92,10 @@ public:
     /// A story step has hidden the main screen's bars; they come back once no tutorial runs, should the story not have
     /// brought them back itself.
     void storyHidTheMainScreen() { m_storyHidTheMainScreen = true; }
+    /// An effect that a step played on a control of another screen. It shows that control off for the tutorial
+    /// that played it and goes once no tutorial runs: one that loops, or has nothing to play, would stay on the
+    /// control for good.
+    void keepGuideEffect(engine::Node* effect);
     int removeCond(int id);
 
     /// Ends the running tutorial where a step of it cannot go on (a damaged script's guided control that never
@@ -223,6 +228,7 @@ private:
     bool m_skippable = false;
     bool m_ignoreSceneChange = false;
     bool m_storyHidTheMainScreen = false;
+    std::vector<engine::WeakRef<engine::Node>> m_guideEffects;
     bool m_awaitUserInfo = false;
     /// The reconnect's user info has come: the next launch waits until the screens that it closed have gone.
     bool m_afterReconnect = false;

@@ -174,6 +174,9 @@ void TutorialPlay::playTutorial15()
     EXPECT_TRUE(mainScreen.hasBottomButton(BottomButton::Vip));
     EXPECT_TRUE(mainScreen.hasBottomButton(BottomButton::Rankings));
     EXPECT_TRUE(isShown("m_pLayerPageVip"));
+    step(2);
+    EXPECT_EQ(control<engine::Node>("m_pLayerPageVip").findDescendant("ring"), nullptr)
+        << "the ring that showed the VIP button off stays over its caption after the guide";
     shot("tutorial-15-last-buttons");
 }
 

@@ -173,7 +173,10 @@ public:
         int effectId = 0;
         if (target && element->Attribute("effid", &effectId)) {
             findWidgetAsync(ui, node, [effectId, timeline, onEnd](Widget* control) {
-                IEffect::createFromID(effectId, control, timeline.empty() ? nullptr : timeline.c_str(), onEnd);
+                IEffect* effect =
+                    IEffect::createFromID(effectId, control, timeline.empty() ? nullptr : timeline.c_str(), onEnd);
+                if (control)
+                    runner().keepGuideEffect(effect);
             });
         }
         if (const char* file = element->Attribute("file"); target && file) {
@@ -181,6 +184,8 @@ public:
                 IEffect* effect = IEffect::create();
                 effect->initFromFile(path, control);
                 effect->doAutoPlay(timeline.empty() ? nullptr : timeline.c_str(), onEnd);
+                if (control)
+                    runner().keepGuideEffect(effect);
             });
         }
         if (!wait || !target)
