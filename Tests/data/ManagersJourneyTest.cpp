@@ -45,7 +45,11 @@ void expectLoginState(Account account)
         categories.push_back(id);
     EXPECT_EQ(categories, (std::vector<uint32_t>{1, 2, 3}));
     EXPECT_FALSE(packs.isSmallGiftInBuying(1001));
-    EXPECT_GT(packs.getLetfTime(3), 19 * 86'400);
+    // The month card is the sample lord's; a new player holds none until he buys its pack.
+    if (sample)
+        EXPECT_GT(packs.getLetfTime(3), 19 * 86'400);
+    else
+        EXPECT_EQ(packs.getLetfTime(3), 0);
 
     const TokenShopServerInfo& store = *CTokenShopManager::singleton()->getTokenShopServerInfo();
     ASSERT_EQ(store.goods.size(), 4U);

@@ -63,8 +63,9 @@ TEST_F(HostileRecords, ABuildingOfATypeTheTablesDoNotHoldIsDroppedWithALineAndTh
     const CMainCityBuilding* townHall = CBuildingDataManager::singleton()->getBuilding(kTownHallSlot);
     ASSERT_NE(townHall, nullptr);
     EXPECT_EQ(townHall->getBuildTpye(), BuildingType::TownHall) << "the record that names no table's type is dropped";
-    EXPECT_THAT(logged, testing::Contains(testing::AllOf(testing::StartsWith("message 158: "),
-                                                         testing::HasSubstr("building record of type -1"))));
+    EXPECT_THAT(logged, testing::Contains(testing::AllOf(
+                            testing::StartsWith("message 158: "),
+                            testing::HasSubstr("record of id -1, which the building table does not hold"))));
 }
 
 // A level beyond the tables leaves a building without its looks: the builder's row still names its type.
