@@ -49,6 +49,7 @@ void Label::setString(std::string_view text)
 {
     if (text == m_text)
         return;
+    noteShownChange();
     m_text.assign(text);
     measure();
 }

@@ -152,6 +152,7 @@ void Node::attach(Children& list, Node* child)
     if (!list.empty() && list.back()->m_zOrder > child->m_zOrder)
         markOrderChanged();
     list.emplace_back(child);
+    noteShownChange();
     child->m_parent = this;
     child->m_isInternal = &list == &m_internalChildren;
     child->m_arrival = nextArrival();
@@ -173,6 +174,7 @@ void Node::detach(Children& list, Node* child, bool cleanup)
     if (cleanup)
         child->cleanup();
     std::erase(list, child);
+    noteShownChange();
     child->m_parent = nullptr;
     child->m_isInternal = false;
 }

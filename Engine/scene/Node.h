@@ -97,7 +97,12 @@ public:
     bool containsWorldPoint(Vec2 world) const;
 
     bool isVisible() const { return m_visible; }
-    virtual void setVisible(bool visible) { m_visible = visible; }
+    virtual void setVisible(bool visible)
+    {
+        if (visible != m_visible)
+            noteShownChange();
+        m_visible = visible;
+    }
     /// Visible, and so is every ancestor.
     bool isVisibleInTree() const;
 
@@ -169,6 +174,13 @@ public:
     /// Sorts the children of every node whose order has changed since this was last called, and only those: a frame
     /// calls it so that lists read between frames are in drawing order, drawn or not.
     static void sortChangedOrders();
+
+    /// How many times, since the program began, a node has gained or lost a child, been shown or hidden, moved,
+    /// scaled, turned or changed its size or anchor, a label its words or a scroller its offset: what the screen shows
+    /// stays where it was while this stays the same.
+    static uint64_t shownChanges() { return s_shownChanges; }
+    /// Counts a change of what the screen shows, for a kind of node whose look changes in a way of its own.
+    static void noteShownChange() { ++s_shownChanges; }
 
     /// In the running scene.
     bool isRunning() const { return m_running; }
@@ -260,6 +272,8 @@ private:
     void updateChildColors();
     void computeTransform() const;
     Children allChildren() const;
+
+    static inline uint64_t s_shownChanges = 0;
 
     mutable Mat4 m_transform;
     mutable bool m_transformDirty = false;

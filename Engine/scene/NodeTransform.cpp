@@ -31,6 +31,8 @@ Mat4 spatialTransform(Vec3 scale, Vec2 skew, Vec3 degrees)
 
 void Node::setPosition(Vec2 position)
 {
+    if (position != m_position)
+        noteShownChange();
     m_position = position;
     m_transformDirty = true;
 }
@@ -43,12 +45,16 @@ void Node::setPositionZ(float z)
 
 void Node::setScale(float scale)
 {
+    if (m_scale != Vec3{scale, scale, scale})
+        noteShownChange();
     m_scale = {scale, scale, scale};
     m_transformDirty = true;
 }
 
 void Node::setScale(float x, float y)
 {
+    if (x != m_scale.x || y != m_scale.y)
+        noteShownChange();
     m_scale = {x, y, m_scale.z};
     m_transformDirty = true;
 }
@@ -61,6 +67,8 @@ void Node::setScaleZ(float z)
 
 void Node::setRotation3D(Vec3 degrees)
 {
+    if (degrees != m_rotation)
+        noteShownChange();
     m_rotation = degrees;
     m_transformDirty = true;
 }
@@ -73,6 +81,8 @@ void Node::setSkew(Vec2 degrees)
 
 void Node::setAnchorPoint(Vec2 anchor)
 {
+    if (anchor != m_anchor)
+        noteShownChange();
     m_anchor = anchor;
     m_transformDirty = true;
 }
@@ -85,6 +95,8 @@ void Node::setIgnoreAnchorPointForPosition(bool ignore)
 
 void Node::setContentSize(Size size)
 {
+    if (size != m_size)
+        noteShownChange();
     m_size = size;
     m_transformDirty = true;
 }

@@ -148,6 +148,7 @@ Size extentOf(const std::vector<Line>& lines, float spacing)
 void RichText::setElements(std::vector<RichElement> elements)
 {
     m_elements = std::move(elements);
+    noteShownChange();
     layOut();
 }
 

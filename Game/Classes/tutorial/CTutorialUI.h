@@ -243,6 +243,8 @@ private:
     float m_nextButtonCost = 0;
     float m_nextButtonCrowding = 0;
     uint32_t m_nextButtonCheckedAt = 0;
+    /// The count of changes to what the screens show (`Node::shownChanges`) as the button last looked at them.
+    uint64_t m_nextButtonSeenChanges = 0;
     /// Reused by every look at the screens, so that the twice-a-second recheck at rest takes no memory.
     std::unique_ptr<NextButtonScratch> m_nextButtonScratch;
     uint32_t m_openTime = 0;

@@ -13,6 +13,7 @@
 #include "tutorial/NothingToDoWatch.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -20,8 +21,11 @@ using namespace engine;
 
 namespace {
 
-/// How often a shown skip button looks again at what it hides.
+/// How often a shown skip button looks again at what it hides when nothing that the engine counts has changed (a
+/// sprite's picture changed, say).
 constexpr uint32_t kNextButtonRecheckMs = 500;
+/// The most nodes that the screens may hold for the button to look at them in every frame in which they change.
+constexpr size_t kLookNodesAtEachChange = 1500;
 
 CTutorialManager& runner()
 {
@@ -75,9 +79,11 @@ void CTutorialUI::keepNextButtonOffTheScreens()
         scratch.placeFromLook = false;
         return;
     }
-    // The screens below change while the button stands (a building's tip comes and takes touches, a list fills):
-    // now and then it looks whether it hides more than where it was put, and finds a new place if so. The look
-    // takes a share of the screens' nodes in each frame, so that no frame of it is long.
+    // The screens below change while the button stands (a building's tip comes and takes touches, a list fills, a
+    // countdown's time grows longer, a view scrolls, a dialog grows in): as soon as what they show has changed, and now
+    // and then besides, it looks whether it hides more than where it was put, and finds a new place if so, in the frame
+    // that shows the change. Where the screens are too busy for that (the world map's thousands of nodes) the look
+    // takes a share of their nodes in each frame, so that no frame of it is long.
     if (std::exchange(scratch.placeFromLook, false)) {
         const Rect box = nextButtonBox();
         if (again.room.size == box.size) {
@@ -90,21 +96,32 @@ void CTutorialUI::keepNextButtonOffTheScreens()
         }
         return;
     }
+    size_t budget = kLookNodesAFrame;
     if (!again.look.looking()) {
         const uint32_t now = SSTimer::getTimeCountMS();
-        if (now - m_nextButtonCheckedAt < kNextButtonRecheckMs)
+        // On screens too busy to be looked at whole in a frame something moves in every frame (the world map's
+        // marches): there it looks twice a second, as a look in every frame would make each frame longer.
+        const bool changed =
+            Node::shownChanges() != m_nextButtonSeenChanges && scratch.lookNodes <= kLookNodesAtEachChange;
+        if (!changed && now - m_nextButtonCheckedAt < kNextButtonRecheckMs)
             return;
         m_nextButtonCheckedAt = now;
+        m_nextButtonSeenChanges = Node::shownChanges();
         beginMeasure(*this, nextButtonBox().size, again);
+        if (changed)
+            budget = std::numeric_limits<size_t>::max();
     }
-    if (!again.look.lookOn(kLookNodesAFrame))
+    if (!again.look.lookOn(budget))
         return;
+    scratch.lookNodes = again.look.nodes();
     const NextButtonRoom& room = finishMeasure(*this, again, scratch.column);
     const Rect box = nextButtonBox();
     // It moves too when what stands round it has come within the room that it keeps over and under it: where there is
-    // room elsewhere, it goes there.
-    if (room.size != box.size ||
-        (room.cost(box.center()) <= m_nextButtonCost + 1 && room.crowding(box.center()) <= m_nextButtonCrowding + 1))
+    // room elsewhere, it goes there. While what stands round it moves (a dialog growing in), it seeks free room too
+    // where anything stands within that room at all, as what it was put beside may have come nearer since.
+    const float crowding = room.crowding(box.center());
+    const bool worse = room.cost(box.center()) > m_nextButtonCost + 1 || crowding > m_nextButtonCrowding + 1;
+    if (room.size != box.size || (!worse && !(crowding > 1 && !again.look.spread())))
         return;
     // A look spread over frames may have taken a large share in this one: the new place is found in the next.
     if (again.look.spread()) {
@@ -115,7 +132,7 @@ void CTutorialUI::keepNextButtonOffTheScreens()
     // With no free room at the size it has now, it is placed afresh: at its own size, or shrunk to its words.
     if (scratch.foundFree)
         putNextButtonAt(place, hidden, room.crowding(place));
-    else
+    else if (worse)
         placeNextButton();
 }
 
@@ -197,6 +214,8 @@ void CTutorialUI::putNextButtonAt(Vec2 centre, float hidden, float crowding)
     const Size own = m_pNextButton->getContentSize();
     const Vec2 local = m_pNextButton->getParent()->convertToNodeSpace(convertToWorldSpace(centre));
     m_pNextButton->setPosition(local + Vec2((anchor.x - 0.5f) * own.width, (anchor.y - 0.5f) * own.height));
+    // What its own placing changed (its size, shrunk round its words or back) is no change of the screens below.
+    m_nextButtonSeenChanges = Node::shownChanges();
 }
 
 void CTutorialUI::checkBtnNext()

@@ -95,6 +95,8 @@ struct CTutorialUI::NextButtonScratch {
     /// The last look again, spread over frames, found the button hiding more than where it was put: it moves in
     /// the next frame.
     bool placeFromLook = false;
+    /// How many nodes the last look again walked: screens that hold more are too busy to be looked at in every frame.
+    size_t lookNodes = 0;
     /// The last placing found a place that hides no text, control, hole or guide: free room.
     bool foundFree = false;
 };

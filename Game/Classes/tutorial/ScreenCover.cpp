@@ -669,6 +669,7 @@ void ScreensLook::begin(const Node& mask, const Node* overlay, const Sizes& size
     m_next = 0;
     m_inScreen = false;
     m_spread = false;
+    m_nodes = 0;
     Node* scene = Director::instance().getRunningScene();
     if (!scene)
         return;
@@ -683,6 +684,8 @@ void ScreensLook::begin(const Node& mask, const Node* overlay, const Sizes& size
 
 bool ScreensLook::lookOn(size_t budget)
 {
+    const size_t given = budget;
+    const auto count = [&] { m_nodes += given - budget; };
     while (m_next < m_screens.size()) {
         Node& root = *m_screens[m_next];
         // A screen that has closed since the look began shows nothing.
@@ -697,12 +700,14 @@ bool ScreensLook::lookOn(size_t budget)
         }
         if (!m_walker.walkOn(budget)) {
             m_spread = true;
+            count();
             return false;
         }
         m_inScreen = false;
         ++m_next;
         join(root);
     }
+    count();
     end();
     return true;
 }

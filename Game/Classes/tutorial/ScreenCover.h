@@ -218,6 +218,8 @@ public:
     bool looking() const { return m_mask && m_next < m_screens.size(); }
     /// The look has taken more than one call of `lookOn`.
     bool spread() const { return m_spread; }
+    /// How many nodes the look has walked so far.
+    size_t nodes() const { return m_nodes; }
 
     /// Ends a look, letting go of the screens it was to look at.
     void end();
@@ -230,6 +232,7 @@ private:
     size_t m_next = 0;
     bool m_inScreen = false;
     bool m_spread = false;
+    size_t m_nodes = 0;
     CoverWalker m_walker;
     const engine::Node* m_mask = nullptr;
     /// Held while the look lasts: it is compared with the screens, and must not be freed and its place reused.

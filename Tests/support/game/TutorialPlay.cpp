@@ -194,21 +194,31 @@ void TutorialPlay::checkTheSkipButtonOfTheStep()
         m_stepsSeen = started;
         m_stepFrames = 0;
     }
-    if (m_stepFrames > kStepSettleFrames || ++m_stepFrames <= kStepSettleFrames)
-        return;
+    ++m_stepFrames;
     CTutorialUI* shown = mask();
     const TiXmlElement* step = runner().getLastStep();
     engine::Widget* button = shown ? shown->getNextButton() : nullptr;
-    if (!step || !button || !shown->isVisible() || !runner().isInAnyTutorial() || !runner().isCurrentStepSkipable())
+    if (!step || !button || !shown->isVisible() || !runner().isInAnyTutorial() || !runner().isCurrentStepSkipable()) {
+        m_skipHidLastFrame = false;
         return;
+    }
     const char* func = step->Attribute("func");
-    // Shown as the end of the skip delay shows it to a player who waits, and put back as it was.
+    const std::string where = std::string("at ") + (func ? func : "a step") + " of tutorial " +
+                              std::to_string(runner().getCurrentId()) + " (line " + std::to_string(step->Row()) + ")";
+    // In every frame that shows it, as the screens below open, scroll and change under it.
+    if (m_stepFrames != kStepSettleFrames + 1) {
+        if (button->isVisible() && button->isVisibleInTree())
+            expectSkipButtonOverNothingShown(where, m_stepFrames);
+        else
+            m_skipHidLastFrame = false;
+        return;
+    }
+    // Once the step has settled, shown as the end of the skip delay shows it to a player who waits, and put back as
+    // it was.
     const bool wasShown = button->isVisible();
     if (!wasShown)
         shown->setNextButtonShown(true);
-    expectSkipButtonOverNothingShown(std::string("at ") + (func ? func : "a step") + " of tutorial " +
-                                     std::to_string(runner().getCurrentId()) + " (line " + std::to_string(step->Row()) +
-                                     ")");
+    expectSkipButtonOverNothingShown(where);
     ++m_skipChecks[func ? func : ""];
     if (!wasShown)
         shown->setNextButtonShown(false);
@@ -1018,7 +1028,7 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
             }
 }
 
-void TutorialPlay::expectSkipButtonOverNothingShown(std::string_view where)
+void TutorialPlay::expectSkipButtonOverNothingShown(std::string_view where, int frame)
 {
     const engine::Widget* button = mask() ? mask()->getNextButton() : nullptr;
     ASSERT_TRUE(button && button->isVisible()) << "no skip button " << where;
@@ -1077,6 +1087,8 @@ void TutorialPlay::expectSkipButtonOverNothingShown(std::string_view where)
             for (const auto& dialog : layer->getChildren())
                 look(*dialog);
     }
+    const bool hidFrameBefore = std::exchange(m_skipHidLastFrame, false);
+    bool hidesAny = false;
     for (size_t index = 0; index < screens.size(); ++index)
         for (const Shown& part : screens[index].shown) {
             const bool underAnother = std::any_of(
@@ -1085,18 +1097,26 @@ void TutorialPlay::expectSkipButtonOverNothingShown(std::string_view where)
                                                [&](const auto& ground) { return standsInside(part.box, ground); });
                 });
             if (!underAnother && !part.box.isEmpty()) {
+                const bool hides = !standApart(box, part.box);
+                hidesAny = hidesAny || hides;
+                // Once a frame has passed: the frame in which a screen changes may show the button where it was.
+                if (frame > 0 && !hidFrameBefore)
+                    continue;
                 std::string picture;
-                if (!standApart(box, part.box) && m_skipOverShots.insert(std::string(where)).second) {
+                if (hides && m_skipOverShots.insert(std::string(where)).second) {
                     picture = "tutorial-skip-over-" + std::to_string(m_skipOverShots.size());
                     shot(picture);
                 }
-                EXPECT_TRUE(standApart(box, part.box)) << picture << ": "
-                                                       << "the skip button " << describe(box) << " hides "
-                                                       << (part.control ? "the control " : "the words ")
-                                                       << (part.name.empty() ? "of an unnamed part" : part.name) << " "
-                                                       << describe(part.box) << " " << where;
+                EXPECT_FALSE(hides) << picture << ": "
+                                    << "the skip button " << describe(box) << " hides "
+                                    << (part.control ? "the control " : "the words ")
+                                    << (part.name.empty() ? "of an unnamed part" : part.name) << " "
+                                    << describe(part.box) << " " << where
+                                    << (frame > 0 ? " in frame " + std::to_string(frame) + " of the step"
+                                                  : std::string());
             }
         }
+    m_skipHidLastFrame = frame > 0 && hidesAny;
 }
 
 namespace {

@@ -177,14 +177,17 @@ public:
     /// as it first runs, named by `pictures` and the step.
     void followTheSteps(std::string pictures = "tutorial-step-");
     const TutorialReach& reach() const { return *m_reach; }
-    /// From now on, at every step that the runner starts, once what it began has settled: where the running tutorial
-    /// may be skipped, the skip button, shown as a player who waits sees it, hides no shown text or button of the
-    /// screens below. The steps so checked are counted by the script's name of their kind.
+    /// From now on, in every frame that shows the skip button and at every step that the runner starts, once what it
+    /// began has settled: where the running tutorial may be skipped, the skip button, shown as a player who waits
+    /// sees it, hides no shown text or button of the screens below. The steps so checked are counted by the script's
+    /// name of their kind.
     void checkTheSkipButtonAtEachStep();
     const std::map<std::string, int>& skipButtonChecks() const { return m_skipChecks; }
     /// The skip button hides none of the letters and buttons that the screens below show, where no screen above them
-    /// covers them.
-    void expectSkipButtonOverNothingShown(std::string_view where);
+    /// covers them. With `frame`, the frame of the step in which it is looked at, it is looked at in every frame, and
+    /// hiding them is a fault from the second frame running in which it does: in the frame in which a screen changes,
+    /// the button may still stand where the screens were before.
+    void expectSkipButtonOverNothingShown(std::string_view where, int frame = 0);
 
     /// The number of guided taps of the tutorial being played, and whether a tap beside the hole flashed it.
     int guidedTaps = 0;
@@ -203,7 +206,8 @@ private:
     /// Every frame: a talk bubble that the player sees carries its words; a name and "tap to go on" alone are a fault.
     void expectBubbleHasWords();
 
-    /// Checks the skip button once the step started last has run `kStepSettleFrames` frames.
+    /// Checks the skip button in each frame that shows it, and once the step started last has run `kStepSettleFrames`
+    /// frames, shown if it was not.
     void checkTheSkipButtonOfTheStep();
 
     std::unique_ptr<TutorialReach> m_reach;
@@ -213,5 +217,7 @@ private:
     int m_stepFrames = 0;
     std::map<std::string, int> m_skipChecks;
     std::set<std::string> m_skipOverShots;
+    /// The frame before, the skip button hid what a screen shows.
+    bool m_skipHidLastFrame = false;
     static constexpr int kStepSettleFrames = 30;
 };
