@@ -65,6 +65,16 @@ struct HeroGrowth : Journey {
         openHeroDetail(heroId);
         tap("m_pBtnTable_2");
     }
+    /// The upgrade dialog of the hero's first soldier skill, whose button stands at the foot of the soldiers' page.
+    void openFirstSoldierSkillsUpgrade(int heroId)
+    {
+        openSoldierPage(heroId);
+        tap("m_pPanel_talent_1");
+        dragBy("m_pLayerPage_2", {0, 600});
+        settle();
+        tap("m_pBtntalent_5_Up");
+        settle();
+    }
     /// The item cell in a slot of a feeding dialog's grid.
     template <class Dialog>
     static engine::Widget* addArea(int slot)
@@ -174,13 +184,7 @@ TEST_F(HeroGrowth, ASoldierSkillIsRaisedForGoldAfterTheQuestion)
 {
     setAttribute(player(), AttributeNumber::Silver, 0);
     awaitReplies();
-    openSoldierPage(kSkilledHero);
-    tap("m_pPanel_talent_1");
-    // The button stands below the skills, at the foot of the page.
-    dragBy("m_pLayerPage_2", {0, 600});
-    settle();
-    tap("m_pBtntalent_5_Up");
-    settle();
+    openFirstSoldierSkillsUpgrade(kSkilledHero);
     ASSERT_TRUE(isOpen<ArmySkillUpgradUI>());
     const int cost = ArmySkillUpgradUI::_getDialog()->getGoldCost();
     ASSERT_GT(cost, 0) << "the silver is missing";
@@ -207,12 +211,7 @@ TEST_F(HeroGrowth, ASoldierSkillsFreeNowForAHeroShortOfAStarSaysSoAndAsksTheServ
     setAttribute(player(), AttributeNumber::Food, 50'000);
     setAttribute(player(), AttributeNumber::Silver, 50'000);
     awaitReplies();
-    openSoldierPage(kSkilledHero);
-    tap("m_pPanel_talent_1");
-    dragBy("m_pLayerPage_2", {0, 600});
-    settle();
-    tap("m_pBtntalent_5_Up");
-    settle();
+    openFirstSoldierSkillsUpgrade(kSkilledHero);
     ASSERT_TRUE(isOpen<ArmySkillUpgradUI>());
     ASSERT_EQ(ArmySkillUpgradUI::_getDialog()->getGoldCost(), 0) << "everything the first step costs is held";
     tap("m_pBtnup_now_1");

@@ -48,6 +48,17 @@ using Op = eMapOperation;
 struct MapTrips : OnTheWorldMap {
     engine::Vec2 castleTile() { return {static_cast<float>(castle().x), static_cast<float>(castle().y)}; }
 
+    /// Taps the free tile nearest the castle and, once the view has eased back, its "Move castle": the preview opens.
+    engine::Vec2 openTheMoveOnAFreeTile()
+    {
+        const engine::Vec2 free = freeTileNearCastle();
+        lookAt(static_cast<int>(free.x), static_cast<int>(free.y));
+        tapTile(static_cast<int>(free.x), static_cast<int>(free.y));
+        advance(2s);
+        tapEntry(Op::MoveCity);
+        return free;
+    }
+
     /// A field of food that nobody holds and that a tap meets alone, nearest the castle.
     uint64_t lonelyField()
     {
@@ -448,11 +459,7 @@ TEST_F(MapTrips, TheCastleMovePaysWithTheHeldItemOrItsPriceOnceAndOffersGoldToAP
             sandbox::giveItem(player(), item, more);
         awaitReplies();
         server.forgetReceived();
-        const engine::Vec2 free = freeTileNearCastle();
-        lookAt(static_cast<int>(free.x), static_cast<int>(free.y));
-        tapTile(static_cast<int>(free.x), static_cast<int>(free.y));
-        advance(2s);
-        tapEntry(Op::MoveCity);
+        const engine::Vec2 free = openTheMoveOnAFreeTile();
         ASSERT_TRUE(isShown("m_pTouchArea")) << test.name;
         tap("m_pBtnCheck");
         shot(std::string("map-move-ask-") + test.name);
@@ -509,11 +516,7 @@ TEST_F(MapTrips, TheCastleMoveAsksByTheGoldHeldAndChargesInThePricesOwnCurrency)
         sandbox::setAttribute(player(), AttributeNumber::Silver, test.silver);
         awaitReplies();
         server.forgetReceived();
-        const engine::Vec2 free = freeTileNearCastle();
-        lookAt(static_cast<int>(free.x), static_cast<int>(free.y));
-        tapTile(static_cast<int>(free.x), static_cast<int>(free.y));
-        advance(2s);
-        tapEntry(Op::MoveCity);
+        openTheMoveOnAFreeTile();
         ASSERT_TRUE(isShown("m_pTouchArea")) << test.name;
         tap("m_pBtnCheck");
         if (test.gold < price) {
@@ -552,11 +555,7 @@ TEST_F(MapTrips, TheCastleMovesPriceFollowsTheGoldHeldWhileThePreviewIsOpen)
     const int64_t price = entry->Price.second;
     sandbox::setAttribute(player(), AttributeNumber::Gold, price - 1);
     awaitReplies();
-    const engine::Vec2 free = freeTileNearCastle();
-    lookAt(static_cast<int>(free.x), static_cast<int>(free.y));
-    tapTile(static_cast<int>(free.x), static_cast<int>(free.y));
-    advance(2s);
-    tapEntry(Op::MoveCity);
+    openTheMoveOnAFreeTile();
     ASSERT_TRUE(isShown("m_pTouchArea"));
     const auto colour = [this] { return control<engine::Text>("m_pTextItemnum").getTextColor(); };
     const engine::Color red = colour();
@@ -582,11 +581,7 @@ TEST_F(MapTrips, AMoveAgreedToAfterTheWheelDroppedThePreviewSendsNothing)
     if (isShown("Panel_4"))
         tap("m_pBtnClose");
     const engine::Vec2 home = map().getSelfPos();
-    const engine::Vec2 free = freeTileNearCastle();
-    lookAt(static_cast<int>(free.x), static_cast<int>(free.y));
-    tapTile(static_cast<int>(free.x), static_cast<int>(free.y));
-    advance(2s);
-    tapEntry(Op::MoveCity);
+    openTheMoveOnAFreeTile();
     ASSERT_TRUE(isShown("m_pTouchArea"));
     tap("m_pBtnCheck");
     ASSERT_TRUE(isShown("m_pButtonYes"));
