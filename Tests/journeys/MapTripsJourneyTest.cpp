@@ -16,11 +16,13 @@
 #include "config/map/CClientMapConfig.h"
 #include "config/map/CResourceConfig.h"
 #include "config/shop/CItemShopConfig.h"
+#include "config/shop/RelocationPrice.h"
 #include "config/text/SSStringForUI.h"
 #include "config/text/TextConfigManager.h"
 #include "data/hero/HeroDataManager.h"
 #include "data/item/ItemManager.h"
 #include "data/player/PlayerUser.h"
+#include "data/shop/CItemShopManager.h"
 #include "map/march/CMarchModel.h"
 #include "map/march/MarchDisplay.h"
 #include "map/model/CMonsterModel.h"
@@ -28,6 +30,7 @@
 #include "map/model/MapCastleMovingModel.h"
 #include "map/world/CMapSwitchUI.h"
 #include "map/world/RurerevMap.h"
+#include "net/MessageSubject.h"
 #include "net/messages/garrison.h"
 #include "net/messages/login.h"
 #include "net/messages/map.h"
@@ -494,6 +497,115 @@ TEST_F(MapTrips, TheCastleMovePaysWithTheHeldItemOrItsPriceOnceAndOffersGoldToAP
         map().processAllSyncInfo(0, true);
         EXPECT_EQ(map().getSelfPos(), free) << test.name;
     }
+}
+
+/// A function item of the table that no test gives, to be sold as a second relocation entry.
+constexpr int kOtherFunctionItem = 3'005;
+
+// With a second relocation entry in the shop, the move is priced by the last entry of whose item the player holds
+// none, unless he holds the first entry's item, which pays: the price the preview and its question show is the one
+// the server charges, and the entry the game buys is the one the server prices the move by.
+TEST_F(MapTrips, TheCastleMoveShowsAndChargesThePriceOfTheLastRelocationEntryWhoseItemThePlayerLacks)
+{
+    if (isShown("Panel_4"))
+        tap("m_pBtnClose");
+    const ItemShopInfo* first = MapCastleMovingModel::relocationEntry();
+    ASSERT_NE(first, nullptr);
+    const ItemShopInfo firstEntry = *first;
+    const ItemShopInfo second{.ID = 9'137,
+                              .Type = ITEM_SHOP_TYPE::Relocation,
+                              .Castle = 1,
+                              .Price = {static_cast<int>(AttributeNumber::Gold), firstEntry.Price.second + 400},
+                              .Value = {kOtherFunctionItem, 1}};
+    // The server's table and the game's shop both get the entry, as a shop sent anew would carry it.
+    auto& table = const_cast<std::vector<ItemShopInfo>&>(CItemShopConfig::singleton()->getVecItemshopCfgInfo());
+    table.push_back(second);
+    CItemShopManager::singleton()->setItemShopData(table);
+    ASSERT_EQ(ItemManager::singleton()->getItemCount(firstEntry.Value.first), 0);
+    ASSERT_EQ(ItemManager::singleton()->getItemCount(second.Value.first), 0);
+
+    const int64_t gold = second.Price.second + 300;
+    const struct {
+        const char* name;
+        int heldItem;
+        const char* costText;
+        bool buy;
+        uint32_t id;
+        int64_t charged;
+    } cases[] = {
+        {"holding neither item", 0, nullptr, true, static_cast<uint32_t>(second.ID), second.Price.second},
+        {"holding the second entry's item", second.Value.first, nullptr, true, static_cast<uint32_t>(firstEntry.ID),
+         firstEntry.Price.second},
+        {"holding the relocation item", firstEntry.Value.first, "1", false,
+         static_cast<uint32_t>(firstEntry.Value.first), 0},
+    };
+    for (const auto& test : cases) {
+        sandbox::setAttribute(player(), AttributeNumber::Gold, gold);
+        if (test.heldItem != 0)
+            sandbox::giveItem(player(), test.heldItem, 1);
+        awaitReplies();
+        server.forgetReceived();
+        const engine::Vec2 free = openTheMoveOnAFreeTile();
+        ASSERT_TRUE(isShown("m_pTouchArea")) << test.name;
+        const std::string shown =
+            test.costText ? test.costText : SSStringForUI::fromVariant(test.charged).text().AsStdString();
+        EXPECT_EQ(textOf("m_pTextItemnum"), shown) << test.name << ": the preview's price";
+        EXPECT_EQ(MapCastleMovingModel::relocationGold(), test.charged) << test.name << ": the gold asked for";
+        tap("m_pBtnCheck");
+        ASSERT_TRUE(isShown("m_pButtonYes")) << test.name;
+        tap("m_pButtonYes");
+        awaitReplies();
+        ASSERT_EQ(server.count<CMSG_MOVE_CASTLE>(), 1U) << test.name;
+        const CMSG_MOVE_CASTLE moved = server.last<CMSG_MOVE_CASTLE>();
+        EXPECT_EQ(moved.buy, test.buy ? 1 : 0) << test.name;
+        EXPECT_EQ(moved.id, test.id) << test.name;
+        advance(1s);
+        awaitReplies();
+        EXPECT_EQ(GetMainPlayer()->getValue(AttributeNumber::Gold), gold - test.charged)
+            << test.name << ": the price charged";
+        map().processAllSyncInfo(0, true);
+        EXPECT_EQ(map().getSelfPos(), free) << test.name << ": the castle moved";
+        if (test.heldItem == second.Value.first)
+            sandbox::giveItem(player(), test.heldItem, -1);
+    }
+}
+
+// The server prices the move itself: buying another entry than the one that prices it, or buying while the held
+// relocation item pays, is refused and moves nothing.
+TEST_F(MapTrips, TheServerRefusesToSellTheMoveAtAnotherEntryThanTheOneThatPricesIt)
+{
+    if (isShown("Panel_4"))
+        tap("m_pBtnClose");
+    const ItemShopInfo first = *MapCastleMovingModel::relocationEntry();
+    auto& table = const_cast<std::vector<ItemShopInfo>&>(CItemShopConfig::singleton()->getVecItemshopCfgInfo());
+    table.push_back({.ID = 9'137,
+                     .Type = ITEM_SHOP_TYPE::Relocation,
+                     .Castle = 1,
+                     .Price = {static_cast<int>(AttributeNumber::Gold), first.Price.second + 400},
+                     .Value = {kOtherFunctionItem, 1}});
+    sandbox::setAttribute(player(), AttributeNumber::Gold, 1'000'000);
+    awaitReplies();
+    const engine::Vec2 home = map().getSelfPos();
+    const engine::Vec2 free = freeTileNearCastle();
+    const auto tryToBuy = [&](int entryId) {
+        CMSG_MOVE_CASTLE move;
+        move.buy = 1;
+        move.id = static_cast<uint32_t>(entryId);
+        move.x = static_cast<uint16_t>(free.x);
+        move.y = static_cast<uint16_t>(free.y);
+        MessageSubject::singleton()->sendMessage(move);
+        advance(1s);
+        awaitReplies();
+        map().processAllSyncInfo(0, true);
+    };
+    tryToBuy(first.ID);
+    EXPECT_EQ(GetMainPlayer()->getValue(AttributeNumber::Gold), 1'000'000) << "the cheaper entry is sold";
+    EXPECT_EQ(map().getSelfPos(), home);
+    sandbox::giveItem(player(), first.Value.first, 1);
+    awaitReplies();
+    tryToBuy(9'137);
+    EXPECT_EQ(GetMainPlayer()->getValue(AttributeNumber::Gold), 1'000'000) << "gold is taken while the item pays";
+    EXPECT_EQ(map().getSelfPos(), home);
 }
 
 // A move priced in another currency than gold: whether the player is asked is weighed in gold, and once he agrees

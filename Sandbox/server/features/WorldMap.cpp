@@ -13,9 +13,11 @@
 #include "config/campaign/CMonsterConfig.h"
 #include "config/dominion/CDominionConfig.h"
 #include "config/dominion/CDominionNpcConfig.h"
+#include "config/item/ItemConfig.h"
 #include "config/map/CHarborConfig.h"
 #include "config/map/CResourceConfig.h"
 #include "config/shop/CItemShopConfig.h"
+#include "config/shop/RelocationPrice.h"
 #include "net/messages/garrison.h"
 #include "net/messages/march.h"
 #include "net/messages/session.h"
@@ -385,14 +387,25 @@ void searchMonster(Player& player, const CMSG_REQUEST_MONSTER_POS& request)
     player.send(reply);
 }
 
-/// The shop's relocation entry that sells this item, or that has this id.
-const ItemShopInfo* relocationEntry(int itemId, int entryId)
+/// The shop's relocation entries, in its order.
+std::vector<const ItemShopInfo*> relocationEntries()
 {
+    std::vector<const ItemShopInfo*> entries;
     for (const ItemShopInfo& entry : CItemShopConfig::singleton()->getVecItemshopCfgInfo()) {
-        if (entry.Type == ITEM_SHOP_TYPE::Relocation && (entry.ID == entryId || entry.Value.first == itemId))
-            return &entry;
+        if (entry.Type == ITEM_SHOP_TYPE::Relocation)
+            entries.push_back(&entry);
     }
-    return nullptr;
+    return entries;
+}
+
+/// How this player's move is paid, by the rule the game shows it by.
+RelocationPayment relocationPaymentOf(Player& player)
+{
+    return relocationPayment(relocationEntries(), [&](int itemId) -> std::optional<int> {
+        if (!ItemConfig::singleton()->getItemInofByID(itemId))
+            return std::nullopt;
+        return itemCount(player, itemId);
+    });
 }
 
 /// Whether a castle of `self` may stand with its corner on the tile: on the map, on no object of the kingdom and
@@ -483,14 +496,22 @@ void moveCastle(Player& player, const CMSG_MOVE_CASTLE& request)
     listCastle(player);
     if (!isFreeForCastle(player.server(), kingdomOf(player), player.accountId(), request.x, request.y))
         return refuse(player, "the place is taken, by the map or another player's castle");
-    const ItemShopInfo* entry = relocationEntry(request.buy ? -1 : static_cast<int>(request.id),
-                                                request.buy ? static_cast<int>(request.id) : -1);
-    if (!entry)
-        return refuse(player, "no such relocation item");
-    const bool paid =
-        request.buy ? payForShopEntry(player, entry->ID) != nullptr : takeItem(player, entry->Value.first);
-    if (!paid)
-        return refuse(player, "too few relocation items, or too little gold");
+    // The server prices the move itself: an item the player holds pays, else the entry the rule names is bought.
+    const RelocationPayment payment = relocationPaymentOf(player);
+    if (request.buy) {
+        if (!payment.bought || payment.bought->ID != static_cast<int>(request.id))
+            return refuse(player, "not the entry that prices the move");
+        if (!payForShopEntry(player, payment.bought->ID))
+            return refuse(player, "too little of the move's price");
+    } else {
+        const auto entries = relocationEntries();
+        const bool relocates = std::ranges::any_of(
+            entries, [&](const ItemShopInfo* entry) { return entry->Value.first == static_cast<int>(request.id); });
+        if (!relocates)
+            return refuse(player, "no such relocation item");
+        if (!takeItem(player, static_cast<int>(request.id)))
+            return refuse(player, "too few relocation items");
+    }
     settleCastle(player, request.x, request.y);
     const CastleTile& castle = player.state<CastleTile>();
     player.send(made<CMSG_NOTIFY_OWNER_CASTLE>([&](auto& m) {

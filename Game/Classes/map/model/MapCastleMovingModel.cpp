@@ -10,6 +10,7 @@
 #include "config/settings/CClientGlobalConfig.h"
 #include "config/settings/CGlobalConfig.h"
 #include "config/shop/CItemShopConfig.h"
+#include "config/shop/RelocationPrice.h"
 #include "data/item/ItemManager.h"
 #include "data/league/LeagueDataManager.h"
 #include "data/player/PlayerUser.h"
@@ -24,12 +25,6 @@ namespace {
 constexpr int kLeaderMessage = 14;
 constexpr int kOverLimitMessage = 16;
 constexpr engine::Color kShort{255, 90, 70};
-
-int heldCount(int itemId)
-{
-    const ClientItem* item = ItemManager::singleton()->getItemByID(itemId);
-    return item ? item->count : 0;
-}
 
 void showMessageConfig(int id, MessageBoxCallback onAnswer = nullptr)
 {
@@ -98,13 +93,22 @@ const ItemShopInfo* MapCastleMovingModel::relocationEntry()
     return nullptr;
 }
 
-// Only the relocation item's own entry prices the move: the player who holds that item pays nothing.
+RelocationPayment MapCastleMovingModel::relocationPayment()
+{
+    std::vector<const ItemShopInfo*> entries;
+    for (const ItemShopInfo& entry : CItemShopManager::singleton()->getItemShopInfoByType(ITEM_SHOP_TYPE::Relocation))
+        entries.push_back(&entry);
+    return ::relocationPayment(entries, [](int itemId) -> std::optional<int> {
+        const ClientItem* item = ItemManager::singleton()->getItemByID(itemId);
+        if (!item)
+            return std::nullopt;
+        return item->count;
+    });
+}
+
 int64_t MapCastleMovingModel::relocationGold()
 {
-    const ItemShopInfo* entry = relocationEntry();
-    if (!entry || heldCount(entry->Value.first) > 0)
-        return 0;
-    return entry->Price.second;
+    return relocationPayment().price();
 }
 
 void MapCastleMovingModel::showCost()
@@ -112,14 +116,15 @@ void MapCastleMovingModel::showCost()
     if (!m_costText)
         return;
     if (RurerevMap::getInstance()->isSelfServer()) {
-        const ItemShopInfo* entry = relocationEntry();
-        if (!entry)
-            return;
-        if (heldCount(entry->Value.first) > 0) {
+        const RelocationPayment payment = relocationPayment();
+        if (payment.item) {
             clearPriceColour(m_costText);
             setString(m_costText, "1");
             return;
         }
+        const ItemShopInfo* entry = payment.bought;
+        if (!entry)
+            return;
         setNumber(m_costText, entry->Price.second);
         if (const UICommonIcon* icon = CClientGlobalConfig::singleton()->getUICommonIcon(entry->Price.first))
             setPicture(m_costIcon, icon->Icon);
@@ -178,8 +183,8 @@ const GoldAsk kMoveCastle{"world map: move the castle",
 
 void MapCastleMovingModel::moveOnOwnMap()
 {
-    // The held relocation item pays first; without it the move is bought for its entry's price. Whether the player
-    // is asked at all is weighed in gold; once he agrees, the entry's own currency decides whether he can pay.
+    // The held relocation item pays first; without it the move is bought at the entry that prices it. Whether the
+    // player is asked at all is weighed in gold; once he agrees, the entry's own currency decides whether he can pay.
     const int64_t gold = relocationGold();
     const GoldSpend spend{
         .gold = gold,
@@ -188,19 +193,19 @@ void MapCastleMovingModel::moveOnOwnMap()
     const int tileX = m_tileX;
     const int tileY = m_tileY;
     askToSpendGold(kMoveCastle, spend, guarded([this, tileX, tileY] {
-                       const ItemShopInfo* entry = relocationEntry();
-                       if (!entry)
+                       const RelocationPayment payment = relocationPayment();
+                       if (!payment.item && !payment.bought)
                            return;
                        m_tileX = tileX;
                        m_tileY = tileY;
-                       if (heldCount(entry->Value.first) > 0) {
-                           sendMove(false, entry->Value.first, false);
+                       if (payment.item) {
+                           sendMove(false, payment.item->Value.first, false);
                        } else if (const PlayerUser* self = GetMainPlayer();
-                                  self && self->getValue(static_cast<AttributeNumber>(entry->Price.first)) <
-                                              entry->Price.second) {
+                                  self && self->getValue(static_cast<AttributeNumber>(payment.bought->Price.first)) <
+                                              payment.bought->Price.second) {
                            CMessageBoxMgr::singleton()->buyGold();
                        } else {
-                           sendMove(true, entry->ID, false);
+                           sendMove(true, payment.bought->ID, false);
                        }
                        RurerevMap::getInstance()->removeMenu();
                    }));

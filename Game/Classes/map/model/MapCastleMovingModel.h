@@ -6,6 +6,7 @@
 #include <array>
 
 struct ItemShopInfo;
+struct RelocationPayment;
 
 /// Where the player's castle would stand after a move: its four tiles, green where it may stand and red where not,
 /// what the move costs, a back button and a confirm button that sends the move. The map drops the preview when it
@@ -33,7 +34,9 @@ public:
 
     /// The shop entry of the item that moves the castle, the first whose item the table knows.
     static const ItemShopInfo* relocationEntry();
-    /// Gold asked for the move: the entry's price, or nothing while the player holds its item.
+    /// How the move is paid: with the relocation item the player holds, or by buying the entry that prices it.
+    static RelocationPayment relocationPayment();
+    /// Gold asked for the move: the bought entry's price, or nothing while the player holds the relocation item.
     static int64_t relocationGold();
 
     /// Whatever the model holds, its widgets do not scroll the map.
