@@ -160,30 +160,34 @@ struct TutorialStory : TutorialPlay {
         }
         return inSight;
     }
-    /// The words cover the name of none of the world map's objects that reads whole on the screen. On a tablet's
-    /// shorter screen, where for a few seconds of the march no place leaves every name in sight, the frames in which
-    /// they cover one are counted instead.
-    void expectNamesClear(const std::string& where)
+    /// The words cover the name of none of the world map's objects that reads whole on the screen.
+    static void expectNamesClear(const std::string& where)
     {
         const Rect words = onScreen(*overlay()->findDescendant("m_pLayerTalk"));
-        bool covered = false;
         for (const auto& [id, object] : RurerevMap::getInstance()->getObjects()) {
             const auto* name =
                 object.model ? dynamic_cast<const engine::Text*>(object.model->findDescendant("m_pTextName")) : nullptr;
             if (!name || !draws(*name) || !standsInside(lettersOn(*name), {{0, 0}, engine::winSize()}))
                 continue;
-            covered = covered || !standApart(words, lettersOn(*name));
-            if (namesAlwaysClear) {
-                EXPECT_TRUE(standApart(words, lettersOn(*name)))
-                    << where << ": the words cover the name " << name->getString() << " of " << id;
-            }
+            EXPECT_TRUE(standApart(words, lettersOn(*name)))
+                << where << ": the words cover the name " << name->getString() << " of " << id;
         }
-        ++framesLooked;
-        framesNameCovered += covered ? 1 : 0;
     }
-    bool namesAlwaysClear = true;
-    int framesLooked = 0;
-    int framesNameCovered = 0;
+    /// The words stand whole on the screen, and each of their texts reads whole at its own size: none shrinks to fit
+    /// a bubble made narrower.
+    static void expectWordsReadWhole(const std::string& where)
+    {
+        engine::Node& bubble = *overlay()->findDescendant("m_pLayerTalk");
+        EXPECT_TRUE(standsInside(onScreen(bubble), {{0, 0}, engine::winSize()}))
+            << where << ": the words leave the screen";
+        bubble.forEachDescendant([&](engine::Node& piece) {
+            auto* text = dynamic_cast<engine::Text*>(&piece);
+            if (text && !text->getString().empty()) {
+                EXPECT_EQ(text->getRenderer()->getRenderedFontSize(), text->getFontSize())
+                    << where << ": the words shrink \"" << text->getString() << "\" to fit";
+            }
+        });
+    }
     /// The name plates that the world map draws lie whole on the screen: the view that follows the march cuts none at
     /// the screen's sides.
     static void expectNoPlateCut(const std::string& where)
@@ -273,11 +277,19 @@ void TutorialStory::playTheStory()
             EXPECT_FALSE(row.soldiers.empty()) << id;
         }
     }
+    // Each figure plays its run, facing the way it goes.
+    const auto runs = [](const CModel& figure) {
+        return figure.getActionName() == "run" && figure.getCurrentEntry() &&
+               !figure.getCurrentEntry()->animation.empty();
+    };
     for (const CMarchModel::MarchModelInfo& row : march()->model->getRows()) {
         ASSERT_NE(row.hero, nullptr);
         EXPECT_TRUE(row.hero->isVisible() && row.hero->getOpacity() > 0) << "the captain is not in sight";
-        for (const CModel* soldier : row.soldiers)
+        EXPECT_TRUE(runs(*row.hero)) << "the captain stands still: " << row.hero->getActionName();
+        for (const CModel* soldier : row.soldiers) {
             EXPECT_TRUE(soldier->isVisible() && soldier->getOpacity() > 0) << "a soldier is not in sight";
+            EXPECT_TRUE(runs(*soldier)) << "a soldier stands still: " << soldier->getActionName();
+        }
     }
     for (const uint64_t castle : {9'000'001U, 9'000'002U, 9'000'003U, 9'000'004U, 9'000'005U}) {
         const RurerevMap::ObjInfo* object = map.getObject(castle);
@@ -286,6 +298,7 @@ void TutorialStory::playTheStory()
         EXPECT_TRUE(onScreen(*object->model).contains(tile(object->tileX, object->tileY))) << castle << " off its tile";
     }
     expectStoryOver(marchOnScreen(), "following the march");
+    const float wordsWidth = onScreen(*overlay()->findDescendant("m_pLayerTalk")).size.width;
     // The castles' name plates are read over the lines of the marches that cross them.
     const engine::Node* plates = map.getOrderDrawer();
     ASSERT_NE(plates, nullptr);
@@ -310,6 +323,8 @@ void TutorialStory::playTheStory()
     ASSERT_TRUE(goal && goal->model);
     ASSERT_LE(std::max(std::abs(goal->tileX - goalX), std::abs(goal->tileY - goalY)), 1) << "the march heads elsewhere";
     bool arrived = false;
+    const float setOut = (tile(goalX, goalY) - marchOnScreen()).length();
+    bool halfway = false;
     // Each frame is looked at until one fails; a failure of an earlier step does not end the march's watch.
     const auto failures = [] {
         return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
@@ -321,20 +336,21 @@ void TutorialStory::playTheStory()
                 return true;
             expectStoryOver(marchOnScreen(), "as the march goes on", {goal->model.get(), march()->model.get()});
             // Nor the names of the castles that the view carries past them, Old Tobin's, where the march sets out,
-            // among them.
+            // among them, also on a tablet's shorter screen, where the words grow narrower to let them by.
             expectNamesClear("as the march goes on");
+            expectWordsReadWhole("as the march goes on");
             expectNoPlateCut("as the march goes on");
             arrived = arrived || isNear(marchOnScreen(), tile(goalX, goalY), 8);
+            if (!halfway && (tile(goalX, goalY) - marchOnScreen()).length() < setOut / 2) {
+                halfway = true;
+                shot("tutorial-story-kingdom-march-halfway");
+            }
             return failures() > failedBefore;
         },
         // It marches slowly enough to be watched while its words are read.
         120s))
         << "the march never arrives";
     EXPECT_TRUE(arrived) << "the march goes before it reaches its castle";
-    // Where they must cover one (on a tablet), they do so seldom: they stood over Old Tobin's name, where the march
-    // sets out, for two fifths of the march as it left the screen under them.
-    EXPECT_LE(framesNameCovered * 10, framesLooked) << "the words cover a castle's name in " << framesNameCovered
-                                                    << " of " << framesLooked << " frames of the march";
     shot("tutorial-story-kingdom-march-arrived");
     tapBubble();
 
@@ -348,6 +364,8 @@ void TutorialStory::playTheStory()
     const RurerevMap::ObjInfo* seat = map.getObjectAtTile(600, 600);
     ASSERT_NE(seat, nullptr);
     expectStoryOver(tile(600, 600), "at the heart", {seat->model.get()});
+    // The next words are as wide as the first were.
+    EXPECT_EQ(onScreen(*overlay()->findDescendant("m_pLayerTalk")).size.width, wordsWidth);
     // Nor do they cover the other castles in sight: above the seat they hide none of the one below it, nor on a tablet,
     // where they fill most of the screen's width, the name of the one in its corner.
     EXPECT_GE(expectCastlesClear("at the heart", seat), 1);
@@ -364,11 +382,7 @@ TEST_F(TutorialStory, TheTerritoriesTheMarchAndTheTileEachStepNamesStandAtTheMid
 /// On a tablet's shorter screen the words of the story's opening keep off the realm's castles and their names: the
 /// screens below the story's map, which it hides, leave them the room below.
 struct TutorialStoryOnATablet : TutorialStory {
-    TutorialStoryOnATablet() : TutorialStory(kTabletScreen)
-    {
-        setShotSuffix("-Tablet");
-        namesAlwaysClear = false;
-    }
+    TutorialStoryOnATablet() : TutorialStory(kTabletScreen) { setShotSuffix("-Tablet"); }
 };
 
 TEST_F(TutorialStoryOnATablet, TheRealmsWordsLeaveItsCastlesAndTheirNamesInSight)

@@ -49,6 +49,11 @@ constexpr float kClearGap = 24;
 constexpr int kFramesBetweenLooks = 6;
 constexpr float kWayStep = 8;
 constexpr float kLookAhead = 160;
+/// Where no place of the words keeps the way in sight, they try themselves narrower, by this many points at a time,
+/// while their texts still read whole at their own size in the lines that their layout gives them.
+constexpr float kNarrowStep = 40;
+/// They do so only where no place at their own width keeps the way in sight for more than this many steps of it.
+constexpr int kNarrowWithin = 1;
 /// Room left between a bubble moved clear of what the screens below show and that part.
 constexpr float kEdgeGap = 3;
 /// A text or control that a bubble covers wholly counts this share of its points; one that its edge cuts, which looks
@@ -342,6 +347,9 @@ void CTutorialOverlay::playFile(const char* animation, const std::vector<UIParam
         if (Node* control = reader.FindController(param.name); control && param.apply)
             param.apply(param.name, param.value, control);
     }
+    // New words take the bubbles' own width again: they were narrowed only to keep the way in sight as the last words
+    // were read.
+    giveTheBubblesTheirOwnWidth();
     // The words that a step speaks of what it shows keep off it where it stands now: the story may have moved the view
     // since the file was put on screen.
     if (s_tutorialUI && !s_tutorialUI->getFocusWidget() && s_tutorialUI->showsParts()) {
@@ -399,7 +407,18 @@ bool drawsNothing(const Node& node)
 struct FileParts {
     std::optional<Rect> parts;
     std::vector<Rect> bubbles;
+    std::vector<Node*> bubbleNodes;
+    /// All the parts but the bubbles.
+    std::optional<Rect> others;
 };
+
+/// Where `node`, a part of a file at its root, stands once grown to its size, at `width`.
+Rect boxAtHome(const Node& node, float width)
+{
+    const Size size(width, node.getContentSize().height);
+    const Vec2 anchor = node.getAnchorPoint();
+    return {node.getPosition() - Vec2(anchor.x * size.width, anchor.y * size.height), size};
+}
 
 FileParts filePartsAtHome(const Node& root)
 {
@@ -411,14 +430,41 @@ FileParts filePartsAtHome(const Node& root)
         if (drawsNothing(*child))
             continue;
         // Where it stands once its opening animation has grown it to its size.
-        const Size size = child->getContentSize();
-        const Vec2 anchor = child->getAnchorPoint();
-        const Rect box(child->getPosition() - Vec2(anchor.x * size.width, anchor.y * size.height), size);
+        const Rect box = boxAtHome(*child, child->getContentSize().width);
         home.parts = home.parts ? home.parts->united(box) : box;
-        if (dynamic_cast<const Widget*>(child.get()))
+        if (dynamic_cast<const Widget*>(child.get())) {
             home.bubbles.push_back(box);
+            home.bubbleNodes.push_back(child.get());
+        } else {
+            home.others = home.others ? home.others->united(box) : box;
+        }
     }
     return home;
+}
+
+/// Whether `bubble` shows words, and every text in it, laid out as it stands, reads whole at its own size: one that
+/// its lines cannot hold shrinks.
+bool textsReadWhole(const Node& bubble)
+{
+    bool words = false;
+    bool whole = true;
+    bubble.forEachDescendant([&](Node& piece) {
+        auto* text = dynamic_cast<Text*>(&piece);
+        if (!text || !piece.isVisible() || text->getString().empty())
+            return;
+        words = true;
+        whole = whole && text->getRenderer()->getRenderedFontSize() >= text->getFontSize();
+    });
+    return words && whole;
+}
+
+/// Lays `bubble` out at `width`, its height as it is.
+void layOutAtWidth(Node& bubble, float width)
+{
+    if (bubble.getContentSize().width == width)
+        return;
+    bubble.setContentSize({width, bubble.getContentSize().height});
+    layOut(&bubble);
 }
 
 /// What a file's bubbles, moved by `move`, hide of `shown`.
@@ -556,15 +602,15 @@ void CTutorialOverlay::keepTheWayInSight(bool now)
         const FileParts home = filePartsAtHome(*root);
         if (!home.parts || home.bubbles.empty())
             continue;
-        const Rect& parts = *home.parts;
-        // What the bubbles, moved by `move` and grown by `pad`, hide at `step` of the way: of the march and its goal,
-        // and of the other castles' names.
-        const auto hidden = [&](Vec2 move, int step, float pad) {
+        // What the bubbles of `at`, moved by `move` and grown by `pad`, hide at `step` of the way: of the march and
+        // its goal, and of the other castles' names.
+        const auto hidden = [&](const FileParts& at, Vec2 move, int step, float pad) {
             const Vec2 gone = steps > 0 ? shown->way * (static_cast<float>(step) / static_cast<float>(steps)) : Vec2();
             std::pair<float, float> area;
-            for (const Rect& at : home.bubbles) {
+            for (const Rect& box : at.bubbles) {
                 const auto grown = [&](float by) {
-                    return Rect(at.origin + move - Vec2(by, by), Size(at.size.width + 2 * by, at.size.height + 2 * by));
+                    return Rect(box.origin + move - Vec2(by, by),
+                                Size(box.size.width + 2 * by, box.size.height + 2 * by));
                 };
                 const Rect bubble = grown(pad);
                 // The march's soldiers walk about it between two looks.
@@ -584,55 +630,141 @@ void CTutorialOverlay::keepTheWayInSight(bool now)
         };
         // How many steps of the way the bubbles at `move` hide none of it, from now on: as far off it as it moves
         // between two steps, so that it stays clear between the steps too.
-        const auto clearFor = [&](Vec2 move) {
+        const auto clearFor = [&](const FileParts& at, Vec2 move) {
             int step = 0;
-            while (step <= steps && hidden(move, step, kWayStep) == std::pair<float, float>())
+            while (step <= steps && hidden(at, move, step, kWayStep) == std::pair<float, float>())
                 ++step;
             return step;
         };
-        const auto fits = [&](Vec2 move) {
+        const auto fits = [&](const FileParts& at, Vec2 move) {
+            const Rect& parts = *at.parts;
             return parts.minY() + move.y >= 0 && parts.maxY() + move.y <= height && parts.minX() + move.x >= 0 &&
                    parts.maxX() + move.x <= width;
         };
-        const Vec2 standing = root->getPosition();
-        if (fits(standing) && clearFor(standing) > ahead)
-            continue;
-        // Where they stay clear longest; of those, where they hide least of what stands beside now, nearest where they
-        // stand. Where every place hides something now, where it hides least of the march and its goal, then of the
-        // names.
-        const float margin = std::clamp(std::min(parts.minX(), width - parts.maxX()), 0.0f, kClearGap);
-        std::vector<Vec2> places;
-        for (const float across : {0.0f, margin - parts.minX(), width - margin - parts.maxX()})
-            for (float up = -parts.minY(); up <= height - parts.maxY(); up += kWayStep)
-                places.emplace_back(across, up);
-        places.push_back(standing);
-        const auto besideHidden = [&](Vec2 move) {
+        const auto besideHidden = [&](const FileParts& at, Vec2 move) {
             float area = 0;
-            for (Rect bubble : home.bubbles) {
+            for (Rect bubble : at.bubbles) {
                 bubble.origin += move;
                 for (const Rect& part : shown->beside)
                     area += overlapArea(bubble, part);
             }
             return area;
         };
-        std::optional<Vec2> best;
-        std::tuple<int, float, float, float, float> bestScore;
-        for (const Vec2& move : places) {
-            if (!fits(move))
-                continue;
-            const int clear = clearFor(move);
-            const std::pair<float, float> now = clear > 0 ? std::pair<float, float>() : hidden(move, 0, 0);
-            const float distance = std::abs(move.x - standing.x) + std::abs(move.y - standing.y);
-            const std::tuple<int, float, float, float, float> score{-clear, now.first, now.second, besideHidden(move),
-                                                                    distance};
-            if (!best || score < bestScore) {
-                best = move;
-                bestScore = score;
+        const Vec2 standing = root->getPosition();
+        // Where the bubbles of `at` stay clear longest; of those, where they hide least of what stands beside now,
+        // nearest where they stand. Where every place hides something now, where it hides least of the march and its
+        // goal, then of the names.
+        using Score = std::tuple<int, float, float, float, float>;
+        struct Place {
+            Vec2 move;
+            Score score;
+            int clear = 0;
+        };
+        const auto bestPlace = [&](const FileParts& at) {
+            const Rect& parts = *at.parts;
+            const float margin = std::clamp(std::min(parts.minX(), width - parts.maxX()), 0.0f, kClearGap);
+            std::vector<Vec2> places;
+            for (const float across : {0.0f, margin - parts.minX(), width - margin - parts.maxX()})
+                for (float up = -parts.minY(); up <= height - parts.maxY(); up += kWayStep)
+                    places.emplace_back(across, up);
+            places.push_back(standing);
+            std::optional<Place> best;
+            for (const Vec2& move : places) {
+                if (!fits(at, move))
+                    continue;
+                const int clear = clearFor(at, move);
+                const std::pair<float, float> hiddenNow =
+                    clear > 0 ? std::pair<float, float>() : hidden(at, move, 0, 0);
+                const float distance = std::abs(move.x - standing.x) + std::abs(move.y - standing.y);
+                const Score score{-clear, hiddenNow.first, hiddenNow.second, besideHidden(at, move), distance};
+                if (!best || score < best->score)
+                    best = Place{move, score, clear};
+            }
+            return best;
+        };
+        const auto atWidths = [&](const std::vector<float>& widths) {
+            FileParts at = home;
+            at.parts = home.others;
+            at.bubbles.clear();
+            for (size_t i = 0; i < widths.size(); ++i) {
+                at.bubbles.push_back(boxAtHome(*home.bubbleNodes[i], widths[i]));
+                at.parts = at.parts ? at.parts->united(at.bubbles.back()) : at.bubbles.back();
+            }
+            return at;
+        };
+        if (fits(home, standing) && clearFor(home, standing) > ahead)
+            continue;
+        // Where they move, they take their own width again. Only where no place leaves the way in sight at it for
+        // more than a step do they try themselves narrower, a step at a time, each bubble no narrower than its texts
+        // read whole at: the widest with a place that keeps the way in sight for the stretch ahead, else the place
+        // that keeps it longest.
+        std::vector<float> own;
+        for (Node* bubble : home.bubbleNodes)
+            own.push_back(ownWidthOf(*bubble));
+        std::optional<Place> chosen = bestPlace(atWidths(own));
+        std::vector<float> chosenWidths = own;
+        if (!chosen || chosen->clear <= kNarrowWithin) {
+            std::vector<float> narrowest;
+            for (size_t i = 0; i < home.bubbleNodes.size(); ++i)
+                narrowest.push_back(narrowestWidthOf(*home.bubbleNodes[i], own[i]));
+            std::vector<float> widths = own;
+            for (int narrowed = 1;; ++narrowed) {
+                std::vector<float> next;
+                for (size_t i = 0; i < own.size(); ++i)
+                    next.push_back(std::max(own[i] - kNarrowStep * static_cast<float>(narrowed), narrowest[i]));
+                if (next == widths)
+                    break;
+                widths = std::move(next);
+                const std::optional<Place> best = bestPlace(atWidths(widths));
+                if (best && (!chosen || best->score < chosen->score)) {
+                    chosen = best;
+                    chosenWidths = widths;
+                }
+                if (best && best->clear > ahead)
+                    break;
             }
         }
-        if (best)
-            root->setPosition(*best);
+        if (!chosen)
+            continue;
+        for (size_t i = 0; i < home.bubbleNodes.size(); ++i) {
+            Node& bubble = *home.bubbleNodes[i];
+            if (chosenWidths[i] != own[i] &&
+                std::ranges::none_of(m_ownWidths, [&](const auto& kept) { return kept.first.get() == &bubble; }))
+                m_ownWidths.emplace_back(&bubble, own[i]);
+            layOutAtWidth(bubble, chosenWidths[i]);
+        }
+        root->setPosition(chosen->move);
     }
+}
+
+void CTutorialOverlay::giveTheBubblesTheirOwnWidth()
+{
+    for (const auto& [narrowed, own] : m_ownWidths)
+        if (Node* bubble = narrowed.get())
+            layOutAtWidth(*bubble, own);
+    m_ownWidths.clear();
+}
+
+float CTutorialOverlay::ownWidthOf(engine::Node& bubble) const
+{
+    for (const auto& [narrowed, own] : m_ownWidths)
+        if (narrowed.get() == &bubble)
+            return own;
+    return bubble.getContentSize().width;
+}
+
+float CTutorialOverlay::narrowestWidthOf(engine::Node& bubble, float own)
+{
+    const float standing = bubble.getContentSize().width;
+    float narrowest = own;
+    for (float width = own - kNarrowStep; width > 0; width -= kNarrowStep) {
+        layOutAtWidth(bubble, width);
+        if (!textsReadWhole(bubble))
+            break;
+        narrowest = width;
+    }
+    layOutAtWidth(bubble, standing);
+    return narrowest;
 }
 
 void CTutorialOverlay::noteTheScreenBelow()

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TiXmlElement;
@@ -104,8 +105,16 @@ private:
     /// While the view follows a march (`CTutorialUI::shownWay`), all it holds but the march moves across the screen,
     /// and what the words left in sight as they spoke comes under them: every few frames they look along the way left,
     /// and where the march, its goal or another castle's name would come under them soon, they move to where those stay
-    /// in sight longest. `now` looks at once. Runs at the end of every frame.
+    /// in sight longest. Where no place does so, a bubble tries itself narrower, with more lines of its words, as far
+    /// as its texts still read whole at their own size. `now` looks at once. Runs at the end of every frame.
     void keepTheWayInSight(bool now);
+    /// The width that `bubble` has in its file, before it was narrowed.
+    float ownWidthOf(engine::Node& bubble) const;
+    /// The narrowest width, a step at a time below `own`, at which each text of `bubble` still reads whole at its own
+    /// size; `own` for a bubble that shows no words. `bubble` is left at the width it had.
+    static float narrowestWidthOf(engine::Node& bubble, float own);
+    /// Lays the bubbles that keepTheWayInSight narrowed out at their own width again.
+    void giveTheBubblesTheirOwnWidth();
 
     std::map<int, std::unique_ptr<SimpleCSReader>> m_layouts;
     /// Readers of closed files, let go of at the next load or with the overlay.
@@ -117,4 +126,6 @@ private:
     engine::WeakRef<engine::Node> m_screenBelow;
     engine::Vec2 m_screenBelowAt;
     int m_framesToLookAlongTheWay = 0;
+    /// The bubbles that keepTheWayInSight narrowed, each with its own width.
+    std::vector<std::pair<engine::WeakRef<engine::Node>, float>> m_ownWidths;
 };
