@@ -27,6 +27,23 @@ struct KeptName {
     int version = 1;
 };
 
+/// How a new account's copy of a kept state begins.
+enum class Begins {
+    /// Kept once for every player: no account holds one.
+    Shared,
+    /// At the sample's values, as a state of the sample player's: a newcomer is given what the sample holds.
+    AsTheSample,
+    /// At values of the newcomer's own, set when he starts (Server::onNewPlayer) or first logs in.
+    OfItsOwn,
+};
+/// Every kept state says how a newcomer's begins, for the version of its fields that this was judged for, so that a
+/// state whose fields change is judged again (Tests/sandbox/NewcomerStartsTest.cpp holds each to it):
+///     static constexpr NewcomerStart kNewcomerStart{Begins::OfItsOwn, 1};
+struct NewcomerStart {
+    Begins begins = Begins::AsTheSample;
+    int version = 1;
+};
+
 /// A member of a kept state that is a container (nested ones too) or a std::optional: io(kept(buildings)).
 template <class Value>
 struct Kept {

@@ -15,9 +15,11 @@
 
 namespace sandbox {
 
-/// A state that lasts across restarts declares its name and version and lists its members once, as a message does,
-/// its containers and optionals in kept(...); the other members are written as they go on the wire:
+/// A state that lasts across restarts declares its name and version, how a new account's begins, and lists its
+/// members once, as a message does, its containers and optionals in kept(...); the other members are written as they
+/// go on the wire:
 ///     static constexpr KeptName kKeptName{"city", 1};
+///     static constexpr NewcomerStart kNewcomerStart{Begins::OfItsOwn, 1};
 ///     void fields(auto& io) { io(kept(buildings), rentEnd); }
 /// Past version 1 it also keeps the step that reads a body of each older version, with the fields as that version
 /// wrote them; those added since keep their sample values:
@@ -28,6 +30,7 @@ template <class State>
 concept KeptState = requires(State& state, StateWriter& out, StateReader& in)
 {
     KeptName{State::kKeptName};
+    NewcomerStart{State::kNewcomerStart};
     state.fields(out);
     state.fields(in);
 };
@@ -46,6 +49,8 @@ struct KeptKind {
     std::optional<std::string> (*rewrite)(std::string_view body, int version) = nullptr;
     /// The body of the state at its sample values.
     std::optional<std::string> (*sample)() = nullptr;
+    /// How a new account's begins.
+    NewcomerStart newcomer;
 };
 const std::map<std::string_view, KeptKind>& keptKinds();
 
@@ -60,8 +65,8 @@ public:
     State& state()
     {
         static_assert(KeptState<State> || UnkeptState<State>,
-                      "a state declares its kKeptName and lists its fields() to last across restarts, or says kKept = "
-                      "false");
+                      "a state declares its kKeptName and kNewcomerStart and lists its fields() to last across "
+                      "restarts, or says kKept = false");
         Slot& slot = m_states[typeid(State)];
         slot.handedOut = true;
         if (!m_handedOut) {
@@ -191,7 +196,7 @@ private:
             State state;
             return encode(state);
         }
-        static inline const bool kind = registerKind({State::kKeptName, &rewrite, &sample});
+        static inline const bool kind = registerKind({State::kKeptName, &rewrite, &sample, State::kNewcomerStart});
     };
 
     std::string ownerName() const;

@@ -167,6 +167,7 @@ namespace {
 /// A state of the test's own, with a bool that begins true.
 struct Flagged {
     static constexpr sandbox::KeptName kKeptName{"test flagged", 1};
+    static constexpr sandbox::NewcomerStart kNewcomerStart{sandbox::Begins::AsTheSample, 1};
     bool on = true;
     int32_t count = 7;
 
@@ -214,6 +215,7 @@ namespace {
 /// A state of the test's own, with a number that begins 2.5.
 struct Stocked {
     static constexpr sandbox::KeptName kKeptName{"test stocked", 1};
+    static constexpr sandbox::NewcomerStart kNewcomerStart{sandbox::Begins::AsTheSample, 1};
     double stock = 2.5;
     int32_t count = 7;
 

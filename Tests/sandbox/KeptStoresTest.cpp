@@ -30,6 +30,7 @@ constexpr const char* kStoreOfToday = "sandbox/stores/named.sqlite";
 /// A state of this test at its second version, which added `gems`.
 struct Ledger {
     static constexpr KeptName kKeptName{"test ledger", 2};
+    static constexpr NewcomerStart kNewcomerStart{Begins::AsTheSample, 2};
     int32_t gold = 0;
     int32_t gems = 5;
 

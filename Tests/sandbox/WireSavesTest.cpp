@@ -19,6 +19,7 @@ namespace {
 /// A kept state that counts how often a save encodes it.
 struct Counted {
     static constexpr KeptName kKeptName{"test counted", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::AsTheSample, 1};
     int value = 0;
     static inline int encodes = 0;
 

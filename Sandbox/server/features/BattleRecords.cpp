@@ -25,6 +25,7 @@ constexpr uint64_t kNamesPerSecond = 1'000;
 /// counted name would let anyone read anyone's fights. `next` counts them, in the order they came.
 struct KeptReplays {
     static constexpr KeptName kKeptName{"kept replays", 2};
+    static constexpr NewcomerStart kNewcomerStart{Begins::Shared, 2};
     uint64_t next = 0;
     std::map<std::string, std::string> texts;
     /// The names whose text comes inside the answer to its request; the others come from the file service.

@@ -29,6 +29,8 @@ struct Boost {
 struct Boosts {
 
     static constexpr KeptName kKeptName{"boosts", 1};
+
+    static constexpr NewcomerStart kNewcomerStart{Begins::AsTheSample, 1};
     /// By buff id.
     std::map<int, Boost> active;
     /// By buff id: when it may be used again.

@@ -33,6 +33,7 @@ constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
 /// The day whose attacks the campaign counts: a stage's "Number" is the attacks it allows in a day.
 struct CampaignDay {
     static constexpr KeptName kKeptName{"campaign day", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::AsTheSample, 1};
     int64_t day = Server::now() / kSecondsPerDay;
 
     void fields(auto& io) { io(day); }

@@ -65,6 +65,7 @@ constexpr size_t kBoardPage = 10;
 /// The chat that all players share. Ids rise with every message, and lists are kept newest first.
 struct ChatRoom {
     static constexpr KeptName kKeptName{"chat room", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::Shared, 1};
     uint64_t nextId = 700;
     std::deque<ChatHistory> world;
     std::deque<ChatHistory> league;
@@ -235,6 +236,7 @@ std::deque<ChatHistory>& groupTalk(ChatRoom& room, uint64_t leagueId)
 /// The newest personal message that the player has been sent.
 struct PersonalDelivered {
     static constexpr KeptName kKeptName{"personal delivered", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::OfItsOwn, 1};
     uint64_t upTo = 0;
 
     void fields(auto& io) { io(upTo); }
@@ -243,6 +245,7 @@ struct PersonalDelivered {
 /// When the player last shared on the channels whose shares have a cool-down.
 struct LastShares {
     static constexpr KeptName kKeptName{"last shares", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::AsTheSample, 1};
     int64_t world = 0;
     int64_t league = 0;
 
@@ -252,6 +255,7 @@ struct LastShares {
 /// When the player last wrote to the world, which takes his lines no faster than the game sends them.
 struct LastSpoken {
     static constexpr KeptName kKeptName{"last spoken", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::AsTheSample, 1};
     int64_t world = 0;
 
     void fields(auto& io) { io(world); }
@@ -260,6 +264,7 @@ struct LastSpoken {
 /// A sample player's answer to what the player wrote to them, due a moment later.
 struct PendingReplies {
     static constexpr KeptName kKeptName{"pending replies", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::AsTheSample, 1};
     struct Reply {
         uint64_t speaker = 0;
         int64_t due = 0;
@@ -274,6 +279,8 @@ struct PendingReplies {
 struct Blocks {
 
     static constexpr KeptName kKeptName{"blocks", 1};
+
+    static constexpr NewcomerStart kNewcomerStart{Begins::AsTheSample, 1};
     std::map<uint64_t, BlockInfo> players;
 
     void fields(auto& io) { io(kept(players)); }
@@ -876,6 +883,7 @@ void post(Player& player, const CMSG_LEAGUE_BOARD_LEAVE_WORD& request)
 /// left, by league. Of each league the newest kMostLeagueEvents are kept.
 struct LeagueEvents {
     static constexpr KeptName kKeptName{"league events", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::Shared, 1};
     struct Entry {
         uint64_t leagueId = 0;
         LeagueLatestInfo info;

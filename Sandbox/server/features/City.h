@@ -26,6 +26,7 @@ struct Building {
 /// A player's buildings, workers and ground. It starts as the sample city.
 struct City {
     static constexpr KeptName kKeptName{"city", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::OfItsOwn, 1};
     City();
 
     std::map<int, Building> buildings;

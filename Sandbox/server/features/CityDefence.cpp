@@ -22,6 +22,8 @@ constexpr int64_t kWearOfAnAttack = 200;
 struct CityFire {
 
     static constexpr KeptName kKeptName{"city fire", 1};
+
+    static constexpr NewcomerStart kNewcomerStart{Begins::AsTheSample, 1};
     int64_t fireEnd = 0;
     /// When the fire last wore the city down.
     int64_t lastWear = 0;

@@ -24,6 +24,7 @@ int32_t stateOf(EQuestState state)
 /// The sample player's tasks stand part done; a new player's start at nothing done.
 struct DailyTasks {
     static constexpr KeptName kKeptName{"daily tasks", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::OfItsOwn, 1};
     std::vector<DailyData> tasks = {
         {1, 1, stateOf(EQuestState::Awardable)},
         {2, 20, stateOf(EQuestState::InProgress)},

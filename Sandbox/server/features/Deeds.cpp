@@ -18,6 +18,8 @@ constexpr int64_t kSampleSoldiersTrained = 20;
 struct Deeds {
 
     static constexpr KeptName kKeptName{"deeds", 1};
+
+    static constexpr NewcomerStart kNewcomerStart{Begins::OfItsOwn, 1};
     int64_t soldiersTrained = kSampleSoldiersTrained;
     int64_t secondsOnline = 0;
     int64_t secondsOnlineToday = 0;

@@ -20,6 +20,7 @@ int64_t secondsOnlineToday(Player& player);
 /// killed and the soldiers of his own that they cost.
 struct LordRecord {
     static constexpr KeptName kKeptName{"lord record", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::AsTheSample, 1};
     int64_t attacksWon = 0;
     int64_t attacksLost = 0;
     int64_t monstersSlain = 0;

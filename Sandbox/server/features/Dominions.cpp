@@ -33,6 +33,7 @@ constexpr uint32_t kOfficeCoolDown = 3'600;
 /// each upgrade takes one critical donation of a member.
 struct TerritoryDonations {
     static constexpr KeptName kKeptName{"territory donations", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::AsTheSample, 1};
     int16_t criticalFromLevel = 0;
 
     void fields(auto& io) { io(criticalFromLevel); }

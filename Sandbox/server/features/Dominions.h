@@ -14,6 +14,7 @@ class Server;
 /// world trend all read this one record.
 struct SampleDominion {
     static constexpr KeptName kKeptName{"sample dominion", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::Shared, 1};
     int16_t level = 2;
     /// Server time; 0 or past while the territory has no shield.
     uint32_t shieldEnd = 0;

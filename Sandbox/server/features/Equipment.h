@@ -10,6 +10,7 @@ namespace sandbox {
 /// A player's equipment by key id. It starts as the sample: hero 1001 wears two pieces and hero 1006 one.
 struct Armoury {
     static constexpr KeptName kKeptName{"armoury", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::AsTheSample, 1};
     Armoury();
 
     std::map<int, EquipData> pieces;
@@ -22,6 +23,7 @@ struct Armoury {
 /// from a sequence of its own for each player, the same in every run.
 struct QualityRolls {
     static constexpr KeptName kKeptName{"quality rolls", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::AsTheSample, 1};
     uint32_t made = 0;
 
     void fields(auto& io) { io(made); }

@@ -27,6 +27,7 @@ constexpr uint64_t kMatchedDominion = 4;
 /// A player's expedition on the server.
 struct Expedition {
     static constexpr KeptName kKeptName{"expedition", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::AsTheSample, 1};
     int16_t searches = 0;
     bool isRevenge = false;
     uint64_t revengeId = 0;

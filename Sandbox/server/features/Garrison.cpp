@@ -35,6 +35,7 @@ struct Stationed {
 /// The garrison of the sample territory: the player's march of queue 3, and two other members'.
 struct SampleGarrison {
     static constexpr KeptName kKeptName{"sample garrison", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::Shared, 1};
     uint32_t version = 1;
     std::vector<Stationed> marches = {
         {1'001, "Aldric", 1, 3, 1'700'000'000, 1'699'999'400, {{1001, 3, 12, 2, 600, 1'000, 6'400}}},

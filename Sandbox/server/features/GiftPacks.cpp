@@ -34,6 +34,7 @@ struct StoreNotice {
 /// most, so each is known for kKeptSeconds, and what one account's purchases keep levels off.
 struct DeliveredPurchaseTimes {
     static constexpr KeptName kKeptName{"delivered purchase times", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::AsTheSample, 1};
     std::map<std::string, int64_t> deliveredAt;
 
     static constexpr int64_t kKeptSeconds = 30 * kDay;
@@ -43,6 +44,7 @@ struct DeliveredPurchaseTimes {
 /// The latest 256 of the same, as a store kept them before their times were: read once into the above.
 struct DeliveredPurchases {
     static constexpr KeptName kKeptName{"delivered purchases", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::AsTheSample, 1};
     std::vector<std::string> latest;
 
     void fields(auto& io) { io(kept(latest)); }
@@ -120,6 +122,7 @@ struct GiftPackOffers {
 /// How often the player has bought each product, kept so that a limited pack stays sold across restarts.
 struct Purchases {
     static constexpr KeptName kKeptName{"purchases", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::AsTheSample, 1};
     std::map<uint32_t, uint32_t> byProduct;
 
     void fields(auto& io) { io(kept(byProduct)); }
@@ -139,6 +142,7 @@ constexpr int64_t kMonthCardDays = 30;
 /// none (an end that has passed) until he buys one.
 struct MonthCard {
     static constexpr KeptName kKeptName{"month card", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::OfItsOwn, 1};
     int64_t endsAt = Server::now() + 20 * kDay;
 
     void fields(auto& io) { io(endsAt); }
@@ -171,6 +175,7 @@ void extendMonthCard(Player& player)
 /// ends when the server set it, not an hour and a day after the latest login.
 struct DailyWindow {
     static constexpr KeptName kKeptName{"daily window", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::Shared, 1};
     int64_t opened = Server::now() - 3'600;
 
     void fields(auto& io) { io(opened); }

@@ -27,6 +27,7 @@ constexpr std::string_view kUploadedEnding = ".gz";
 /// player posts is bounded and is his alone.
 struct HeroFiles {
     static constexpr KeptName kKeptName{"hero files", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::AsTheSample, 1};
     std::map<int32_t, std::string> byHero;
 
     void fields(auto& io) { io(kept(byHero)); }

@@ -13,6 +13,7 @@ namespace {
 /// that the sandbox needs no dice.
 struct SoulForge {
     static constexpr KeptName kKeptName{"soul forge", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::AsTheSample, 1};
     int strengthens = 0;
 
     void fields(auto& io) { io(strengthens); }

@@ -34,6 +34,7 @@ constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
 /// What the tavern has given today. Draws go round the heroes of the table, so the sandbox needs no dice.
 struct Tavern {
     static constexpr KeptName kKeptName{"tavern", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::AsTheSample, 1};
     int freeDrawsLeft = kDailyFreeDraws;
     int oneDrawsToday = 0;
     int tenDrawsToday = 0;

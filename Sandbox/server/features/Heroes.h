@@ -11,6 +11,7 @@ namespace sandbox {
 /// A player's heroes. It starts as the sample: heroes 1001, 1002, 1003 and 1006, at home with soldiers.
 struct Heroes {
     static constexpr KeptName kKeptName{"heroes", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::OfItsOwn, 1};
     Heroes();
 
     std::map<int, HeroInfo> owned;

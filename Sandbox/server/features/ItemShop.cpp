@@ -17,6 +17,7 @@ constexpr int kMostPerPurchase = 9'999;
 /// with it.
 struct VipLogins {
     static constexpr KeptName kKeptName{"vip logins", 2};
+    static constexpr NewcomerStart kNewcomerStart{Begins::OfItsOwn, 2};
     int64_t lastDay = -1;
     int32_t daysInARow = 0;
 

@@ -17,6 +17,7 @@ namespace sandbox {
 /// speed-ups cover the Town Hall's upgrade that the newcomers' guide speeds up, short of the free finish.
 struct Bag {
     static constexpr KeptName kKeptName{"bag", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::AsTheSample, 1};
     std::map<int, int> counts = {
         {1001, 12}, {1002, 3},   {1004, 10}, {1005, 2},   {1007, 6},  {1010, 2},  {1011, 1},  {1101, 3},
         {1111, 2},  {1121, 1},   {1131, 4},  {1301, 1},   {2001, 2},  {2004, 1},  {2006, 1},  {3001, 1},

@@ -339,6 +339,7 @@ void sendHelp(Player& player)
 /// The invitations that wait for a player without a league.
 struct PendingInvites {
     static constexpr KeptName kKeptName{"pending invites", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::AsTheSample, 1};
     std::vector<SLeagueInviteSyncInfo> invites = {
         invitationOf(*findListed(sampleListedLeagues(), 7'004), 1'700'000'000)};
 

@@ -29,6 +29,7 @@ inline constexpr uint32_t kSampleOfficeId = 1;
 /// table of sample people says.
 struct SampleLeague {
     static constexpr KeptName kKeptName{"sample league", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::Shared, 1};
     SLeagueInfo info = [] {
         SLeagueInfo league;
         league.id = kSampleLeagueId;
@@ -96,6 +97,7 @@ struct ListedLeague {
 /// league whom a league may invite.
 struct LeagueDirectory {
     static constexpr KeptName kKeptName{"league directory", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::Shared, 1};
     std::vector<ListedLeague> leagues;
     std::vector<SLeagueInvitePlayerInfo> loners;
     /// The id that the next league founded takes.
@@ -114,6 +116,7 @@ bool leagueExists(Server& server, uint64_t leagueId);
 /// What a player's own league standing is on the server.
 struct LeagueStanding {
     static constexpr KeptName kKeptName{"league standing", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::AsTheSample, 1};
     std::vector<SLeagueHelpInfo> ownRequests;
     /// No longer read: the count of requests left to help is that of the league's list. Kept so that stored states
     /// read as they were written.

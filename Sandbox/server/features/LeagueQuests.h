@@ -12,6 +12,7 @@ namespace sandbox {
 /// The quests that the sample league deals out, and who holds which.
 struct LeagueQuestBoard {
     static constexpr KeptName kKeptName{"league quest board", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::Shared, 1};
     struct Offer {
         int32_t questId = 0;
         std::string takerName;
@@ -35,6 +36,7 @@ struct LeagueQuestBoard {
 /// A player's own league quest standing.
 struct OwnLeagueQuest {
     static constexpr KeptName kKeptName{"own league quest", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::AsTheSample, 1};
     CMSG_SYNC_OWNER_LEAGUE_QUEST_INFO state = [] {
         CMSG_SYNC_OWNER_LEAGUE_QUEST_INFO own;
         own.points = 320;

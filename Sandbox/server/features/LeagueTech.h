@@ -13,6 +13,7 @@ namespace sandbox {
 /// The sample league's technologies: their levels, the one study that runs, and when it ends.
 struct LeagueTechnology {
     static constexpr KeptName kKeptName{"league technology", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::Shared, 1};
     std::map<uint16_t, uint16_t> levels = {{1, 2}, {2, 1}, {3, 1}, {4, 1}};
     /// 0 while nothing is studied.
     uint16_t studyId = 3;
@@ -26,6 +27,7 @@ struct LeagueTechnology {
 /// What each player may give: the end of the donation cool-down, and whether a critical donation is on offer.
 struct DonationStanding {
     static constexpr KeptName kKeptName{"donation standing", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::AsTheSample, 1};
     /// Server time.
     int64_t coolDownEnd = 0;
     bool techCritical = true;

@@ -43,6 +43,7 @@ SLeagueBattlePlayerInfo fighter(uint64_t id, const char* name, uint8_t head, uin
 /// The player's own part in the league's rally, and the rally's status, which changes with every join or leave.
 struct RallyPart {
     static constexpr KeptName kKeptName{"rally part", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::AsTheSample, 1};
     uint32_t status = kMarching;
     /// When the gathering ends; set the first time anybody asks.
     uint32_t gatherEnd = 0;
@@ -75,6 +76,7 @@ RallyPart& rallyPart(Player& player)
 /// The rally the player leads: Brenna and Cedric join it as soon as he starts it, and march to his castle.
 struct LedRally {
     static constexpr KeptName kKeptName{"led rally", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::AsTheSample, 1};
     /// 0 while he leads none.
     uint8_t marchType = 0;
     uint64_t targetId = 0;
@@ -496,6 +498,7 @@ void answerMoveTimes(Player& player, const CMSG_REQUEST_BUILDUP_BATTLE_MOVE_TIME
 /// Those who reinforce the player's castle, and the version of that list.
 struct Embassy {
     static constexpr KeptName kKeptName{"embassy", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::AsTheSample, 1};
     std::vector<SLeagueBattlePlayerInfoEx> players = {
         {{5'002, "Brenna", 2, {{1002, 3, 12, 2, 800, 1'000, 6'400}, {1003, 2, 9, 1, 500, 800, 3'100}}}, 2, 0},
         {{5'003, "Cedric", 3, {{1001, 4, 15, 2, 900, 1'000, 7'200}}}, 1, 0},

@@ -22,6 +22,7 @@ constexpr const char* kDomain = "localhost";
 /// show the same key; an account kept from before keys were bound takes the key that its owner's host keeps.
 struct AccessKey {
     static constexpr KeptName kKeptName{"access key", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::OfItsOwn, 1};
     std::string salt;
     std::string digest;
 
@@ -32,6 +33,7 @@ struct AccessKey {
 /// every state's end carries and which resumes the game until the next entry replaces it.
 struct Tokens {
     static constexpr KeptName kKeptName{"tokens", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::OfItsOwn, 1};
     std::string enterGame;
     std::string reconnect;
 

@@ -33,6 +33,8 @@ constexpr int64_t kSecondsPerDay = 86'400;
 struct ClosedPushTypes {
 
     static constexpr KeptName kKeptName{"closed push types", 1};
+
+    static constexpr NewcomerStart kNewcomerStart{Begins::AsTheSample, 1};
     std::set<int32_t> types;
 
     void fields(auto& io) { io(kept(types)); }
@@ -202,6 +204,7 @@ void sendOtherDetail(Player& player, const CMSG_GET_OTHER_EXTRA_ATTRIBUTE& reque
 /// that a reader could take for one another, online or not.
 struct LordNameKeys {
     static constexpr KeptName kKeptName{"lord name keys", 2};
+    static constexpr NewcomerStart kNewcomerStart{Begins::Shared, 2};
     std::map<std::string, int64_t> owners;
     /// Kept before the names in capitals gave a key of their own: each owner's name is listed again by every key.
     bool keyedAfresh = true;
@@ -220,6 +223,7 @@ struct LordNameKeys {
 /// its accounts by their keys.
 struct LordNames {
     static constexpr KeptName kKeptName{"lord names", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::Shared, 1};
     std::map<std::string, int64_t> owners;
 
     void fields(auto& io) { io(kept(owners)); }

@@ -19,6 +19,7 @@ inline constexpr const char* kSampleLordName = "Aldric";
 /// Other features change them through the functions below, which tell the client.
 struct Lord {
     static constexpr KeptName kKeptName{"lord", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::OfItsOwn, 1};
     std::string name = kSampleLordName;
     std::map<AttributeNumber, int64_t> attributes = {
         {AttributeNumber::Gold, 2'000},

@@ -95,6 +95,7 @@ std::string ownTag(Player& player)
 /// Ids rise over all players.
 struct MailIds {
     static constexpr KeptName kKeptName{"mail ids", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::Shared, 1};
     uint64_t next = 5'000;
 
     void fields(auto& io) { io(next); }

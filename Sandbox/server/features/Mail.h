@@ -13,6 +13,7 @@ namespace sandbox {
 /// The mails of one player, by id.
 struct MailBox {
     static constexpr KeptName kKeptName{"mail box", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::OfItsOwn, 1};
     std::map<uint64_t, MailInfo> mails;
 
     void fields(auto& io) { io(kept(mails)); }

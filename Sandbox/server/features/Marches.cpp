@@ -122,6 +122,8 @@ struct March {
 struct Marches {
 
     static constexpr KeptName kKeptName{"marches", 1};
+
+    static constexpr NewcomerStart kNewcomerStart{Begins::AsTheSample, 1};
     std::map<uint16_t, March> byQueue;
 
     void fields(auto& io) { io(kept(byQueue)); }
@@ -130,6 +132,8 @@ struct Marches {
 struct MarchIds {
 
     static constexpr KeptName kKeptName{"march ids", 1};
+
+    static constexpr NewcomerStart kNewcomerStart{Begins::Shared, 1};
     uint64_t next = 70'000;
     uint64_t nextTent = kTentIds;
 

@@ -18,6 +18,7 @@ constexpr uint32_t kTopUpSeconds = 6 * 86'400;
 /// A player's newcomer events. They start as the sample player has played them for a few days.
 struct Newcomer {
     static constexpr KeptName kKeptName{"newcomer", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::OfItsOwn, 1};
     std::set<int32_t> topUpsCollected = {1};
     bool invested = true;
     std::set<int32_t> investmentsCollected = {1};

@@ -11,6 +11,7 @@ namespace sandbox {
 /// Who holds the kingdom's territories, as the province map shows them. Every change makes a new version.
 struct ProvinceHolders {
     static constexpr KeptName kKeptName{"province holders", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::Shared, 1};
     std::vector<SDominionSimpleInfoBase> holders;
     uint32_t version = 1;
 

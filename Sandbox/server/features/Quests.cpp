@@ -23,6 +23,7 @@ int32_t stateOf(EQuestState state)
 /// A player's quests by id.
 struct Quests {
     static constexpr KeptName kKeptName{"quests", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::OfItsOwn, 1};
     std::map<int32_t, QuestData> held = {
         // The farm the guide has the player build is the one that the quest of farms waits for.
         {1, {1, 1, stateOf(EQuestState::InProgress), 0}},     {2, {2, 2, stateOf(EQuestState::InProgress), 2}},

@@ -84,6 +84,7 @@ void answerLandBattles(Player& player, const CMSG_QUERY_LAND_BATTLE& request)
 /// player reigns the first kingdom; the other kings are the sample's own, whom no account plays.
 struct Reigns {
     static constexpr KeptName kKeptName{"reigns", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::Shared, 1};
     std::map<int32_t, int64_t> kings = sampleKings();
 
     // Built out of line: the optimiser, inlining a list of pairs into each of the state's copies, takes the list for

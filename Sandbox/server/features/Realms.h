@@ -25,6 +25,7 @@ inline bool isKingdomOfRealm(int64_t serverId)
 /// The kingdom that a player lives in; a migration moves him to another.
 struct Homeland {
     static constexpr KeptName kKeptName{"homeland", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::AsTheSample, 1};
     int32_t serverId = kHomeKingdom;
 
     void fields(auto& io) { io(serverId); }
@@ -41,6 +42,7 @@ std::map<int32_t, SServerInfo> sampleKingdoms();
 /// Every kingdom's number, name, king, banner and opening, as the server list tells them.
 struct Kingdoms {
     static constexpr KeptName kKeptName{"kingdoms", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::Shared, 1};
     std::map<int32_t, SServerInfo> byId = sampleKingdoms();
 
     void fields(auto& io) { io(kept(byId)); }

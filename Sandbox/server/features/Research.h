@@ -8,6 +8,8 @@ namespace sandbox {
 struct Research {
 
     static constexpr KeptName kKeptName{"research", 1};
+
+    static constexpr NewcomerStart kNewcomerStart{Begins::AsTheSample, 1};
     /// By research id.
     std::map<int, int> levels = {{101, 1}, {201, 1}};
     /// 0 while nothing is being studied.

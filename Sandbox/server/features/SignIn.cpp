@@ -59,6 +59,8 @@ const std::vector<OnlineConfigInfo> kOnlineRewards = {
 struct SignIn {
 
     static constexpr KeptName kKeptName{"sign in", 1};
+
+    static constexpr NewcomerStart kNewcomerStart{Begins::OfItsOwn, 1};
     bool todaySigned = false;
     int32_t daysSigned = 3;
     int32_t makeUpsMade = 0;

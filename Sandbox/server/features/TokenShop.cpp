@@ -19,6 +19,7 @@ constexpr int32_t kOpenSeconds = 6 * 3'600;
 /// A player's token store.
 struct TokenStore {
     static constexpr KeptName kKeptName{"token store", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::AsTheSample, 1};
     uint32_t freeRefreshes = 1;
     uint32_t refreshesMade = 0;
     std::vector<MSG_SPECIAL_STORE_INFO> goods = {{4001, 0, 20}, {5001, 0, 35}, {1002, 1, 60}, {7001, 0, 120}};

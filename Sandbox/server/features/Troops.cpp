@@ -44,6 +44,8 @@ struct Batch {
 struct Troops {
 
     static constexpr KeptName kKeptName{"troops", 1};
+
+    static constexpr NewcomerStart kNewcomerStart{Begins::AsTheSample, 1};
     std::optional<Batch> batch;
     std::map<int, int> idle = {{kRecruits, 480}};
     std::map<int, int> injured = {{kRecruits, 36}};

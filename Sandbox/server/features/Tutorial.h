@@ -12,6 +12,7 @@ class Server;
 /// The tutorials that a player has finished or passed over: only tutorials of the script.
 struct TutorialsDone {
     static constexpr KeptName kKeptName{"tutorials done", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::AsTheSample, 1};
     std::set<int> ids;
 
     void fields(auto& io) { io(kept(ids)); }

@@ -32,6 +32,8 @@ struct MarchOnCity {
 struct Incoming {
 
     static constexpr KeptName kKeptName{"incoming", 1};
+
+    static constexpr NewcomerStart kNewcomerStart{Begins::AsTheSample, 1};
     std::vector<MarchOnCity> marches;
     uint16_t lastKey = 0;
     int64_t nextAttack = Server::now() + kSecondsBetweenAttacks;
@@ -43,6 +45,7 @@ struct Incoming {
 /// the sample league.
 struct WarLog {
     static constexpr KeptName kKeptName{"war log", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::AsTheSample, 1};
     std::vector<FightRecordInfo> records = {
         {.isWin = 0,
          .isAttack = 0,
@@ -76,6 +79,7 @@ struct WarLog {
 /// How many fights the world trend dialog has to show.
 struct WorldTrend {
     static constexpr KeptName kKeptName{"world trend", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::AsTheSample, 1};
     uint16_t count = 2;
 
     void fields(auto& io) { io(count); }

@@ -32,6 +32,7 @@ namespace {
 /// Every kingdom's map, by its server id, made when first seen.
 struct Realms {
     static constexpr KeptName kKeptName{"realms", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::Shared, 1};
     std::map<int, Realm> byServer;
 
     void fields(auto& io) { io(kept(byServer)); }

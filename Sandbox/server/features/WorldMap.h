@@ -32,6 +32,7 @@ inline bool isWithinView(int x, int y, int centreX, int centreY)
 /// Where a player's castle stands. The sample castle is beside the league's territory.
 struct CastleTile {
     static constexpr KeptName kKeptName{"castle tile", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::OfItsOwn, 1};
     uint16_t x = 562;
     uint16_t y = 561;
 
@@ -52,6 +53,7 @@ struct CastleSite {
 class PlayerCastles {
 public:
     static constexpr KeptName kKeptName{"player castles", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::Shared, 1};
     const std::map<int64_t, CastleSite>& byAccount() const { return m_byAccount; }
     const CastleSite* find(int64_t account) const;
     /// Puts the account's castle there, off the tiles it stood on before.
