@@ -9,9 +9,12 @@
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/framework/dialog/IBaseDialog.h"
 #include "data/science/CScienceManager.h"
+#include "net/messages/tutorial.h"
 #include "playback/stage/VideoBattleManager.h"
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/CTutorialUI.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -37,9 +40,14 @@ TEST_F(TutorialScriptEarly, TheTownHallsUpgradeIsSpedUpWithAnItemAfterTheStoreho
 }
 
 // The storehouse's details and table, once read, are not led through again: a player who comes back before the town
-// hall's upgrade has begun is led to the hall at once.
+// hall's upgrade has begun is led to the hall at once. The mark that the table was read reaches the server once, and
+// the analytics with it, where the game started again told both once more.
 TEST_F(TutorialScriptEarly, LoggingInAgainAfterTheStorehousesLevelsLeadsStraightToTheTownHall)
 {
+    const auto marksOfTheTable = [this] {
+        return std::ranges::count_if(server.all<CMSG_COMPLETE_GUIDE_REQUEST>(),
+                                     [](const CMSG_COMPLETE_GUIDE_REQUEST& done) { return done.guideId == 21; });
+    };
     enterBefore(5);
     beginPlay(5);
     tapGuided("m_pLayerBuilding");
@@ -50,10 +58,12 @@ TEST_F(TutorialScriptEarly, LoggingInAgainAfterTheStorehousesLevelsLeadsStraight
     ASSERT_FALSE(_findDialog("building_message")) << whereItStands();
     ASSERT_TRUE(stepUntil([] { return !_findDialog("buildinginfo"); }));
     awaitReplies();
+    ASSERT_EQ(marksOfTheTable(), 1);
     logInAgain();
     beginPlay(5);
     tapGuided("m_pLayerBuilding");
     EXPECT_EQ(city().getSelectedBuilding(), sample::kTownHallSlot) << "the storehouse is led to again";
+    EXPECT_EQ(marksOfTheTable(), 1) << "the table's mark is sent again";
     tapGuided("button");
     EXPECT_TRUE(_findDialog("building")) << whereItStands();
     EXPECT_FALSE(_findDialog("buildinginfo"));

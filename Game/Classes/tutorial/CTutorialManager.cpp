@@ -1055,10 +1055,14 @@ public:
     {
         CTutorialManager& runner = *CTutorialManager::singleton();
         if (tutorialAttribute(element, "id")) {
+            // A mark that the server already counts done (a tutorial started again after it set the mark in an
+            // earlier run) is news to nobody: neither the server nor the analytics hear of it again.
             const int id = tutorialIntAttribute(element, "id");
-            sendCompletion(id, false);
-            LOG_INFO("Tutorial Mark id=%d", id);
-            CFbAppEvent::CompletedTutorial(id);
+            if (!runner.isTutorialDone(id)) {
+                sendCompletion(id, false);
+                LOG_INFO("Tutorial Mark id=%d", id);
+                CFbAppEvent::CompletedTutorial(id);
+            }
             runner.Next(nullptr);
             return;
         }
