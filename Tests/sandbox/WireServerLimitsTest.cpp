@@ -3,6 +3,7 @@
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/features/Login.h"
 #include "Tests/sandbox/SandboxWire.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/ConnectionChurn.h"
 #include "net/messages/item.h"
 #include "net/messages/login.h"
@@ -435,6 +436,43 @@ TEST_F(WireServerLimits, EveryRefusalAndDropIsToldAsACountOnceASecond)
     EXPECT_EQ(toldCount("dropped a connection, as it did not enter the game in time"), 50);
     EXPECT_LE(linesTelling("refused a request of a player in the game, as "), 2u) << "a line a second, not a line each";
     EXPECT_LE(linesTelling("dropped a connection, as it did not enter the game in time"), 2u);
+}
+
+TEST_F(WireServerLimits, EachWayAnItemUseOrSaleIsRefusedIsToldAsACountUnderItsReason)
+{
+    const auto player = logIn(1001);
+    const auto use = [](int itemId, int count) {
+        CMSG_ITEM_USE request;
+        request.itemId = itemId;
+        request.count = count;
+        return request.toFrame();
+    };
+    const auto sell = [](int itemId, int count) {
+        CMSG_ITEM_SELL request;
+        request.items = {{itemId, count}};
+        return request.toFrame();
+    };
+    // A food box is used and sold, a recall horn has no price; 90,001 is in no table.
+    const struct {
+        std::string request;
+        const char* why;
+    } kRefused[] = {
+        {use(sample::kSmallFood, static_cast<int>(kMostItemsPerRequest)), "too few of the items to use"},
+        {use(90'001, 1), "an item that cannot be used, or a count out of range"},
+        {use(sample::kSmallFood, 0), "an item that cannot be used, or a count out of range"},
+        {sell(sample::kSmallFood, 1'000'000), "too few of the items to sell"},
+        {sell(sample::kRecallHorn, 1), "an item that cannot be sold"},
+    };
+    std::map<std::string, int64_t> expected;
+    for (const auto& refused : kRefused) {
+        for (int i = 0; i < 3; ++i)
+            player->sendBytes(refused.request);
+        expected[std::string("refused a request of a player in the game, as ") + refused.why] += 3;
+    }
+    player->drain(10);
+    letASecondPass();
+    for (const auto& [line, count] : expected)
+        EXPECT_EQ(toldCount(line), count) << line;
 }
 
 TEST_F(WireServerLimits, AKeyNotOfTheHostsFormBindsNoNewAccount)
