@@ -506,16 +506,23 @@ TEST_F(City, EveryBubbleOverTheCityLeavesEveryBuildingsNameClear)
 {
     push(sampleCity());
     advance(1s);
-    // Every name plate of the city, of a slot built or not, where it stands now.
+    // Every name plate of the city that shows, where it stands now: a held drag shows them.
     const auto names = [] {
         std::vector<std::pair<std::string, engine::Rect>> found;
         scene()->forEachDescendant([&found](engine::Node& node) {
-            if (auto* plate = dynamic_cast<BuildingNameWiget*>(&node); plate && plate->getRootNode())
+            if (auto* plate = dynamic_cast<BuildingNameWiget*>(&node);
+                plate && plate->getRootNode() && plate->getRootNode()->isVisibleInTree())
                 found.emplace_back(textOf(plate->findDescendant("m_pTextName")),
                                    plate->getRootNode()->getWorldBoundingBox());
         });
         return found;
     };
+    const engine::Vec2 from{384, 700};
+    engine::EventDispatcher::instance().touchBegan(from);
+    for (int i = 1; i <= 10; ++i) {
+        step();
+        engine::EventDispatcher::instance().touchMoved(from + engine::Vec2(0, 6.0f * static_cast<float>(i)));
+    }
     ASSERT_GE(names().size(), 20U);
     const auto expectClear = [&names](const engine::Node& bubble, const std::string& what) {
         const std::vector<engine::Rect> parts = shownParts(bubble);
@@ -554,7 +561,7 @@ TEST_F(City, EveryBubbleOverTheCityLeavesEveryBuildingsNameClear)
     }
     EXPECT_GT(bubbles, 100);
 
-    // The townspeople's two, once both have come out; a held drag shows the names.
+    // The townspeople's two, once both have come out, with the names still shown.
     std::vector<NpcTalkCell*> talks;
     scene()->forEachDescendant([&talks](engine::Node& node) {
         if (auto* talk = dynamic_cast<NpcTalkCell*>(&node); talk && talk->getRootNode())
@@ -566,16 +573,46 @@ TEST_F(City, EveryBubbleOverTheCityLeavesEveryBuildingsNameClear)
     };
     const auto cycle = CClientGlobalConfig::singleton()->NpcHelp.time_second_hide + 5;
     ASSERT_TRUE(stepUntil(bothOut, std::chrono::seconds(cycle))) << "the townspeople never talked";
+    engine::EventDispatcher::instance().touchMoved(from + engine::Vec2(0, 66));
+    step();
+    ASSERT_TRUE(bothOut());
+    for (NpcTalkCell* talk : talks)
+        expectClear(*talk->getRootNode(), "the bubble " + textOf(talk->findDescendant("m_pText_talk_1")));
+    shot("city-bubbles-and-names");
+    engine::EventDispatcher::instance().touchEnded(from + engine::Vec2(0, 66));
+    step();
+}
+
+TEST_F(City, ABuildingsBubbleStandsOverItAtRestAndRisesOffTheNamesOnlyWhileADragShowsThem)
+{
+    push(sampleCity());
+    advance(1s);
+    // The town hall's free finish: at its place, the names of the fountain and the houses behind it show in a drag.
+    CBuildingModel& hall = CBuildingDataManager::singleton()->getBuilding(1)->getModel();
+    engine::Widget* tip = hall.getTipArea();
+    ASSERT_NE(tip, nullptr);
+    const engine::Vec2 place = tip->getPosition();
+    hall.initFreeBtn("build_help_btn3", [] {});
+    step();
+    ASSERT_TRUE(tip->isVisibleInTree());
+    EXPECT_EQ(tip->getPosition(), place) << "at rest, with no name shown, the bubble left its building";
+
     const engine::Vec2 from{384, 700};
     engine::EventDispatcher::instance().touchBegan(from);
     for (int i = 1; i <= 10; ++i) {
         step();
         engine::EventDispatcher::instance().touchMoved(from + engine::Vec2(0, 6.0f * static_cast<float>(i)));
     }
-    ASSERT_TRUE(bothOut());
-    for (NpcTalkCell* talk : talks)
-        expectClear(*talk->getRootNode(), "the bubble " + textOf(talk->findDescendant("m_pText_talk_1")));
-    shot("city-bubbles-and-names");
+    EXPECT_GT(tip->getPosition().y, place.y) << "the drag's names did not move the bubble";
+    scene()->forEachDescendant([tip](engine::Node& node) {
+        if (auto* plate = dynamic_cast<BuildingNameWiget*>(&node);
+            plate && plate->getRootNode() && plate->getRootNode()->isVisibleInTree()) {
+            for (const engine::Rect& part : shownParts(*tip))
+                EXPECT_FALSE(part.intersects(plate->getRootNode()->getWorldBoundingBox()))
+                    << "the bubble covers the name " << textOf(plate->findDescendant("m_pTextName"));
+        }
+    });
     engine::EventDispatcher::instance().touchEnded(from + engine::Vec2(0, 60));
-    step();
+    advance(3s);
+    EXPECT_EQ(tip->getPosition(), place) << "the bubble did not come back once the names went";
 }

@@ -84,6 +84,9 @@ public:
     engine::Node* getRootNode() const { return m_root; }
     engine::Widget* getBuildingArea() const { return m_areas.building; }
     engine::Widget* getTipArea() const { return m_areas.tip; }
+    /// Puts the tip area back in its place above the building, and raises it from there as far as its bubble must
+    /// to leave the names that show readable; the city calls it again as the names show and go.
+    void placeTipArea();
 
 private:
     /// The note of the new level and the power's rise.
@@ -109,9 +112,6 @@ private:
     void runCountdown(int64_t remaining, int64_t elapsed, const std::string& iconPath);
     bool canShowTip() const;
     void showInTipArea(engine::Node* bubble);
-    /// Puts the tip area back in its place above the building, and raises it from there as far as its bubble must
-    /// to leave the names of the buildings behind readable.
-    void placeTipArea();
     void showCollectBubble(const SimpleCSReader& bubble, Callback collect);
 
     int m_index = -1;

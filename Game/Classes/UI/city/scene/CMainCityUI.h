@@ -179,9 +179,12 @@ public:
     bool isNeedShowHomeTownTip(int slot) const;
     void initNameNode();
     /// Every bubble shown over the city, a townsperson's or a building's, is placed through this: it rises until
-    /// what it draws leaves each building's name plate clear. The names show only while the view is dragged, and a
-    /// bubble over one then hid it. Every plate counts, of a slot built or not, so a bubble stands where it stands.
+    /// what it draws leaves each name plate that shows clear. The names show only while the view is dragged, and a
+    /// bubble over one then hid it; at rest no plate shows and a bubble stands over its own building, where a lift
+    /// off the hidden plates had put it over the building behind or under the top bar.
     void keepClearOfTheNames(engine::Node& bubble) const;
+    /// Places every building's bubble again, as the names show or go.
+    void placeBuildingBubbles();
 
     // The townspeople.
     void initNpcHelp();

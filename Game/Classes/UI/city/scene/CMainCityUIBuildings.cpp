@@ -468,7 +468,7 @@ void CMainCityUI::keepClearOfTheNames(engine::Node& bubble) const
         return;
     m_nameBoxes.clear();
     for (const auto& [slot, controls] : m_slots) {
-        if (controls.namePlate)
+        if (controls.namePlate && controls.namePlate->isVisibleInTree())
             m_nameBoxes.push_back(controls.namePlate->getWorldBoundingBox());
     }
     const float lift = liftClearOfNames(drawnBox(bubble), m_nameBoxes);

@@ -2,6 +2,7 @@
 #include "Engine/actions/Actions.h"
 #include "Engine/scene/Events.h"
 #include "UI/city/main/CMainUI.h"
+#include "UI/city/scene/CBuildingModel.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/WidgetUtils.h"
@@ -349,6 +350,7 @@ void CMainCityUI::onScrollBegin(engine::ScrollView*)
         if (building && !building->isHaveTimeCounter())
             controls.nameNode->setVisible(true);
     }
+    placeBuildingBubbles();
     if (CMainUI* main = CMainUI::_getDialog())
         main->hideNewMailTip();
 }
@@ -357,4 +359,11 @@ void CMainCityUI::onScrollEnd(engine::ScrollView*)
 {
     for (auto& [slot, controls] : m_slots)
         safeVisible(controls.nameNode, false);
+    placeBuildingBubbles();
+}
+
+void CMainCityUI::placeBuildingBubbles()
+{
+    for (const auto& [slot, building] : CBuildingDataManager::singleton()->getAllBuildings())
+        building.getModel().placeTipArea();
 }
