@@ -6,12 +6,15 @@
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/UiTest.h"
 #include "UI/framework/tips/CSystemTip.h"
+#include "UI/hero/HeroCampsite.h"
+#include "UI/hero/HeroInfoUI.h"
 #include "UI/hero/growth/ArmySkillUpgradUI.h"
 #include "UI/hero/growth/ArmyUpgradUI.h"
 #include "UI/hero/growth/HeroSkillUpgread.h"
 #include "UI/hero/growth/HeroUpgreadItemCell.h"
 #include "UI/hero/growth/HeroUpgreadItemUI.h"
 #include "UI/hero/growth/RecruitArmyUI.h"
+#include "base/core/DataStream.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/hero/HeroDataManager.h"
 #include "data/item/ItemManager.h"
@@ -442,6 +445,10 @@ TEST_F(HeroGrowth, TheSoldierSkillsNowTellsAPlayerShortOfGoldSoAndSendsHimBackOn
     starred.star = 2;
     giveHero(starred);
     for (const bool goldCame : {false, true}) {
+        // Opened as a player comes to it: the roster, the hero's detail, then the skill.
+        HeroCampsite::showUI(false);
+        HeroInfoUI::showUIWithStream(false, Core::DataStream().Write(int32_t{kHeroAldric}));
+        settle();
         ArmySkillUpgradUI::showUI(false, {.heroId = kHeroAldric, .skillId = 501, .level = 1});
         settle();
         ASSERT_GT(ArmySkillUpgradUI::_getDialog()->getGoldCost(), 0);
@@ -456,9 +463,13 @@ TEST_F(HeroGrowth, TheSoldierSkillsNowTellsAPlayerShortOfGoldSoAndSendsHimBackOn
         settle();
         // Short still, gold is offered over the dialog; with the gold by then, the hero's screens close unsent.
         EXPECT_EQ(isOpen<ArmySkillUpgradUI>(), !goldCame) << goldCame;
+        EXPECT_EQ(isOpen<HeroInfoUI>(), !goldCame) << goldCame;
+        EXPECT_EQ(isOpen<HeroCampsite>(), !goldCame) << goldCame;
         if (!goldCame) {
             EXPECT_FALSE(ArmySkillUpgradUI::_getDialog()->isSent());
             ArmySkillUpgradUI::closeUI();
+            HeroInfoUI::closeUI();
+            HeroCampsite::closeUI();
             settle();
         }
     }
