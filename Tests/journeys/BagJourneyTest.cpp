@@ -475,10 +475,6 @@ TEST_F(Bag, TheStandAloneItemShopListsEachTabAndTheHotEntries)
 
 TEST(BagShopRules, PricesAndCostsAreComparedAndMultipliedInSixtyFourBits)
 {
-    EXPECT_STREQ(shopPriceTextId(99, 100), "shop_resources_gold_red");
-    EXPECT_STREQ(shopPriceTextId(100, 100), "shop_resources_gold");
-    // A balance above what 32 bits hold is not cut to a small or negative number.
-    EXPECT_STREQ(shopPriceTextId(int64_t{1} << 32, 100), "shop_resources_gold");
     EXPECT_EQ(shopCost(999, 5'000'000), 4'995'000'000);
     EXPECT_EQ(shopCost(3, 1'250), 3'750);
 }

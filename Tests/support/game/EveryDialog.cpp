@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
+#include <unordered_set>
 
 namespace {
 
@@ -102,6 +103,26 @@ const DialogSamples kLayoutInTheData = {
      }},
 };
 
+using NodeSet = std::unordered_set<const engine::Node*>;
+
+void collectNodes(const engine::Node* root, NodeSet& into)
+{
+    into.insert(root);
+    for (const engine::Node* child : root->getChildren())
+        collectNodes(child, into);
+}
+
+/// The tops of the trees below `root` that are not among `before`.
+void collectNew(engine::Node* root, const NodeSet& before, std::vector<engine::Node*>& into)
+{
+    for (engine::Node* child : root->getChildren()) {
+        if (before.contains(child))
+            collectNew(child, before, into);
+        else
+            into.push_back(child);
+    }
+}
+
 } // namespace
 
 long countNodes(const engine::Node* root)
@@ -114,7 +135,7 @@ long countNodes(const engine::Node* root)
     return count;
 }
 
-std::vector<DialogVisit> visitEveryDialog(Journey& journey, const DialogSamples& samples)
+std::vector<DialogVisit> visitEveryDialog(Journey& journey, const DialogSamples& samples, const WhileOpen& whileOpen)
 {
     const std::vector<DialogClass> dialogs = dialogClasses();
     std::vector<bool> openBefore;
@@ -140,6 +161,9 @@ std::vector<DialogVisit> visitEveryDialog(Journey& journey, const DialogSamples&
         DialogVisit visit;
         visit.name = dialogs[i].name();
         const long nodesBefore = countNodes(SceneTest::scene());
+        NodeSet before;
+        if (whileOpen)
+            collectNodes(SceneTest::scene(), before);
         const TimedDisk timedDisk;
         const double diskBefore = secondsOnTheDisk;
         const auto start = std::chrono::steady_clock::now();
@@ -157,6 +181,11 @@ std::vector<DialogVisit> visitEveryDialog(Journey& journey, const DialogSamples&
         visit.seconds = (show + journey.takeLongestWallFrame()).count();
         visit.processorSeconds = (showProcessor + journey.takeLongestFrame()).count();
         visit.diskSeconds = secondsOnTheDisk - diskBefore;
+        if (whileOpen && visit.opened) {
+            std::vector<engine::Node*> shown;
+            collectNew(SceneTest::scene(), before, shown);
+            whileOpen(visit, shown);
+        }
         closeOthers();
         // A dialog leaves the screen in the frame after its closing.
         journey.step(2);

@@ -31,10 +31,15 @@ struct DialogVisit {
 /// data have theirs already.
 using DialogSamples = std::map<std::string, std::function<bool()>>;
 
+/// Called while a dialog of the visit is open, after its first frame, with the nodes that its opening put on the
+/// screen: each the top of a tree that was not there before.
+using WhileOpen = std::function<void(const DialogVisit& visit, const std::vector<engine::Node*>& shown)>;
+
 /// Opens every dialog class of the game in turn, each with plain sample data (as `DialogClass::openWithSample`
 /// gives), draws its first frame and closes it, with whatever it opened in its turn. A new dialog joins by itself.
 /// Those open before the visit, as the city's own screens, are not touched.
-std::vector<DialogVisit> visitEveryDialog(Journey& journey, const DialogSamples& samples = {});
+std::vector<DialogVisit> visitEveryDialog(Journey& journey, const DialogSamples& samples = {},
+                                          const WhileOpen& whileOpen = {});
 
 /// The nodes in the tree below `root`, itself included.
 long countNodes(const engine::Node* root);

@@ -5,6 +5,7 @@
 #include "UI/common/batch/UsedItemInBatches.h"
 #include "UI/common/item/CItemViewUI.h"
 #include "UI/common/item/IbaseBagList.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "UI/framework/messagebox/GoldSpend.h"
@@ -157,10 +158,10 @@ void CBagItemShopTypeCellUI::goldChange()
     if (!player)
         return;
     // Amounts and prices are compared in 64 bits: a large balance must not wrap below a price.
-    const int64_t owned = player->getValue(m_currency);
     for (size_t i = 0; i < 2; ++i) {
         const int64_t price = m_entries[i].Price.second;
-        setText(m_controls[i].price, shopPriceTextId(owned, price), grouped(price));
+        showPriceText(m_controls[i].price, m_currency, price, "shop_resources_gold", "shop_resources_gold_red",
+                      grouped(price));
     }
 }
 

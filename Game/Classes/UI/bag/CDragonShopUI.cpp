@@ -7,6 +7,7 @@
 #include "UI/common/batch/UsedItemInBatches.h"
 #include "UI/common/item/CItemViewUI.h"
 #include "UI/common/item/IbaseBagList.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "UI/shop/resource/CBuyResourceUI.h"
@@ -122,7 +123,7 @@ void CDragonShopCellUI::fillSide(size_t index, int shopId, int itemId, int64_t p
     setText(side.name, side.nameFormat, TextConfigManager::singleton()->getText(item->NameID));
     setText(side.value, side.valueFormat, goods);
     safeVisible(side.value, false);
-    setText(side.price, shopPriceTextId(tokens(), price), price);
+    showShopPrice(side.price, AttributeNumber::DragonTokens, price);
 }
 
 void CDragonShopCellUI::showItem(size_t side)

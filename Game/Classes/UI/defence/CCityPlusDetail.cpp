@@ -7,6 +7,7 @@
 #include "Engine/widgets/Text.h"
 #include "UI/common/batch/UsedItemInBatches.h"
 #include "UI/common/item/ItemCellUI.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/actions/CLoadingBarProgressAction.h"
 #include "UI/framework/actions/CTimeTextCounterAction.h"
@@ -202,9 +203,7 @@ void CCityPlusDetailItemCell::refreshUI()
     }
     setText(m_pTextGet, "city_plus_ui_info_btn_2");
     const int64_t price = CCityPlusManager::singleton()->getShop(ITEM_SHOP_TYPE::CityBoost, m_itemId).price;
-    const PlayerUser* player = GetMainPlayer();
-    const bool short_ = player && player->getValue(AttributeNumber::Gold) < price;
-    setText(m_pTextGold, short_ ? "city_plus_ui_info_gold_red" : "city_plus_ui_info_gold", price);
+    showPriceText(m_pTextGold, AttributeNumber::Gold, price, "city_plus_ui_info_gold", "city_plus_ui_info_gold_red");
 }
 
 void CCityPlusDetailItemCell::onMainPlayerAttrChange(AttributeNumber attribute)

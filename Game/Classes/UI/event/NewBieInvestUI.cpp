@@ -4,6 +4,7 @@
 #include "Engine/widgets/Text.h"
 #include "UI/common/reward/RewardPlaces.h"
 #include "UI/event/ActivityUI.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/lists/SimpleTable.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
@@ -82,8 +83,6 @@ void NewBieInvestUI::bindController(const Finder& find, const BindByName& onClic
     m_pTextBuy_num = find.optional<Text>("m_pTextBuy_num");
     if (m_pTextHave_Gold_num)
         m_haveGoldColor = m_pTextHave_Gold_num->getTextColor();
-    if (m_pTextBuy_num)
-        m_buyColor = m_pTextBuy_num->getTextColor();
     m_pTextGold = find.optional<Node>("m_pTextGold");
     m_pBtnBuy_gold = find.optional<Widget>("m_pBtnBuy_gold");
     // Without a resource bar the dialog is not told of the player's amounts by itself; they change while it is open.
@@ -115,21 +114,18 @@ void NewBieInvestUI::updateGold()
     const CNewBieMainConfig& table = *CNewBieMainConfig::singleton();
     // Both amounts are compared and shown whole: they may pass 2^31.
     const int64_t amount = attribute(AttributeNumber::GoldCharged);
-    // The plain entries have no colour of their own: go back to the layout's before each one, or a red that was
-    // once shown would stay.
+    // The plain entry has no colour of its own: go back to the layout's before each one, or a red that was once
+    // shown would stay.
     if (m_pTextHave_Gold_num)
         m_pTextHave_Gold_num->setTextColor(m_haveGoldColor);
-    if (m_pTextBuy_num)
-        m_pTextBuy_num->setTextColor(m_buyColor);
     setText(m_pTextHave_Gold_num,
             amount < table.getInvestRechargeLimit() ? "activity_recharge_now_value_red" : "activity_recharge_now_value",
             amount);
     const bool bought = NewBieAcitveManager::singleton()->isHaveJoinInvest();
     safeVisible(m_pBtnBuy_gold, !bought);
     safeVisible(m_pTextBuy, !bought);
-    const int64_t gold = attribute(AttributeNumber::Gold);
-    setText(m_pTextBuy_num, gold < table.getInvestPrice() ? "activity_invest_btn_cost_red" : "activity_invest_btn_cost",
-            table.getInvestPrice());
+    showPriceText(m_pTextBuy_num, AttributeNumber::Gold, table.getInvestPrice(), "activity_invest_btn_cost",
+                  "activity_invest_btn_cost_red");
     if (m_pTextGold)
         layOut(m_pTextGold);
 }

@@ -55,5 +55,4 @@ private:
     engine::Node* m_pTextGold = nullptr;
     engine::Widget* m_pBtnBuy_gold = nullptr;
     engine::Color m_haveGoldColor;
-    engine::Color m_buyColor;
 };

@@ -4,6 +4,7 @@
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/Text.h"
 #include "UI/expedition/CExpeditionRevengeUI.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "UI/framework/messagebox/GoldSpend.h"
@@ -250,10 +251,7 @@ void CExpeditionUI::updateTimesInfo()
     safeVisible(m_pImage_7, !free);
     if (!free) {
         const auto attribute = static_cast<AttributeNumber>(cost->first);
-        if (ownValue(attribute) < cost->second)
-            setText(m_pTextAbbrevianum, "guild_anabasis_btn_num_red", cost->second);
-        else
-            fillText(m_pTextAbbrevianum, cost->second);
+        showPriceText(m_pTextAbbrevianum, attribute, cost->second, "", "guild_anabasis_btn_num_red");
         if (const UICommonIcon* icon = CClientGlobalConfig::singleton()->getUICommonIcon(cost->first))
             setPicture(m_pImage_7, icon->Icon);
     }

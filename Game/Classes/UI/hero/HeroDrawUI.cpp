@@ -5,6 +5,7 @@
 #include "Engine/widgets/Text.h"
 #include "UI/common/SavedText.h"
 #include "UI/common/item/ItemCellUI.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/actions/CTimeTextCounterAction.h"
 #include "UI/hero/draw/HeroDraws.h"
@@ -144,16 +145,9 @@ void HeroDrawUI::onCliendDrawInfoChanged(const ClientDrawInfo& draws)
     m_bFreeGoldDraw = draws.freeGoldDrawReadyTime == 0 && draws.freeGoldDrawCount > 0;
     safeVisible(m_BtnHero_free_2, m_bFreeGoldDraw);
     safeVisible(m_BtnHero_one, !m_bFreeGoldDraw);
-    if (!m_bFreeGoldDraw) {
-        if (lacksPrice(draws.oneDrawCostType, draws.oneDrawCost))
-            setText(m_pTextHerocost_2, "hero_draw_cost2_red", draws.oneDrawCost);
-        else
-            fillText(m_pTextHerocost_2, draws.oneDrawCost);
-    }
-    if (lacksPrice(draws.tenDrawCostType, draws.tenDrawCost))
-        setText(m_pTextHerocost_3, "hero_draw_cost3_red", draws.tenDrawCost);
-    else
-        fillText(m_pTextHerocost_3, draws.tenDrawCost);
+    if (!m_bFreeGoldDraw)
+        showPriceText(m_pTextHerocost_2, draws.oneDrawCostType, draws.oneDrawCost, "", "hero_draw_cost2_red");
+    showPriceText(m_pTextHerocost_3, draws.tenDrawCostType, draws.tenDrawCost, "", "hero_draw_cost3_red");
 
     const int oneTickets = drawTicketsHeld(DrawSize::One);
     fillText(m_pTextHeroitem, oneTickets);

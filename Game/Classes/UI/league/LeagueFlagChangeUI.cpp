@@ -4,6 +4,7 @@
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/Text.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/effects/IEffect.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
@@ -69,10 +70,7 @@ void LeagueFlagChangeUI::bindController(const Finder& find, const BindByName& on
     find.get<Text>("m_pTextOk");
     const NumberValue& cost = *LeagueConfigManager::singleton()->changeCost(ELeagueQualityType::ChangeFlag);
     auto* price = find.get<Text>("m_pTextCose");
-    if (canPay(cost))
-        fillText(price, cost.second);
-    else
-        setText(price, "guild_flag_btn_ok_cost_red", cost.second);
+    showPriceText(price, static_cast<AttributeNumber>(cost.first), cost.second, "", "guild_flag_btn_ok_cost_red");
     find(m_pBtnOk, "m_pBtnOk");
     find(m_pListView, "m_pListView");
     find(m_pImageBanner, "m_pImageBanner");

@@ -5,6 +5,7 @@
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/Text.h"
 #include "Engine/widgets/TextField.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "UI/framework/messagebox/GoldSpend.h"
@@ -62,12 +63,7 @@ bool permitted(ELeagueQualityType permission, uint32_t rank)
 /// The cost of a rename, or the red form of it when the player cannot pay.
 void showCost(Text* label, const NumberValue& cost)
 {
-    if (!label)
-        return;
-    if (canPay(cost))
-        fillText(label, cost.second);
-    else
-        setText(label, "guild_flag_btn_ok_cost_red", cost.second);
+    showPriceText(label, static_cast<AttributeNumber>(cost.first), cost.second, "", "guild_flag_btn_ok_cost_red");
 }
 
 const GoldAsk kLeagueChangeShort{

@@ -6,6 +6,7 @@
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/Text.h"
 #include "Engine/widgets/TextField.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/effects/IEffect.h"
 #include "UI/framework/lists/SimpleTable.h"
@@ -275,10 +276,9 @@ void LeagueJoinSearchUI::initControls()
 void LeagueJoinSearchUI::showCost()
 {
     const NumberValue& cost = LeagueConfigManager::singleton()->createCost;
-    if (canPay(cost))
-        setString(m_pTextCreate_gold, SSString::of(cost.second));
-    else
-        setText(m_pTextCreate_gold, "guild_flag_btn_ok_cost_red", cost.second);
+    // The plain price is the number alone, whatever words the layout gave the label.
+    showPriceText(m_pTextCreate_gold, static_cast<AttributeNumber>(cost.first), cost.second, "ui_show_1",
+                  "guild_flag_btn_ok_cost_red");
 }
 
 void LeagueJoinSearchUI::initData()

@@ -4,6 +4,7 @@
 #include "Engine/widgets/LoadingBar.h"
 #include "Engine/widgets/Text.h"
 #include "UI/common/item/ItemCellUI.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/actions/CLoadingBarProgressAction.h"
 #include "UI/framework/actions/CTimeTextCounterAction.h"
@@ -247,10 +248,8 @@ void CMarchSpeedUpItemUI::updateUiInfo()
     safeVisible(m_pTextUse, false);
     const ItemShopInfo* entry = CItemShopManager::singleton()->getItemShopInfoByShopId(m_shopId);
     if (m_pTextGold && entry) {
-        const int price = entry->Price.second;
-        setText(m_pTextGold,
-                player->getValue(AttributeNumber::Gold) >= price ? "shop_resources_gold" : "shop_resources_gold_red",
-                price);
+        showPriceText(m_pTextGold, AttributeNumber::Gold, entry->Price.second, "shop_resources_gold",
+                      "shop_resources_gold_red");
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/Text.h"
 #include "UI/common/SavedText.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "UI/shop/resource/CBuyResourceUI.h"
@@ -73,17 +74,7 @@ void CSpyUI::setInfo(const SpyUIInfo& info)
 
 void CSpyUI::updateResource()
 {
-    if (m_pTextSpymoney) {
-        // Back to the plain colour first: an entry without a colour of its own keeps the label's.
-        setTextColor(m_pTextSpymoney, engine::kWhite);
-        TextInfo entry = TextConfigManager::singleton()->getConfig(m_costTextId.AsStdString());
-        const bool tooLittle = GetMainPlayer() && !hasFoodFor(m_cost);
-        if (tooLittle) {
-            entry.color = CClientGlobalConfig::singleton()->RedTidStyle;
-            entry.hasColor = true;
-        }
-        setStyledText(m_pTextSpymoney, entry, entry.filled(m_cost));
-    }
+    showStyledPrice(m_pTextSpymoney, AttributeNumber::Food, m_cost, m_costTextId);
     safeVisible(m_pButtonAdd, GetMainPlayer() && !hasFoodFor(m_cost));
 }
 

@@ -6,6 +6,7 @@
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/Text.h"
 #include "UI/common/SavedText.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "UI/framework/messagebox/GoldSpend.h"
@@ -646,13 +647,10 @@ void HeroExpeditionUI::showGold(int64_t cost)
         return;
     const TextConfigManager& texts = *TextConfigManager::singleton();
     if (cost >= 1) {
-        TextInfo entry = texts.getConfig(m_goldTextId.AsStdString());
-        if (GetMainPlayer()->getValue(AttributeNumber::Gold) < cost) {
-            entry.color = CClientGlobalConfig::singleton()->RedTidStyle;
-            entry.hasColor = true;
-        }
-        setStyledText(m_pTextGoldnum, entry, entry.filled(cost));
+        showStyledPrice(m_pTextGoldnum, AttributeNumber::Gold, cost, m_goldTextId);
     } else {
+        clearPriceColour(m_pTextGoldnum);
+        setTextColor(m_pTextGoldnum, engine::kWhite);
         texts.putSecondTidStringIntoFirstTid(m_goldTextId.AsStdString(), "ui_gold_free", m_pTextGoldnum);
     }
 }

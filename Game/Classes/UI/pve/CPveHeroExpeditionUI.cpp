@@ -6,6 +6,7 @@
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/Text.h"
 #include "UI/common/SavedText.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "UI/framework/reader/NumberedName.h"
@@ -267,14 +268,13 @@ void CPveHeroExpeditionUI::onMainPlayerAttrChange(AttributeNumber attribute)
 {
     if (attribute != AttributeNumber::Energy)
         return;
-    const PlayerUser* player = GetMainPlayer();
-    const auto energy = static_cast<int32_t>(player ? player->getValue(AttributeNumber::Energy) : 0);
-    const bool short_ = energy < m_energy;
-    setText(m_pTextImmedtxt_1, short_ ? "pve_ui_battle_energy_num_red" : "pve_ui_battle_energy_num", m_energy);
+    showPriceText(m_pTextImmedtxt_1, AttributeNumber::Energy, m_energy, "pve_ui_battle_energy_num",
+                  "pve_ui_battle_energy_num_red");
     if (m_pTextImmedtxt)
         engine::layOut(m_pTextImmedtxt);
     updateBtn();
-    safeVisible(m_pBtnAdd, short_);
+    const PlayerUser* player = GetMainPlayer();
+    safeVisible(m_pBtnAdd, player && player->getValue(AttributeNumber::Energy) < m_energy);
 }
 
 const char* CPveHeroExpeditionUI::marchRefusal() const

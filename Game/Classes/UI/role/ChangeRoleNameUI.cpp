@@ -3,6 +3,7 @@
 #include "Engine/widgets/Text.h"
 #include "Engine/widgets/TextField.h"
 #include "UI/common/SavedText.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "UI/framework/messagebox/GoldSpend.h"
@@ -99,11 +100,8 @@ void ChangeRoleNameUI::initData()
     safeVisible(m_pTextBtntext1, m_payByItem != 0);
     if (m_payByItem == 0 && m_pTextBtntext2) {
         const int price = CGlobalConfig::singleton()->ChangeNameGold;
-        const PlayerUser* const player = GetMainPlayer();
-        const int64_t gold = player ? player->getValue(AttributeNumber::Gold) : 0;
         setText(m_pTextBtntext2, m_priceTextId, std::to_string(price));
-        if (gold < price)
-            setTextColor(m_pTextBtntext2, CClientGlobalConfig::singleton()->RedTidStyle);
+        showPriceColour(m_pTextBtntext2, AttributeNumber::Gold, price);
     }
     setText(m_pTextTid2, m_remainTextId, CClientGlobalConfig::singleton()->ChangeName.max);
 }

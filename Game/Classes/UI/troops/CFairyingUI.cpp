@@ -5,6 +5,7 @@
 #include "Engine/widgets/LoadingBar.h"
 #include "Engine/widgets/Text.h"
 #include "UI/common/speedup/CItemSpeedUpUI.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/actions/CLoadingBarProgressAction.h"
 #include "UI/framework/actions/CTimeTextCounterAction.h"
@@ -116,9 +117,8 @@ void CFairyingUI::updateGold()
     const PlayerUser* player = GetMainPlayer();
     if (!m_pTextGold || !player)
         return;
-    const int64_t price = getGold();
-    const bool shortOf = player->getValue(AttributeNumber::Gold) < price;
-    setText(m_pTextGold, shortOf ? "build_fairypro_button_goldnum_red" : "build_fairypro_button_goldnum", price);
+    showPriceText(m_pTextGold, AttributeNumber::Gold, getGold(), "build_fairypro_button_goldnum",
+                  "build_fairypro_button_goldnum_red");
 }
 
 const GoldAsk kHealingFinishNow{

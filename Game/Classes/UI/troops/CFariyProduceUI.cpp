@@ -4,6 +4,7 @@
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/Text.h"
 #include "UI/common/speedup/CItemSpeedUpUI.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/GoldSpend.h"
 #include "UI/shop/resource/ResourceNeed.h"
@@ -232,8 +233,8 @@ int64_t CFariyProduceUI::getGold() const
 
 void CFariyProduceUI::updateGoldNum()
 {
-    TroopCountPanel::showGold(m_pTextGold, getGold(), "build_fairypro_button_goldnum",
-                              "build_fairypro_button_goldnum_red");
+    showPriceText(m_pTextGold, AttributeNumber::Gold, getGold(), "build_fairypro_button_goldnum",
+                  "build_fairypro_button_goldnum_red");
 }
 
 void CFariyProduceUI::showOwnFairyNum()

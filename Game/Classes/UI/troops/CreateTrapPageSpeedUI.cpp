@@ -10,6 +10,7 @@
 #include "Engine/widgets/TextField.h"
 #include "UI/common/batch/UsedItemInBatches.h"
 #include "UI/common/speedup/CItemSpeedUpUI.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/actions/CLoadingBarProgressAction.h"
 #include "UI/framework/actions/CTimeTextCounterAction.h"
@@ -201,10 +202,7 @@ int64_t CreateTrapPageSpeedUI::getGold() const
 
 void CreateTrapPageSpeedUI::updateGoldText()
 {
-    const PlayerUser* player = GetMainPlayer();
-    const int64_t price = getGold();
-    const bool enough = player && holdsEnough(player->getValue(AttributeNumber::Gold), price);
-    setText(m_pTextGold, enough ? "build_ui_pitfall_res" : "build_ui_pitfall_res_red", price);
+    showPriceText(m_pTextGold, AttributeNumber::Gold, getGold(), "build_ui_pitfall_res", "build_ui_pitfall_res_red");
 }
 
 void CreateTrapPageSpeedUI::updateCacptiy()

@@ -1,6 +1,7 @@
 #include "UI/troops/TrapMaking.h"
 
 #include "Engine/widgets/Text.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "UI/troops/TroopRules.h"
@@ -18,11 +19,6 @@ int64_t held(AttributeNumber resource)
     return player ? player->getValue(resource) : 0;
 }
 
-const char* shownFor(bool enough)
-{
-    return enough ? "build_ui_pitfall_res" : "build_ui_pitfall_res_red";
-}
-
 } // namespace
 
 bool trapWorksHasRoom()
@@ -35,14 +31,14 @@ bool trapWorksHasRoom()
 
 bool showTrapNeed(engine::Text* label, AttributeNumber resource, int64_t amount)
 {
-    const bool enough = holdsEnough(held(resource), amount);
-    setText(label, shownFor(enough), FormateNumber(amount));
-    return enough;
+    showPriceText(label, resource, amount, "build_ui_pitfall_res", "build_ui_pitfall_res_red",
+                  SSString(FormateNumber(amount)));
+    return holdsEnough(held(resource), amount);
 }
 
 void showTrapGold(engine::Text* label, int64_t price)
 {
-    setText(label, shownFor(holdsEnough(held(AttributeNumber::Gold), price)), price);
+    showPriceText(label, AttributeNumber::Gold, price, "build_ui_pitfall_res", "build_ui_pitfall_res_red");
 }
 
 std::optional<TrapDestroying> trapDestroying(int trapId, std::function<void()> greyButton)

@@ -5,6 +5,7 @@
 #include "Engine/widgets/Slider.h"
 #include "Engine/widgets/Text.h"
 #include "Engine/widgets/TextField.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/shop/resource/CBuyResourceUI.h"
 #include "UI/troops/TroopRules.h"
@@ -71,8 +72,8 @@ void TroopCountPanel::showResource(AttributeNumber resource, int64_t need)
     const int64_t have = held(resource);
     const bool shortOf = !holdsEnough(have, need);
     setText(wood ? m_pTextNeed1 : m_pTextNeed2, "build_fairypro_resource", need);
-    setText(wood ? m_pTextHave1 : m_pTextHave2,
-            shortOf ? "build_fairypro_resource_red" : "build_fairypro_resource_woodnow", have);
+    showPriceText(wood ? m_pTextHave1 : m_pTextHave2, resource, need, "build_fairypro_resource_woodnow",
+                  "build_fairypro_resource_red", PriceShown::Holding);
     safeVisible(wood ? m_pBtnResource1 : m_pBtnResource2, shortOf);
 }
 
@@ -90,13 +91,6 @@ int TroopCountPanel::countSeconds(int perTroop, EffectType speed) const
         return 0;
     const int seconds = std::max(clampToInt(int64_t{getCount()} * perTroop), 0);
     return clampToInt(int64_t{player->getTimeSpeed(speed, static_cast<unsigned>(seconds))});
-}
-
-void TroopCountPanel::showGold(engine::Text* label, int64_t price, const char* enoughTextId, const char* shortTextId)
-{
-    if (!label || !GetMainPlayer())
-        return;
-    setText(label, held(AttributeNumber::Gold) < price ? shortTextId : enoughTextId, price);
 }
 
 void TroopCountPanel::showItemButton(engine::Button* button, itemSpeedUpType job)

@@ -42,9 +42,6 @@ public:
     void showTime(int seconds);
     /// The seconds that the count takes at `perTroop` a troop, shortened by the lord's `speed`; 0 without a lord.
     int countSeconds(int perTroop, EffectType speed) const;
-    /// The gold of doing it at once in its label, in the short text where the lord holds less; nothing without a
-    /// lord.
-    static void showGold(engine::Text* label, int64_t price, const char* enoughTextId, const char* shortTextId);
     /// Hides and greys the button that speeds it with an item while the lord holds none of the `job`'s item.
     static void showItemButton(engine::Button* button, itemSpeedUpType job);
 

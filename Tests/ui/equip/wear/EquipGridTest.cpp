@@ -278,9 +278,6 @@ TEST_F(EquipCells, AReRollPricesTheMissingResourceAndOneUnitOfAShortMaterial)
     player.setValue(AttributeNumber::Silver, 500);
     EXPECT_EQ(rerollPrice(row, player)->gold, 0);
     EXPECT_TRUE(rerollPrice(row, player)->affordable());
-    EXPECT_STREQ(goldPriceTextId(0, 10), "ui_gold_free");
-    EXPECT_STREQ(goldPriceTextId(20, 10), "shop_resources_gold_red");
-    EXPECT_STREQ(goldPriceTextId(20, 30), "shop_resources_gold");
 
     row.Extra_NeedCost.clear();
     EXPECT_FALSE(rerollPrice(row, player));

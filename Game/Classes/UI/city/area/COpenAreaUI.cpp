@@ -5,6 +5,7 @@
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/Text.h"
 #include "UI/city/building/BuildingCellWiget.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/GoldSpend.h"
 #include "UI/shop/resource/CBuyResourceUI.h"
@@ -29,8 +30,10 @@ std::vector<buildingCellData> areaCostRows(const openArea& area, const PlayerUse
         row.met = owned >= cost.second;
         row.need = texts.getConfig("build_up_ui_need_res");
         row.need.text = row.need.filled(cost.second);
-        row.have = texts.getConfig(row.met ? "build_up_ui_have_res" : "build_up_ui_have_res_red");
+        row.have = texts.getConfig("build_up_ui_have_res");
         row.have.text = row.have.filled(owned);
+        row.currency = resource;
+        row.amount = cost.second;
         if (const UICommonIcon* icon = CClientGlobalConfig::singleton()->getUICommonIcon(cost.first))
             row.icon = icon->Image;
         row.buttonTextId = "build_up_ui_btn_skip";
@@ -83,13 +86,13 @@ int64_t COpenAreaUI::goldPrice() const
 void COpenAreaUI::updateGold()
 {
     const int64_t price = goldPrice();
-    const PlayerUser* player = GetMainPlayer();
-    if (price == 0)
+    if (price == 0) {
+        clearPriceColour(m_pTextGold_num);
         setText(m_pTextGold_num, "ui_gold_free");
-    else if (player && player->getValue(AttributeNumber::Gold) < price)
-        setText(m_pTextGold_num, "build_lock_ui_btn_once_red", price);
-    else
-        setText(m_pTextGold_num, "build_lock_ui_btn_once_white", price);
+    } else {
+        showPriceText(m_pTextGold_num, AttributeNumber::Gold, price, "build_lock_ui_btn_once_white",
+                      "build_lock_ui_btn_once_red");
+    }
 }
 
 void COpenAreaUI::initListView()

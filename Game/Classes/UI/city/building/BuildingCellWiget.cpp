@@ -4,6 +4,7 @@
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/Text.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/actions/CTimeTextCounterAction.h"
 #include "base/Formatting.h"
@@ -90,7 +91,13 @@ void BuildingCellWiget::initData(const buildingCellData& data)
         data.need.applyTo(m_pTextBuildtime);
         data.need.applyTo(m_pTextBuildneedtime);
     }
-    data.have.applyTo(m_pTextBuildtime_1);
+    if (data.currency != AttributeNumber::None) {
+        showPriceText(m_pTextBuildtime_1, data.currency, data.amount, "build_up_ui_have_res",
+                      "build_up_ui_have_res_red", PriceShown::Holding);
+    } else {
+        clearPriceColour(m_pTextBuildtime_1);
+        data.have.applyTo(m_pTextBuildtime_1);
+    }
     if (!data.buttonPicture.empty() && m_pImage_2) {
         setPicture(m_pImage_2, data.buttonPicture);
         m_pImage_2->setVisible(true);

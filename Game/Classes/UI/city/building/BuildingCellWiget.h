@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/framework/component/IBaseUIComponent.h"
+#include "config/enums/AttributeNumber.h"
 #include "config/text/TextInfo.h"
 
 /// What a requirement row is about; each kind leaves out some of the row's parts.
@@ -20,6 +21,10 @@ struct buildingCellData {
     TextInfo title;
     TextInfo need;
     TextInfo have;
+    /// For a resource the player pays: the resource and the amount needed, so that what he holds follows his holding
+    /// while the row stands; None for the other rows, whose `have` stands as given.
+    AttributeNumber currency = AttributeNumber::None;
+    int64_t amount = 0;
     /// What the row's button does when the requirement is not met.
     std::function<void()> goTo;
     /// Empty keeps the button's own face.

@@ -143,7 +143,9 @@ private:
             row.type = buildingCellTpye::Resource;
             row.met = held >= amount;
             row.need = filled("build_up_ui_need_res", amount);
-            row.have = filled(row.met ? "build_up_ui_have_res" : "build_up_ui_have_res_red", held);
+            row.have = filled("build_up_ui_have_res", held);
+            row.currency = attribute;
+            row.amount = amount;
             recordResourceNeed(attribute, amount);
             if (const UICommonIcon* icon = CClientGlobalConfig::singleton()->getUICommonIcon(attributeNumber))
                 row.icon = icon->Image;

@@ -9,6 +9,7 @@
 #include "Engine/widgets/Text.h"
 #include "UI/city/building/BuildingRequirementRows.h"
 #include "UI/city/building/PageNewBuildingCell.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/GoldSpend.h"
 #include "UI/shop/resource/ResourceNeed.h"
@@ -297,12 +298,12 @@ void CCreatePageNewBuildingUI::updateGoldNum()
         return;
     const uint64_t cost = goldToBuildNow();
     if (cost == 0) {
+        clearPriceColour(m_pTextBuildgoldnum);
         setText(m_pTextBuildgoldnum, "ui_gold_free");
         return;
     }
-    const auto gold = static_cast<uint64_t>(std::max<int64_t>(player->getValue(AttributeNumber::Gold), 0));
-    setText(m_pTextBuildgoldnum, gold >= cost ? "build_create_ui_btn_once_white" : "build_create_ui_btn_once_red",
-            cost);
+    showPriceText(m_pTextBuildgoldnum, AttributeNumber::Gold, static_cast<int64_t>(cost),
+                  "build_create_ui_btn_once_white", "build_create_ui_btn_once_red");
 }
 
 void CCreatePageNewBuildingUI::updateTime()

@@ -9,6 +9,7 @@
 #include "Engine/widgets/Text.h"
 #include "UI/city/building/BuildingRequirementRows.h"
 #include "UI/common/speedup/CItemSpeedUpUI.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/GoldSpend.h"
 #include "UI/shop/resource/ResourceNeed.h"
@@ -217,14 +218,13 @@ void CNewBuildingDetail::updateGoldNum()
     if (!m_pTextBuildgoldnum || !m_levelInfo)
         return;
     const uint64_t cost = getGold(std::max(buildSeconds() - GetMainPlayer()->getBuildingFreeTime(), 0));
-    if (cost == 0)
+    if (cost == 0) {
+        clearPriceColour(m_pTextBuildgoldnum);
         setText(m_pTextBuildgoldnum, "ui_gold_free");
-    else
-        setText(m_pTextBuildgoldnum,
-                static_cast<uint64_t>(std::max<int64_t>(GetMainPlayer()->getValue(AttributeNumber::Gold), 0)) >= cost
-                    ? "build_create_ui_btn_once_white"
-                    : "build_create_ui_btn_once_red",
-                cost);
+    } else {
+        showPriceText(m_pTextBuildgoldnum, AttributeNumber::Gold, static_cast<int64_t>(cost),
+                      "build_create_ui_btn_once_white", "build_create_ui_btn_once_red");
+    }
 }
 
 void CNewBuildingDetail::setBuildButtonEnable(bool enable)

@@ -3,6 +3,7 @@
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/Text.h"
 #include "UI/city/science/ScienceRules.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "config/science/ScienceConfig.h"
 #include "data/player/PlayerUser.h"
@@ -54,11 +55,10 @@ void ScienceItemView::fill(const ScienceItem& item) const
 
 void showGoldPrice(engine::Text* text, int64_t price)
 {
-    if (price == 0)
+    if (price == 0) {
+        clearPriceColour(text);
         setText(text, "ui_gold_free");
-    else
-        setText(text,
-                GetMainPlayer()->getValue(AttributeNumber::Gold) < price ? "shop_resources_gold_red"
-                                                                         : "shop_resources_gold",
-                price);
+    } else {
+        showPriceText(text, AttributeNumber::Gold, price, "shop_resources_gold", "shop_resources_gold_red");
+    }
 }

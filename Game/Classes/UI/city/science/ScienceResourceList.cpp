@@ -4,6 +4,7 @@
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/Text.h"
 #include "UI/city/science/ScienceTreeSkill_Second.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/shop/resource/CBuyResourceUI.h"
 #include "base/Formatting.h"
@@ -45,8 +46,8 @@ void ScienceResourceList::refreshResourceInfo()
         return;
     const int64_t held = GetMainPlayer()->getValue(m_attribute);
     const bool short_ = held < m_amount;
-    setText(m_pTextScience_have_num, short_ ? "check_main_have_value_red" : "check_main_have_value",
-            FormatThousandsSeparator(held));
+    showPriceText(m_pTextScience_have_num, m_attribute, m_amount, "check_main_have_value", "check_main_have_value_red",
+                  PriceShown::GroupedHolding);
     safeVisible(m_pBtnScience_add, short_);
     if (ScienceTreeSkill_Second* dialog = ScienceTreeSkill_Second::_getDialog())
         dialog->onResourceChanged(m_researchId);

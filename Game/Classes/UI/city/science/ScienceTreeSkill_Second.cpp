@@ -9,6 +9,7 @@
 #include "UI/city/science/SciencePropose.h"
 #include "UI/city/science/ScienceResourceList.h"
 #include "UI/city/science/ScienceResourceTime.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/lists/CNoneCellText.h"
 #include "UI/framework/messagebox/GoldSpend.h"
@@ -133,13 +134,12 @@ void ScienceTreeSkill_Second::setGoldNumUiInfo()
     safeVisible(m_pTextGold_num, price.has_value());
     if (!price)
         return;
-    if (*price == 0)
+    if (*price == 0) {
+        clearPriceColour(m_pTextGold_num);
         setText(m_pTextGold_num, "ui_gold_free");
-    else
-        setText(m_pTextGold_num,
-                GetMainPlayer()->getValue(AttributeNumber::Gold) < *price ? "shop_resources_gold_red"
-                                                                          : "shop_resources_gold",
-                *price);
+    } else {
+        showPriceText(m_pTextGold_num, AttributeNumber::Gold, *price, "shop_resources_gold", "shop_resources_gold_red");
+    }
 }
 
 bool ScienceTreeSkill_Second::checkIsCanUpSkill(ScienceType category, int id, bool ignoreRunning)

@@ -9,6 +9,7 @@
 #include "UI/equip/attributes/HeroEquipPowerCellSecond.h"
 #include "UI/equip/strengthen/EquipPrices.h"
 #include "UI/equip/wear/HeroEquipStore.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/GoldSpend.h"
 #include "config/equip/HeroEquipConfig.h"
@@ -104,7 +105,7 @@ void EquipExtraLastRefine::updateUI(int)
     // Set from the holdings each time, so that the button brightens again once the player has enough.
     SetButtonGray(m_pBtnReplace_1, !price->affordable());
     m_gold = price->gold;
-    setText(m_pTextReplace_No, goldPriceTextId(m_gold, player->getValue(AttributeNumber::Gold)), m_gold);
+    showEquipGoldPrice(m_pTextReplace_No, m_gold);
 }
 
 void EquipExtraLastRefine::onClickChange()

@@ -11,6 +11,7 @@
 #include "UI/equip/materials/HeroBoolMateril.h"
 #include "UI/equip/strengthen/EquipPrices.h"
 #include "UI/equip/wear/HeroEquipStore.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/GoldSpend.h"
 #include "UI/shop/resource/CBuyResourceUI.h"
@@ -161,7 +162,7 @@ void EquipExtraRefine::updateResource()
     if (!player)
         return;
     const std::optional<RerollPrice> price = rerollPrice(*row, *player);
-    setText(m_pTextHave_Resources_num, heldAmountTextId(price->held, price->amount), price->held);
+    showEquipHeldAmount(m_pTextHave_Resources_num, price->resource, price->amount);
     engine::layOut(m_pTextHave_Resources_num);
     if (price->resourceShort())
         SetButtonGray(m_pBtnConcise, true);
@@ -173,11 +174,11 @@ void EquipExtraRefine::updateResource()
     if (!price->materialHeld)
         return;
     setText(m_pTextReel_1, m_demandTextId, price->materialCount);
-    setText(m_pTextReel_2, heldAmountTextId(*price->materialHeld, price->materialCount), *price->materialHeld);
+    setText(m_pTextReel_2, heldMaterialTextId(*price->materialHeld, price->materialCount), *price->materialHeld);
     engine::layOut(m_pTextReel_2);
     if (price->materialShort())
         SetButtonGray(m_pBtnConcise, true);
-    setText(m_pTextGold_upgrade_num, goldPriceTextId(m_gold, player->getValue(AttributeNumber::Gold)), m_gold);
+    showEquipGoldPrice(m_pTextGold_upgrade_num, m_gold);
     if (m_pPanelReel) {
         m_pPanelReel->removeAllChildren();
         CActivityBagListCellItem* const cell = CActivityBagListCellItem::createCell();

@@ -1,5 +1,7 @@
 #include "UI/equip/strengthen/EquipPrices.h"
 
+#include "UI/framework/PriceColour.h"
+#include "UI/framework/WidgetUtils.h"
 #include "base/ClampToInt.h"
 #include "config/equip/HeroEquipConfig.h"
 #include "config/item/ItemConfig.h"
@@ -31,14 +33,23 @@ std::optional<RerollPrice> rerollPrice(const Stu_Equip_Cfg& row, const PlayerUse
     return price;
 }
 
-const char* goldPriceTextId(int64_t price, int64_t gold)
+void showEquipGoldPrice(engine::Node* label, int64_t price)
 {
-    if (price == 0)
-        return "ui_gold_free";
-    return gold < price ? "shop_resources_gold_red" : "shop_resources_gold";
+    if (price == 0) {
+        clearPriceColour(label);
+        setText(label, "ui_gold_free");
+        return;
+    }
+    showPriceText(label, AttributeNumber::Gold, price, "shop_resources_gold", "shop_resources_gold_red");
 }
 
-const char* heldAmountTextId(int64_t held, int64_t needed)
+void showEquipHeldAmount(engine::Node* label, AttributeNumber currency, int64_t needed)
+{
+    showPriceText(label, currency, needed, "herouinew_equiplvup_title_have_value", "shop_resources_now_red",
+                  PriceShown::Holding);
+}
+
+const char* heldMaterialTextId(int64_t held, int64_t needed)
 {
     return held < needed ? "shop_resources_now_red" : "herouinew_equiplvup_title_have_value";
 }

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <optional>
 
+namespace engine {
+class Node;
+}
+
 struct Stu_Equip_Cfg;
 class PlayerUser;
 
@@ -31,7 +35,9 @@ struct RerollPrice {
 /// None when the piece's row names no resource cost.
 std::optional<RerollPrice> rerollPrice(const Stu_Equip_Cfg& row, const PlayerUser& player);
 
-/// The text id of a price in gold: red when the player's gold is short of it, the free text for nothing.
-const char* goldPriceTextId(int64_t price, int64_t gold);
-/// The text id of an amount held against the amount needed: red when short.
-const char* heldAmountTextId(int64_t held, int64_t needed);
+/// Shows a price in gold, red while the player's gold is short of it, or the free text for nothing.
+void showEquipGoldPrice(engine::Node* label, int64_t price);
+/// Shows what the player holds of a currency against the amount needed, red while short.
+void showEquipHeldAmount(engine::Node* label, AttributeNumber currency, int64_t needed);
+/// The text id of a material's count held against the count needed: red when short.
+const char* heldMaterialTextId(int64_t held, int64_t needed);

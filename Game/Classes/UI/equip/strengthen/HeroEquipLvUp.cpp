@@ -11,6 +11,7 @@
 #include "UI/equip/strengthen/EquipShare.h"
 #include "UI/equip/strengthen/HeroEquipStrong.h"
 #include "UI/equip/wear/HeroEquipStore.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/effects/IEffect.h"
 #include "UI/framework/messagebox/GoldSpend.h"
@@ -143,18 +144,12 @@ void HeroEquipLvUp::showLevels(int level, int shownNext)
 
 void HeroEquipLvUp::showCrystal(int64_t cost)
 {
-    const PlayerUser* const player = GetMainPlayer();
-    const int64_t crystal = player ? player->getValue(kCrystal) : 0;
-    m_heldTextId = heldAmountTextId(crystal, cost);
-    setText(m_pTextHave_Resources_num, m_heldTextId, crystal);
+    showEquipHeldAmount(m_pTextHave_Resources_num, kCrystal, cost);
 }
 
 void HeroEquipLvUp::showGoldPrice(int64_t price)
 {
-    const PlayerUser* const player = GetMainPlayer();
-    const int64_t gold = player ? player->getValue(AttributeNumber::Gold) : 0;
-    m_priceTextId = goldPriceTextId(price, gold);
-    setText(m_pTextGold_upgrade_num, m_priceTextId, price);
+    showEquipGoldPrice(m_pTextGold_upgrade_num, price);
 }
 
 void HeroEquipLvUp::updateUI(int)

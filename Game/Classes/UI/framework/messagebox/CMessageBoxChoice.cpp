@@ -3,6 +3,7 @@
 #include "Engine/layout/LayoutPass.h"
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/Text.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/TextStyling.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
@@ -51,8 +52,8 @@ void CMessageBoxChoice::onParam(const TwoButtonParam& param)
         param.yesText->applyTo(m_pTextBtn);
     else if (param.yesText)
         param.yesText->applyTo(m_pButtonYes);
-    if (const std::optional<bool> affordable = param.gold.affordable(); hasCost && affordable)
-        messagebox::showCost(m_pText_icon, param.gold.price(), *affordable);
+    if (hasCost && param.gold.affordable())
+        messagebox::showCost(m_pText_icon, param.gold.price(), param.gold.paidIn());
 
     if (param.noText)
         param.noText->applyTo(m_pButtonNo);

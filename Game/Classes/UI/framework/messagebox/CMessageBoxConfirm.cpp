@@ -89,7 +89,10 @@ void CMessageBoxConfirm::showCost()
     if (*affordable) {
         if (m_param.buttonTextWithCost && m_param.buttonText)
             m_param.buttonText->applyTo(m_pButtonConfirm);
-        return messagebox::showCost(m_pText_icon, m_param.gold.price(), true);
+        // A confirm box built for a player short of the price says so in its own words (below); its cost is plain.
+        TextConfigManager::singleton()->getAndSetToUI("build_create_ui_btn_once_white", m_pText_icon,
+                                                      m_param.gold.price());
+        return;
     }
 
     const TextConfigManager& texts = *TextConfigManager::singleton();

@@ -39,6 +39,8 @@ const TextInfo* defaultButtonText();
 class BoxGold {
 public:
     int64_t price() const { return m_price; }
+    /// The resource that pays the price.
+    AttributeNumber paidIn() const { return m_paidIn; }
     /// Whether confirming with less gold than the price closes the box and offers gold instead of answering.
     bool checked() const { return m_checked; }
     /// Whether the player holds the price, in the resource that pays it; empty before there is a player.

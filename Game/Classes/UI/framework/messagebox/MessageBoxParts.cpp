@@ -2,6 +2,7 @@
 
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/Text.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/TextStyling.h"
 #include "UI/framework/reader/Binding.h"
 #include "app/logic/CGameLogic.h"
@@ -38,10 +39,9 @@ void showMessage(Text* label, const TextInfo* message)
     style.applyTo(label, text);
 }
 
-void showCost(Text* label, int64_t gold, bool affordable)
+void showCost(Text* label, int64_t price, AttributeNumber paidIn)
 {
-    const char* id = affordable ? "build_create_ui_btn_once_white" : "build_create_ui_btn_once_red";
-    TextConfigManager::singleton()->getAndSetToUI(id, label, gold);
+    showPriceText(label, paidIn, price, "build_create_ui_btn_once_white", "build_create_ui_btn_once_red");
 }
 
 std::optional<bool> canAfford(int64_t price, AttributeNumber paidIn)

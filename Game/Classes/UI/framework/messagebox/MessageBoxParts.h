@@ -18,7 +18,8 @@ inline constexpr char kCostName[] = "m_pText_icon";
 
 /// Shows a message in its own style if it has one to speak of, and in the standard style otherwise.
 void showMessage(engine::Text* label, const TextInfo* message);
-void showCost(engine::Text* label, int64_t gold, bool affordable);
+/// Shows a box's price, red while the player holds less of the resource that pays it, as long as the box stands.
+void showCost(engine::Text* label, int64_t price, AttributeNumber paidIn);
 /// Whether the player holds `price` of the resource; empty before there is a player.
 std::optional<bool> canAfford(int64_t price, AttributeNumber paidIn = AttributeNumber::Gold);
 

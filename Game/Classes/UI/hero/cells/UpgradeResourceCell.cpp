@@ -4,6 +4,7 @@
 #include "Engine/widgets/Text.h"
 #include "UI/city/scene/LeadToBuilding.h"
 #include "UI/common/SavedText.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/shop/resource/CBuyResourceUI.h"
 #include "UI/shop/resource/ResourceNeed.h"
@@ -13,6 +14,22 @@
 #include "data/hero/HeroDataManager.h"
 #include "data/item/ItemManager.h"
 #include "data/player/PlayerUser.h"
+
+namespace {
+
+/// Shows what the player has against a need: red when short, and in `plain` when the text has no colour of its own,
+/// so that a row filled again keeps no red of an earlier shortfall.
+void showHave(engine::Text* label, const std::string& tid, int64_t have, bool short_, engine::Color plain)
+{
+    TextInfo style = TextConfigManager::singleton()->getConfig(tid);
+    if (short_ || !style.hasColor) {
+        style.color = short_ ? CClientGlobalConfig::singleton()->RedTidStyle : plain;
+        style.hasColor = true;
+    }
+    setStyledText(label, style, style.filled(have));
+}
+
+} // namespace
 
 UpgradeResourceCell::~UpgradeResourceCell()
 {
@@ -83,13 +100,18 @@ bool UpgradeResourceCell::setCellInfo(CellParams& params, const std::function<vo
         params.haveTid = m_needLabelTid;
     setText(m_pTextNeed, params.needTid, params.need);
     const bool short_ = params.have < params.need;
-    TextInfo style = TextConfigManager::singleton()->getConfig(params.haveTid);
-    if (short_ || !style.hasColor) {
-        // A row filled again must not keep the red of an earlier shortfall.
-        style.color = short_ ? CClientGlobalConfig::singleton()->RedTidStyle : m_haveColor;
-        style.hasColor = true;
+    if (params.type == Kind::Resource) {
+        // What the player holds of a resource changes while the row stands: its count and colour follow.
+        const auto attribute = static_cast<AttributeNumber>(params.id);
+        showPriceBy(m_pTextHave, attribute, params.need,
+                    [label = m_pTextHave, tid = params.haveTid, attribute, plain = m_haveColor](bool enough) {
+                        const PlayerUser* player = GetMainPlayer();
+                        showHave(label, tid, player ? player->getValue(attribute) : 0, !enough, plain);
+                    });
+    } else {
+        clearPriceColour(m_pTextHave);
+        showHave(m_pTextHave, params.haveTid, params.have, short_, m_haveColor);
     }
-    setStyledText(m_pTextHave, style, style.filled(params.have));
     safeVisible(m_pBtnAdd, short_);
     if (!icon.empty())
         setImageTexture(m_pImgItem, icon);

@@ -4,6 +4,7 @@
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/Text.h"
 #include "UI/common/SavedText.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/GoldSpend.h"
 #include "config/item/ItemConfig.h"
@@ -79,8 +80,7 @@ void DrawResultPanel::showPrice() const
     if (m_pBtndrow_hero_1)
         engine::layOut(m_pBtndrow_hero_1);
     const Price price = priceOf(m_size);
-    setText(m_pTextdrow_hero_cost,
-            lacksPrice(price.attribute, price.cost) ? SSString("hero_draw_cost2_red") : m_costTextId, price.cost);
+    showPriceText(m_pTextdrow_hero_cost, price.attribute, price.cost, m_costTextId, "hero_draw_cost2_red");
 }
 
 void DrawResultPanel::showGold() const

@@ -6,6 +6,7 @@
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/Text.h"
 #include "UI/common/SavedText.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/effects/IEffect.h"
 #include "UI/framework/messagebox/GoldSpend.h"
@@ -145,15 +146,12 @@ void ArmySkillUpgradUI::_setSkillInfo(int skillId, int level)
 
     if (m_pTextup_now_Gold_1) {
         if (m_goldCost < 1) {
+            clearPriceColour(m_pTextup_now_Gold_1);
             TextConfigManager::singleton()->putSecondTidStringIntoFirstTid(m_goldTextId.AsStdString(), kFreeTextId,
                                                                            m_pTextup_now_Gold_1);
         } else {
-            TextInfo style = TextConfigManager::singleton()->getConfig(m_goldTextId.AsStdString());
-            if (GetMainPlayer()->getValue(AttributeNumber::Gold) < m_goldCost) {
-                style.color = CClientGlobalConfig::singleton()->RedTidStyle;
-                style.hasColor = true;
-            }
-            setStyledText(m_pTextup_now_Gold_1, style, style.filled(std::to_string(m_goldCost)));
+            showStyledPrice(m_pTextup_now_Gold_1, AttributeNumber::Gold, m_goldCost, m_goldTextId,
+                            SSString(std::to_string(m_goldCost)));
         }
     }
     safeVisible(m_pBtnUp, !atTop);

@@ -6,6 +6,7 @@
 #include "Engine/widgets/Text.h"
 #include "Engine/widgets/TextField.h"
 #include "UI/common/SavedText.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/GoldSpend.h"
 #include "UI/hero/growth/SoldierRules.h"
@@ -214,16 +215,13 @@ void RecruitArmyUI::showFillGold()
         return;
     m_pTextFillAddup_Gold_1->setTextColor(engine::kWhite);
     if (m_fillGoldCost < 1) {
+        clearPriceColour(m_pTextFillAddup_Gold_1);
         TextConfigManager::singleton()->putSecondTidStringIntoFirstTid(m_fillGoldTextId.AsStdString(), kFreeTextId,
                                                                        m_pTextFillAddup_Gold_1);
         return;
     }
-    TextInfo style = TextConfigManager::singleton()->getConfig(m_fillGoldTextId.AsStdString());
-    if (playerValue(AttributeNumber::Gold) < m_fillGoldCost) {
-        style.color = CClientGlobalConfig::singleton()->RedTidStyle;
-        style.hasColor = true;
-    }
-    setStyledText(m_pTextFillAddup_Gold_1, style, style.filled(FormateNumber(static_cast<int64_t>(m_fillGoldCost))));
+    showStyledPrice(m_pTextFillAddup_Gold_1, AttributeNumber::Gold, m_fillGoldCost, m_fillGoldTextId,
+                    SSString(FormateNumber(static_cast<int64_t>(m_fillGoldCost))));
 }
 
 void RecruitArmyUI::_recruitCost(int target)

@@ -4,6 +4,7 @@
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/Text.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "UI/framework/tips/CTipUI.h"
@@ -119,9 +120,8 @@ void CLeagueDonateUI::updateResource()
         Text* const line = m_cost[static_cast<size_t>(i)];
         if (!block || !player || !line)
             continue;
-        const bool short_ =
-            player->getValue(static_cast<AttributeNumber>(block->Resource.first)) < block->Resource.second;
-        setText(line, short_ ? SSString("guild_donate_nomal_btn_red") : ownTextId(line), block->Resource.second);
+        showPriceText(line, static_cast<AttributeNumber>(block->Resource.first), block->Resource.second, "",
+                      "guild_donate_nomal_btn_red");
     }
 }
 

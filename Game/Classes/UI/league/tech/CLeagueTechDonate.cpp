@@ -8,6 +8,7 @@
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/LoadingBar.h"
 #include "Engine/widgets/Text.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/effects/IEffect.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
@@ -180,17 +181,14 @@ void CLeagueTechDonate::initUI(const LeagueTechInfo* info)
         if (const char* icon = commonIcon(row.DonateResource.first))
             setImageTexture(m_pImage_16, icon);
     if (m_pText && player) {
-        const bool short_ =
-            player->getValue(static_cast<AttributeNumber>(row.DonateResource.first)) < row.DonateResource.second;
-        setText(m_pText, short_ ? SSString("guild_donate_nomal_btn_red") : ownTextId(m_pText),
-                row.DonateResource.second);
+        showPriceText(m_pText, static_cast<AttributeNumber>(row.DonateResource.first), row.DonateResource.second, "",
+                      "guild_donate_nomal_btn_red");
     }
     fillText(m_pTextNum1, table->getNorDonate().Honor);
     fillText(m_pTextNum2, league_tech::donationReduction(factor, table->getNorDonate().ReduceCDMul));
     if (m_pText_7 && player) {
         const NumberValue& crit = table->getCritResource();
-        const bool short_ = player->getValue(static_cast<AttributeNumber>(crit.first)) < crit.second;
-        setText(m_pText_7, short_ ? SSString("guild_donate_hit_btn_red") : ownTextId(m_pText_7), crit.second);
+        showPriceText(m_pText_7, static_cast<AttributeNumber>(crit.first), crit.second, "", "guild_donate_hit_btn_red");
     }
     fillText(m_pTextNum3, league_tech::donationReduction(factor, table->getCritDonate().ReduceCDMul));
     updateDonate();

@@ -1,6 +1,7 @@
 #include "Engine/widgets/Text.h"
 #include "UI/common/batch/UsedItemInBatches.h"
 #include "UI/common/item/CActivityBagListCellItem.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/GoldSpend.h"
 #include "UI/shop/resource/CBuyResourceUI.h"
@@ -80,7 +81,7 @@ void CBuyResourceTypeCell::initData(int ownedCount)
     }
     fillText(m_pTextName, TextConfigManager::singleton()->getText(item->NameID));
     const int64_t price = entry.Price.second;
-    setText(m_pTextPoints, shopPriceTextId(player->getValue(AttributeNumber::Gold), price), price);
+    showShopPrice(m_pTextPoints, AttributeNumber::Gold, price);
     setRefreshUiInfo();
 }
 

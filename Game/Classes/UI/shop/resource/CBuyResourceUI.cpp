@@ -6,6 +6,7 @@
 #include "Engine/widgets/Text.h"
 #include "UI/city/science/ScienceTreeSkill_Second.h"
 #include "UI/common/SavedText.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/shop/resource/ResourceNeed.h"
 #include "data/city/CBuildingDataManager.h"
@@ -56,9 +57,9 @@ int64_t affordableCount(int64_t gold, int64_t price)
     return gold / std::max<int64_t>(price, 1);
 }
 
-const char* shopPriceTextId(int64_t owned, int64_t price)
+void showShopPrice(engine::Node* label, AttributeNumber currency, int64_t price)
 {
-    return owned < price ? "shop_resources_gold_red" : "shop_resources_gold";
+    showPriceText(label, currency, price, "shop_resources_gold", "shop_resources_gold_red");
 }
 
 int64_t shopCost(int count, int64_t price)
@@ -222,8 +223,7 @@ void CBuyResourceUI::reFreshUIData()
         return;
     }
     safeVisible(m_pPanelNeed, true);
-    const int64_t current = playerValue(m_kind);
-    setText(m_pTextNow, currentAmountTextId(current, need), current);
+    showPriceText(m_pTextNow, m_kind, need, "shop_resources_now", "shop_resources_now_red", PriceShown::Holding);
     setText(m_pTextNeed, m_needFormat, need);
     engine::layOut(m_pPanelNeed);
 }
@@ -233,7 +233,9 @@ void CBuyResourceUI::updateTempAttributeValue(long long extra)
     if (!GetMainPlayer() || !tabOf(m_kind) || !m_pTextNow)
         return;
     const int64_t need = recordedResourceNeed(m_kind);
+    // What he would hold after the purchase, not what he holds: shown as it stands until the purchase settles.
     const int64_t shown = playerValue(m_kind) + extra;
+    clearPriceColour(m_pTextNow);
     setText(m_pTextNow, currentAmountTextId(shown, need), shown);
     // The caption's row places the amount again, which may be longer now.
     if (m_pTextNeedText)

@@ -130,9 +130,9 @@ private:
 bool isListedShopEntry(const ItemShopInfo& entry, int ownedCount, int hallLevel);
 /// How many the player's gold buys. A price below 1 counts as 1, so that no entry divides by zero.
 int64_t affordableCount(int64_t gold, int64_t price);
-/// A price's text id: red when the player's amount is below it.
-const char* shopPriceTextId(int64_t owned, int64_t price);
+/// Shows a shop entry's price in `currency`, red while the player holds less of it, as long as the label lives.
+void showShopPrice(engine::Node* label, AttributeNumber currency, int64_t price);
 /// What `count` entries at `price` cost, in 64 bits.
 int64_t shopCost(int count, int64_t price);
-/// The text id of the current amount beside the need.
+/// The text id of an amount that the player would hold beside the need, red when below it.
 const char* currentAmountTextId(int64_t current, int64_t need);

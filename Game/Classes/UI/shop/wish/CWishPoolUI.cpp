@@ -4,6 +4,7 @@
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/Text.h"
 #include "UI/common/SavedText.h"
+#include "UI/framework/PriceColour.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/effects/IEffect.h"
 #include "UI/framework/messagebox/GoldSpend.h"
@@ -196,8 +197,8 @@ void CWishPoolUI::upDateInfo()
         if (free)
             continue;
         if (const WishingPoolGold* row = nextGoldRow(resource))
-            setText(section.gold, gold < int64_t{row->need_gold} ? "shop_resources_gold_red" : "shop_resources_gold",
-                    grouped(row->need_gold));
+            showPriceText(section.gold, AttributeNumber::Gold, row->need_gold, "shop_resources_gold",
+                          "shop_resources_gold_red", grouped(row->need_gold));
     }
 }
 
