@@ -1,5 +1,7 @@
 #include "UI/framework/PriceColour.h"
 
+#include "UI/equip/strengthen/EquipPrices.h"
+
 #include "Engine/widgets/Text.h"
 #include "Tests/support/game/UiTest.h"
 #include "base/Formatting.h"
@@ -102,6 +104,24 @@ TEST_F(PriceColourTest, EachFormFollowsWhatThePlayerHoldsOfThePricesCurrency)
     EXPECT_FALSE(followedPrice(&coloured));
     hold(AttributeNumber::Gold, 1);
     EXPECT_EQ(coloured.getTextColor(), plain);
+}
+
+// An equipment price of nothing reads as free and follows no holding; a price again is shown and followed in gold.
+TEST_F(PriceColourTest, AnEquipmentPriceOfNothingReadsFreeAndFollowsNoHolding)
+{
+    const TextConfigManager& texts = *TextConfigManager::singleton();
+    hold(AttributeNumber::Gold, 10);
+    engine::Text& price = label();
+    showEquipGoldPrice(&price, 20);
+    EXPECT_EQ(price.getString(), texts.getConfig("shop_resources_gold_red").filled(int64_t{20}).AsStdString());
+    showEquipGoldPrice(&price, 0);
+    EXPECT_EQ(price.getString(), texts.getConfig("ui_gold_free").filled().AsStdString());
+    EXPECT_FALSE(followedPrice(&price));
+    hold(AttributeNumber::Gold, 0);
+    EXPECT_EQ(price.getString(), texts.getConfig("ui_gold_free").filled().AsStdString());
+    showEquipGoldPrice(&price, 5);
+    hold(AttributeNumber::Gold, 30);
+    EXPECT_EQ(price.getString(), texts.getConfig("shop_resources_gold").filled(int64_t{5}).AsStdString());
 }
 
 } // namespace
