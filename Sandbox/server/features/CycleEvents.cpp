@@ -1,5 +1,6 @@
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/Lord.h"
 #include "net/messages/activity.h"
 
 namespace sandbox {
@@ -52,8 +53,6 @@ void sendDetail(Player& player, const CMSG_QUERY_CYCLE_ACTION& request)
 {
     CMSG_SYNC_CYCLE_ACTION detail;
     detail.actionId = request.actionId;
-    detail.score = 1'250;
-    detail.rewardScore = 1'250;
     detail.tasks = {1, 2, 3};
     // Highest first, as the detail's reward list shows them.
     detail.markAwards = {{4'000, {{7001, 1}, {5001, 2}, {4001, 2}, {1002, 1}, {5002, 1}, {7002, 1}, {4001, 1}}},
@@ -62,8 +61,14 @@ void sendDetail(Player& player, const CMSG_QUERY_CYCLE_ACTION& request)
                          {500, {{4001, 2}}}};
     detail.markStages = {"2", "2", "1", "1"};
     detail.topAwards = {{1, 2, {{7002, 1}}}, {2, 11, {{7001, 1}}}, {11, 101, {{5002, 2}}}};
-    detail.progress = {{1, 30'000}, {3, 120'000}};
-    detail.rank = 37;
+    // The standing is the sample lord's: nobody else has scored, so a newcomer reads no score and no rank of
+    // another's.
+    if (player.accountId() == kSampleAccountId) {
+        detail.score = 1'250;
+        detail.rewardScore = 1'250;
+        detail.progress = {{1, 30'000}, {3, 120'000}};
+        detail.rank = 37;
+    }
     player.send(detail);
 }
 
