@@ -258,8 +258,12 @@ TEST_F(KeptStores, DISABLED_WriteTheStoreOfToday)
     {
         StateStore store;
         ASSERT_TRUE(store.open(path));
+        // The rows are held here: a loop over the value of the optional that rows() returns would read them after
+        // that optional had gone.
+        const auto rows = store.rows();
+        ASSERT_TRUE(rows);
         std::set<std::string> held;
-        for (const auto& [key, row] : store.rows().value())
+        for (const auto& [key, row] : *rows)
             held.insert(key.second);
         ASSERT_TRUE(store.begin());
         for (const auto& [name, kind] : keptKinds()) {
