@@ -1,6 +1,9 @@
+#include "Engine/core/Clock.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/sandbox/SandboxWire.h"
 #include "net/messages/activity.h"
+
+#include <vector>
 
 namespace sandbox {
 namespace {
@@ -33,6 +36,28 @@ TEST_F(WireCycleEvents, AnEventsStandingIsThePlayersOwn)
         EXPECT_EQ(fresh->markAwards.size(), own->markAwards.size());
         EXPECT_EQ(fresh->markStages, own->markStages);
     }
+}
+
+// The events keep their times from one login to the next, an hour or a week later, so that each opens and closes as its
+// count-down said: one set from each login's time would begin its count-down again at every login.
+TEST_F(WireCycleEvents, TheEventsKeepTheirTimesFromOneLoginToTheNext)
+{
+    const auto timesAtLogin = [this](int64_t account) {
+        const auto client = logIn(account);
+        const auto lists = client->takenOf<CMSG_SYNC_CYCLE_ACTION_ID>();
+        EXPECT_FALSE(lists.empty()) << "account " << account << " was told of no events";
+        std::vector<std::vector<uint32_t>> times;
+        for (const SActionInfo& action : lists.empty() ? std::vector<SActionInfo>{} : lists.back().actions)
+            times.push_back({action.actionId, action.startTime, action.openSeconds, action.restSeconds});
+        return times;
+    };
+    const int64_t start = engine::Clock::calendarSeconds();
+    const auto first = timesAtLogin(kSampleAccountId);
+    ASSERT_EQ(first.size(), 3U);
+    engine::Clock::setCalendarSeconds(start + 3'600);
+    EXPECT_EQ(timesAtLogin(kSampleAccountId), first) << "an hour later";
+    engine::Clock::setCalendarSeconds(start + 7 * 86'400);
+    EXPECT_EQ(timesAtLogin(1'002), first) << "a week later, to a newcomer";
 }
 
 } // namespace

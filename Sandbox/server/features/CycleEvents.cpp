@@ -27,7 +27,17 @@ SCycleActionMarkRuleConfig rule(std::vector<int32_t> values)
     return config;
 }
 
-/// Three events: one open now, one resting, one that opens for the first time tomorrow.
+/// When the events' calendar began: their times are set from it, so that each runs its cycles as its count-downs
+/// say, where a calendar set from each login began again at every login and an event's opening never came.
+struct EventCalendar {
+    static constexpr KeptName kKeptName{"event calendar", 1};
+    static constexpr NewcomerStart kNewcomerStart{Begins::Shared, 1};
+    int64_t began = 0;
+
+    void fields(auto& io) { io(began); }
+};
+
+/// Three events: as the calendar begins, one is open, one rests and one opens for the first time the next day.
 std::vector<SActionInfo> events(uint32_t now)
 {
     SActionInfo builders = event(1, now - 2 * kHour, kDay, 2 * kDay);
@@ -45,7 +55,10 @@ std::vector<SActionInfo> events(uint32_t now)
 void sendEvents(Player& player)
 {
     CMSG_SYNC_CYCLE_ACTION_ID list;
-    list.actions = events(static_cast<uint32_t>(Server::now()));
+    EventCalendar& calendar = player.server().state<EventCalendar>();
+    if (calendar.began == 0)
+        calendar.began = Server::now();
+    list.actions = events(static_cast<uint32_t>(calendar.began));
     player.send(list);
 }
 
