@@ -3,6 +3,7 @@
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/Text.h"
 #include "Sandbox/server/features/League.h"
+#include "Sandbox/server/features/LeagueContribution.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
@@ -19,6 +20,7 @@
 #include "UI/league/LeagueScrollMsgUI.h"
 #include "UI/league/LeagueViewInviteUI.h"
 #include "UI/role/CLanguagCell.h"
+#include "UI/role/CRoleUI.h"
 #include "app/logic/CGameLogic.h"
 #include "base/Formatting.h"
 #include "base/ServerStores.h"
@@ -598,6 +600,58 @@ TEST_F(LeagueJourney, HelpingARowAndHelpingAllEmptyTheHelpList)
     CLeagueHelpUI::closeUI();
     settle();
     EXPECT_FALSE(isShown("m_pImageNumHelp"));
+}
+
+TEST_F(LeagueJourney, HelpAllHelpsTheRequestsListedAndEachHelpEarnsContributionAndCountsAsHelpGiven)
+{
+    const auto contribution = [this] {
+        return player().server().state<sandbox::LeagueContributions>().members[kSelf].resourceAll;
+    };
+    const auto helpGiven = [this] {
+        tap("m_pLayerHead");
+        awaitReplies();
+        const std::string shown = textOf("m_pTextAttrValue_14");
+        CRoleUI::closeUI();
+        settle();
+        return shown;
+    };
+    enterCity();
+    const int64_t earned = contribution();
+    EXPECT_EQ(helpGiven(), "0");
+    // A count of more requests than the list holds changes neither the side column's number nor what is helped.
+    push(made<CMSG_SYNC_LEAGUE_HELP_UNDEALT>([](auto& m) { m.count = 5; }));
+    ASSERT_TRUE(isShown("m_playerFree_Help"));
+    EXPECT_EQ(textOf("m_pTextFree_Help"), "2");
+    shot("league-help-side-column");
+
+    tap("m_playerFree_Help");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_HAND_LEAGUE_HELP>(), 1U);
+    EXPECT_TRUE(shows("You helped every member who asked."));
+    EXPECT_TRUE(shows("Contribution +10")) << "five for each of the two";
+    EXPECT_FALSE(isShown("m_playerFree_Help"));
+    EXPECT_TRUE(isShown("m_playerGuest_daily"));
+    EXPECT_EQ(contribution(), earned + 10);
+    EXPECT_EQ(helpGiven(), "2");
+
+    // A league with nobody left to ask, and a count that says otherwise, as a league just founded had: its Help list
+    // says so, and its help all sends, shows and earns nothing.
+    advance(3s);
+    push(made<CMSG_SYNC_LEAGUE_HELP_UNDEALT>([](auto& m) { m.count = 2; }));
+    EXPECT_FALSE(isShown("m_playerFree_Help"));
+    openLeague();
+    EXPECT_FALSE(isShown("m_pImageNumHelp"));
+    tap("m_pBtnLeagueHelp");
+    settle();
+    awaitReplies();
+    ASSERT_TRUE(isOpen<CLeagueHelpUI>());
+    EXPECT_TRUE(isShown("m_pTextHelp"));
+    tap("m_pButton_1");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_HAND_LEAGUE_HELP>(), 1U);
+    EXPECT_FALSE(shows("You helped every member who asked."));
+    EXPECT_FALSE(shows("Contribution +"));
+    EXPECT_EQ(contribution(), earned + 10);
 }
 
 TEST_F(LeagueJourney, TheLetterAnswersItsOwnInvitationWhenTheListChangesUnderIt)

@@ -9,6 +9,7 @@
 #include "Sandbox/server/features/Chat.h"
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Deeds.h"
+#include "Sandbox/server/features/LeagueContribution.h"
 #include "Sandbox/server/features/LeagueTech.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/Research.h"
@@ -16,6 +17,7 @@
 #include "Sandbox/server/features/WorldMap.h"
 #include "config/Table.h"
 #include "config/enums/LeagueEnums.h"
+#include "config/league/CLeagueTechConfig.h"
 #include "config/league/LeagueConfigManager.h"
 #include "config/text/CLanguageConfig.h"
 #include "net/messages/garrison.h"
@@ -993,7 +995,10 @@ void help(Player& player, const CMSG_HAND_LEAGUE_HELP& request)
                    static_cast<uint8_t>(held.job.targetId) == static_cast<uint8_t>(request.request.job.targetId);
         });
     }
-    countHelpGiven(player, static_cast<int64_t>(before - requests.size()));
+    // Each help earns the contribution that the game's tip names.
+    const auto helped = static_cast<int64_t>(before - requests.size());
+    countHelpGiven(player, helped);
+    addContribution(player, 0, CLeagueTechConfig::singleton()->helpContribution(helped));
     // What is left to help is what his own league's members still ask, as the list he is sent shows.
     const auto open = std::ranges::count_if(
         requests, [&](const SLeagueHelpInfo& held) { return members.contains(held.requesterId); });

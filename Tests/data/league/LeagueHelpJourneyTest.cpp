@@ -67,9 +67,12 @@ TEST_F(LeagueHelp, HelpingAllEmptiesOnlyTheOthersListAndIsNothingWithoutUndealtR
     CMSG_SYNC_OWNER_LEAGUE_HELP own;
     own.requests = {request(kSelf, 5, 1)};
     push(own);
+    // A count of requests that the list does not hold: what is helped, and earned, is the list's two.
     CMSG_SYNC_LEAGUE_HELP_UNDEALT undealt;
     undealt.count = 3;
     push(undealt);
+    EXPECT_EQ(help.getCountUnDeal(), 2);
+    EXPECT_EQ(counter.changes, 2) << "the count still tells the listeners";
 
     help.sendHelpAll();
     awaitReplies();
@@ -78,11 +81,16 @@ TEST_F(LeagueHelp, HelpingAllEmptiesOnlyTheOthersListAndIsNothingWithoutUndealtR
     EXPECT_TRUE(help.getVecData(kCedric).empty());
     EXPECT_EQ(help.getVecData(kSelf).size(), 1U);
     EXPECT_EQ(help.getCountUnDeal(), 0);
-    EXPECT_TRUE(shows("Contribution +15"));
+    EXPECT_TRUE(shows("Contribution +10"));
 
+    // Nobody left to help, whatever count comes: help all sends, shows and earns nothing.
+    advance(3s);
+    push(undealt);
+    EXPECT_EQ(help.getCountUnDeal(), 0);
     help.sendHelpAll();
     awaitReplies();
     EXPECT_EQ(server.count<CMSG_HAND_LEAGUE_HELP>(), 1U);
+    EXPECT_FALSE(shows("You helped every member who asked."));
 }
 
 TEST_F(LeagueHelp, BeingHelpedIsToldAndCountedOnTheOwnRequest)

@@ -79,6 +79,8 @@ public:
     const NumberValue& getClearCdCost() const { return m_clearCoolDownCost; }
     int getDonateTipTime() const { return m_donateTipTime; }
     int getHelpContributionValue() const { return m_helpContribution; }
+    /// What helping that many requests earns: the game's tip names it and the server credits it.
+    int64_t helpContribution(int64_t helps) const { return m_helpContribution * helps; }
 
     const LeagueDonateRule& getNorDonate() const { return m_normalDonation; }
     const LeagueDonateRule& getCritDonate() const { return m_critDonation; }

@@ -41,7 +41,7 @@ void rebuildHelpDialog()
 void showContribution(int helps)
 {
     TextInfo text = TextConfigManager::singleton()->getConfig("guild_contribution_domain_value");
-    text.text = text.filled(CLeagueTechConfig::singleton()->getHelpContributionValue() * helps);
+    text.text = text.filled(CLeagueTechConfig::singleton()->helpContribution(helps));
     const std::string& icon = CImagePathConfig::singleton()->getPath("aui_contribution");
     CTipUIManager::singleton()->showTip({TipInfoEx{icon.c_str(), &text}});
 }
@@ -74,7 +74,11 @@ void LeagueHelpDataManager::noticeListener() const
 
 int LeagueHelpDataManager::getCountUnDeal() const
 {
-    return LeagueDataManager::getInstance()->isSelfInLeague() ? m_undealtCount : 0;
+    // The list is what the player sees and helps, so the count is the list's: a count the server sent of requests
+    // the list does not hold would offer a help all that helps nobody and thanks him for it.
+    if (!LeagueDataManager::getInstance()->isSelfInLeague())
+        return 0;
+    return static_cast<int>(m_othersRequests.size());
 }
 
 const std::vector<SLeagueHelpInfo>& LeagueHelpDataManager::getVecData(uint64_t playerId) const
@@ -105,13 +109,13 @@ void LeagueHelpDataManager::sendHandle(const LeagueHelpData& key)
 
 void LeagueHelpDataManager::sendHelpAll()
 {
-    if (m_undealtCount < 1)
+    const int helped = getCountUnDeal();
+    if (helped < 1)
         return;
     sendMessage(CMSG_HAND_LEAGUE_HELP{});
     CSystemTip::showTid("msg_guild_help_ok");
     m_othersRequests.clear();
-    showContribution(m_undealtCount);
-    m_undealtCount = 0;
+    showContribution(helped);
     noticeListener();
     rebuildHelpDialog();
     refreshSpeedUp();
@@ -224,7 +228,6 @@ void LeagueHelpDataManager::clearLeaveData()
 {
     m_othersRequests.clear();
     m_ownRequests.clear();
-    m_undealtCount = 0;
 }
 
 void LeagueHelpDataManager::onMsgInfoUpdate(const CMSG_SYNC_LEAGUE_HELP& message)
@@ -284,9 +287,9 @@ void LeagueHelpDataManager::onMsgDelFlag(const CMSG_DEL_LEAGUE_HELP_FLAG& messag
     delHelpFlag(message.flag);
 }
 
-void LeagueHelpDataManager::onMsgUICount(const CMSG_SYNC_LEAGUE_HELP_UNDEALT& message)
+void LeagueHelpDataManager::onMsgUICount(const CMSG_SYNC_LEAGUE_HELP_UNDEALT&)
 {
-    m_undealtCount = message.count;
+    // The server's count tells that the requests changed; what is left to help is read from the list.
     noticeListener();
 }
 

@@ -33,7 +33,7 @@ public:
         m_changed.bind(owner, std::move(callback));
     }
 
-    /// The requests that the player has not helped yet; 0 outside a league.
+    /// The requests that the player may help: those of the other members that the list holds; 0 outside a league.
     int getCountUnDeal() const;
     /// The player's own requests for the player's id, and those of all the others for any other id.
     const std::vector<SLeagueHelpInfo>& getVecData(uint64_t playerId) const;
@@ -84,5 +84,4 @@ private:
     VectorRegister<LeagueHelpDataListener> m_listeners;
     CallbackList<const SLeagueHelpInfo&> m_removed;
     CallbackList<const SLeagueHelpInfo&> m_changed;
-    int m_undealtCount = 0;
 };
