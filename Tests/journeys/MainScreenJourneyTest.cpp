@@ -11,12 +11,14 @@
 #include "Tests/support/game/Journey.h"
 #include "UI/city/main/CMainUI.h"
 #include "UI/city/main/CMarqueeUI.h"
+#include "UI/daily/DailyActivityUI.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "UI/hero/HeroCampsite.h"
 #include "UI/role/CSetingUI.h"
 #include "app/logic/CGameLogic.h"
 #include "data/city/CMainTips.h"
+#include "data/daily/CDailySignManager.h"
 #include "data/daily/TaskDataManager.h"
 #include "data/dominion/CWorldTrendManager.h"
 #include "data/event/NewBieAcitveManager.h"
@@ -239,32 +241,52 @@ TEST_F(MainScreen, APowerBeyondTwoBillionCountsUpFromBelowItself)
     EXPECT_EQ(findControl("m_pTextPower_num"), nullptr);
 }
 
-TEST_F(MainScreen, TheSideListOffersTheTwoMostPressingButtons)
+TEST_F(MainScreen, TheSideListOffersTheTwoMostPressingButtonsAndTheDailyTasksBelowThem)
 {
+    // The sample league's two requests for help; the watch tower's place is the first, empty while no march comes.
+    const engine::Vec2 firstPlace = control("Image_4").getPosition();
+    const engine::Vec2 secondPlace = control("m_playerGuest_daily").getPosition();
+    ASSERT_THAT(sideButtonsShown(), ElementsAre("m_playerFree_Help", "m_playerGuest_daily"));
+    EXPECT_TRUE(isNear(control("m_playerFree_Help").getPosition(), firstPlace));
+
+    // With two others, the daily tasks keep the lowest place and the two stand a place higher.
     CMSG_SYN_FIRE_TIME fire;
     fire.seconds = 600;
     push(fire);
-    // The watch tower's place is the first: it is empty while no march comes.
-    const engine::Vec2 firstPlace = control("Image_4").getPosition();
-    const std::vector<std::string> before = sideButtonsShown();
-    ASSERT_EQ(before.size(), 2U);
-    EXPECT_TRUE(isNear(control(before[0]).getPosition(), firstPlace));
-    const engine::Vec2 secondPlace = control(before[1]).getPosition();
+    const engine::Vec2 above = firstPlace + (firstPlace - secondPlace);
+    EXPECT_THAT(sideButtonsShown(), ElementsAre("m_playerFree_Help", "m_pImgFire", "m_playerGuest_daily"));
+    EXPECT_TRUE(isNear(control("m_playerFree_Help").getPosition(), above));
+    EXPECT_TRUE(isNear(control("m_pImgFire").getPosition(), firstPlace));
+    EXPECT_TRUE(isNear(control("m_playerGuest_daily").getPosition(), secondPlace));
 
     marchOnTheCity(true);
-    EXPECT_THAT(sideButtonsShown(), ElementsAre("Image_4", before[0]));
-    EXPECT_TRUE(isNear(control("Image_4").getPosition(), firstPlace));
-    EXPECT_TRUE(isNear(control(before[0]).getPosition(), secondPlace));
+    EXPECT_THAT(sideButtonsShown(), ElementsAre("Image_4", "m_playerFree_Help", "m_playerGuest_daily"));
+    EXPECT_TRUE(isNear(control("Image_4").getPosition(), above));
+    EXPECT_TRUE(isNear(control("m_playerFree_Help").getPosition(), firstPlace));
     EXPECT_EQ(textOf("m_pTextBtnwar"), "1");
     shot("main-screen-under-attack");
 
     marchOnTheCity(false);
-    EXPECT_EQ(sideButtonsShown(), before);
-
+    EXPECT_THAT(sideButtonsShown(), ElementsAre("m_playerFree_Help", "m_pImgFire", "m_playerGuest_daily"));
     fire.seconds = 0;
     push(fire);
-    EXPECT_FALSE(isShown("m_pImgFire"));
-    EXPECT_TRUE(isShown("m_playerGuest_daily"));
+    EXPECT_THAT(sideButtonsShown(), ElementsAre("m_playerFree_Help", "m_playerGuest_daily"));
+    EXPECT_TRUE(isNear(control("m_playerGuest_daily").getPosition(), secondPlace));
+}
+
+// A league member asked for help, with an online reward due, still has the daily tasks a tap away, where the two
+// took both places and nothing else led to them.
+TEST_F(MainScreen, AMemberAskedForHelpWithAnOnlineRewardDueStillOpensTheDailyTasks)
+{
+    advance(std::chrono::seconds(CDailySignManager::singleton()->getOnlineRewardTime() + 1));
+    awaitReplies();
+    ASSERT_THAT(sideButtonsShown(), ElementsAre("m_pReward", "m_playerFree_Help", "m_playerGuest_daily"));
+    shot("main-screen-side-column");
+    for (const char* button : {"m_pReward", "m_playerFree_Help"})
+        EXPECT_TRUE(standApart(onScreen(control(button)), onScreen(control("m_playerGuest_daily")))) << button;
+    tap("m_playerGuest_daily");
+    settle();
+    EXPECT_TRUE(isOpen<DailyActivityUI>());
 }
 
 /// The harness's phone (9:16), a phone of the older shape (2:3) and a tablet (3:4), all 768 points wide.
@@ -289,7 +311,7 @@ TEST_P(MainScreenShapes, TheSideButtonsStandApartBetweenTheTopBarAndTheChat)
     }
     for (const std::string& name : sideButtonsShown())
         buttons.emplace_back(name, onScreen(control<engine::Node>(name)));
-    ASSERT_EQ(buttons.size(), 7U);
+    ASSERT_EQ(buttons.size(), 8U) << "five of the column, the watch tower, the fire and the daily tasks";
     shot(std::string("main-screen-side-buttons-") + GetParam().name);
 
     const float below = onScreen(control<engine::Node>("m_pPanelTop")).minY();

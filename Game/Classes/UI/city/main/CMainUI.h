@@ -23,7 +23,7 @@ class SSString;
 enum class ChatChannel : int32_t;
 enum class E_MAIL_EVENT_TYPE : int32_t;
 
-/// The side buttons of the right list, in the order in which they take its two places.
+/// The side buttons of the right list, in the order in which they take its places.
 enum class MainShowButton { WatchTower = 0, OnlineReward = 1, LeagueHelp = 2, CityFire = 3, DailyActivity = 4 };
 
 /// The buttons of the bottom bar. Only the bag and the settings are there from the start; the tutorial adds the rest.

@@ -703,14 +703,20 @@ void CMainUI::eraseRightButton(MainShowButton key)
 
 void CMainUI::dealMainShowButtonLogic()
 {
-    int place = 0;
+    // The two most pressing of the others take the two places, in key order. The daily tasks have no other way in,
+    // so they keep a place whatever else is offered: below those two, which then stand a place higher.
+    std::vector<Node*> shown;
     for (const auto& [key, node] : m_rightList) {
-        if (place == 0)
-            node->setPosition(m_watchTowerStart);
-        else if (place == 1)
-            node->setPosition(m_fireStart);
-        node->setVisible(place < 2);
-        ++place;
+        const bool daily = key == MainShowButton::DailyActivity;
+        node->setVisible(daily || shown.size() < 2);
+        if (node->isVisible())
+            shown.push_back(node);
+    }
+    const Vec2 step = m_watchTowerStart - m_fireStart;
+    Vec2 place = shown.size() > 2 ? m_watchTowerStart + step : m_watchTowerStart;
+    for (Node* node : shown) {
+        node->setPosition(place);
+        place = place - step;
     }
 }
 
