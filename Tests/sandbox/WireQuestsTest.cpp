@@ -78,5 +78,26 @@ TEST_F(WireQuests, ANewLordsQuestsCountWhatHeDidAndNotTheSampleLordsDeeds)
     EXPECT_TRUE(claimed(*client, kFirstTrainingQuest));
 }
 
+// The newcomer quests end five days after a lord first hears of them: each later login tells what is left of those
+// days, down to none, where every login gave him the five days again.
+TEST_F(WireQuests, TheNewcomerQuestsEndFiveDaysAfterTheFirstLogin)
+{
+    constexpr int32_t kDay = 86'400;
+    const auto secondsLeftAtLogin = [this] {
+        const auto client = logIn(1'002);
+        const auto times = client->takenOf<CMSG_NEWBIE_QUEST_TIME>();
+        EXPECT_EQ(times.size(), 1U);
+        return times.empty() ? -1 : times.back().secondsLeft;
+    };
+    const int64_t start = engine::Clock::calendarSeconds();
+    EXPECT_EQ(secondsLeftAtLogin(), 5 * kDay);
+    engine::Clock::setCalendarSeconds(start + 3'600);
+    EXPECT_EQ(secondsLeftAtLogin(), 5 * kDay - 3'600) << "an hour later";
+    engine::Clock::setCalendarSeconds(start + 4 * kDay);
+    EXPECT_EQ(secondsLeftAtLogin(), kDay) << "four days later";
+    engine::Clock::setCalendarSeconds(start + 6 * kDay);
+    EXPECT_EQ(secondsLeftAtLogin(), 0) << "once they have ended";
+}
+
 } // namespace
 } // namespace sandbox

@@ -10,6 +10,8 @@
 #include "net/messages/quest.h"
 #include "net/messages/questState.h"
 
+#include <algorithm>
+
 namespace sandbox {
 namespace {
 
@@ -22,8 +24,8 @@ int32_t stateOf(EQuestState state)
 
 /// A player's quests by id.
 struct Quests {
-    static constexpr KeptName kKeptName{"quests", 1};
-    static constexpr NewcomerStart kNewcomerStart{Begins::OfItsOwn, 1};
+    static constexpr KeptName kKeptName{"quests", 2};
+    static constexpr NewcomerStart kNewcomerStart{Begins::OfItsOwn, 2};
     std::map<int32_t, QuestData> held = {
         // The farm the guide has the player build is the one that the quest of farms waits for.
         {1, {1, 1, stateOf(EQuestState::InProgress), 0}},     {2, {2, 2, stateOf(EQuestState::InProgress), 2}},
@@ -35,8 +37,17 @@ struct Quests {
     /// Finished quests that the player no longer holds.
     std::set<uint32_t> done = {4};
     int32_t newcomerScore = 3;
+    /// When the newcomer quests end, set at the first login that tells their time: each later one tells what is left
+    /// of it, where every login gave them their five days again.
+    int64_t newcomerEnd = 0;
 
-    void fields(auto& io) { io(kept(held), kept(done), newcomerScore); }
+    void fields(auto& io) { io(kept(held), kept(done), newcomerScore, newcomerEnd); }
+    /// The first version kept no end: the next login sets it.
+    void readVersion(int version, StateReader& in)
+    {
+        if (version == 1)
+            in(kept(held), kept(done), newcomerScore);
+    }
 };
 
 } // namespace
@@ -108,8 +119,11 @@ void sendQuests(Player& player)
     CMSG_NEWBIE_QUEST_VALUE score;
     score.value = quests.newcomerScore;
     player.send(score);
+    const int64_t now = Server::now();
+    if (quests.newcomerEnd == 0)
+        quests.newcomerEnd = now + kNewcomerSecondsLeft;
     CMSG_NEWBIE_QUEST_TIME time;
-    time.secondsLeft = kNewcomerSecondsLeft;
+    time.secondsLeft = static_cast<int32_t>(std::clamp<int64_t>(quests.newcomerEnd - now, 0, kNewcomerSecondsLeft));
     player.send(time);
 }
 
