@@ -21,6 +21,8 @@
 #include "UI/league/LeagueViewInviteUI.h"
 #include "UI/role/CLanguagCell.h"
 #include "UI/role/CRoleUI.h"
+#include "UI/role/RankEnterUI.h"
+#include "UI/role/RankUI.h"
 #include "app/logic/CGameLogic.h"
 #include "base/Formatting.h"
 #include "base/ServerStores.h"
@@ -607,6 +609,22 @@ TEST_F(LeagueJourney, HelpAllHelpsTheRequestsListedAndEachHelpEarnsContributionA
     const auto contribution = [this] {
         return player().server().state<sandbox::LeagueContributions>().members[kSelf].resourceAll;
     };
+    // The player's own line of the league donations' ranking.
+    const auto donated = [this] {
+        RankEnterUI::showUI(false);
+        settle();
+        tap("m_pPanelLeaguedonate");
+        awaitReplies();
+        int64_t shown = -1;
+        if (RankUI* const ranking = RankUI::_getDialog()) {
+            for (const ClientRankInfo& entry : ranking->getEntries())
+                shown = entry.id == kSelf ? entry.value : shown;
+        }
+        RankUI::closeUI();
+        RankEnterUI::closeUI();
+        settle();
+        return shown;
+    };
     const auto helpGiven = [this] {
         tap("m_pLayerHead");
         awaitReplies();
@@ -617,6 +635,7 @@ TEST_F(LeagueJourney, HelpAllHelpsTheRequestsListedAndEachHelpEarnsContributionA
     };
     enterCity();
     const int64_t earned = contribution();
+    EXPECT_EQ(donated(), earned);
     EXPECT_EQ(helpGiven(), "0");
     // A count of more requests than the list holds changes neither the side column's number nor what is helped.
     push(made<CMSG_SYNC_LEAGUE_HELP_UNDEALT>([](auto& m) { m.count = 5; }));
@@ -632,6 +651,7 @@ TEST_F(LeagueJourney, HelpAllHelpsTheRequestsListedAndEachHelpEarnsContributionA
     EXPECT_FALSE(isShown("m_playerFree_Help"));
     EXPECT_TRUE(isShown("m_playerGuest_daily"));
     EXPECT_EQ(contribution(), earned + 10);
+    EXPECT_EQ(donated(), earned + 10);
     EXPECT_EQ(helpGiven(), "2");
 
     // A league with nobody left to ask, and a count that says otherwise, as a league just founded had: its Help list

@@ -918,11 +918,13 @@ void sendRanking(Player& player, const CMSG_RANK_INFO_REQUEST& request)
     } else if (request.type == RankType::LeagueDonation) {
         if (!isInSampleLeague(player))
             return refuse(player, "the player is in no league");
-        int64_t given = 900;
+        // What each member has given, as the contribution ranking counts it: donations and help.
+        const auto& given = player.server().state<LeagueContributions>().members;
         for (const auto& [id, member] : league(player).members) {
+            const auto figures = given.find(id);
             if (member.rank >= kLeagueRank1)
-                reply.entries.push_back({id, member.head, 1, member.name, "", given});
-            given = given * 2 / 3;
+                reply.entries.push_back(
+                    {id, member.head, 1, member.name, "", figures == given.end() ? 0 : figures->second.resourceAll});
         }
     } else if (!fillRanking(player, request.type, reply)) {
         return refuse(player, "no such ranking here");
