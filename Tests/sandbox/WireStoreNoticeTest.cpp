@@ -64,6 +64,25 @@ TEST_F(WireStoreNotice, APurchaseIsDeliveredOnceHoweverOftenTheStoreTellsOfIt)
     EXPECT_EQ(gold(1001), twice) << "a delivered purchase stays delivered after a restart";
 }
 
+// A pack's gold counts as gold bought, its gift does not: a new player's first pack brings him his first gold bought,
+// which the newcomers' top-up and investment weigh.
+TEST_F(WireStoreNotice, APacksGoldCountsAsGoldBought)
+{
+    const auto buyer = logIn(1002);
+    const auto bought = [this] { return attribute(server.player(1002), AttributeNumber::GoldCharged); };
+    ASSERT_EQ(bought(), 0);
+    int64_t expected = 0;
+    for (const char* purchase : {"order-1", "order-2"}) {
+        buyer->forget();
+        EXPECT_EQ(post(notice(1002, purchase) + "&secret=" + kSecret), kOk);
+        const auto charge = buyer->await<CMSG_CHARGE_INFO>();
+        ASSERT_TRUE(charge) << purchase;
+        ASSERT_GT(charge->gold, 0U);
+        expected += charge->gold;
+        EXPECT_EQ(bought(), expected) << purchase;
+    }
+}
+
 TEST_F(WireStoreNotice, ADeliveredPurchaseIsKnownHoweverManyCameAfterItForAsLongAsTheStoreMayTellAgain)
 {
     const auto buyer = logIn(1001);

@@ -321,6 +321,8 @@ bool deliverPurchase(Player& player, uint32_t productId)
             player.send(charge);
 
             addAttribute(player, AttributeNumber::Gold, int64_t{each.gold} + each.giftGold);
+            // The gold bought counts towards what the events give for gold bought in total; the gift does not.
+            addAttribute(player, AttributeNumber::GoldCharged, each.gold);
             std::vector<RewardThing64> rewards;
             for (const GiftPackRewardItem& line : each.rewards) {
                 if (line.type == GiftPackRewardItem::Resource)
