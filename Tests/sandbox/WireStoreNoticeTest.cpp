@@ -5,6 +5,9 @@
 #include "Tests/sandbox/SandboxWire.h"
 #include "net/messages/giftPack.h"
 
+#include <algorithm>
+#include <string>
+
 namespace sandbox {
 namespace {
 
@@ -81,6 +84,30 @@ TEST_F(WireStoreNotice, APacksGoldCountsAsGoldBought)
         expected += charge->gold;
         EXPECT_EQ(bought(), expected) << purchase;
     }
+}
+
+// A purchase that sells a limited pack out tells the buyer the offers as they now stand, without it, so that the game
+// does not offer for money a pack that the server would refuse to deliver.
+TEST_F(WireStoreNotice, APurchaseThatSellsAPackOutTellsTheOffersWithoutIt)
+{
+    constexpr uint32_t kFoundersPack = 1001;
+    const auto buyer = logIn(1002);
+    const auto offered = [](const CMSG_GIFTPACK_INFO& offers, uint32_t product) {
+        return std::ranges::any_of(offers.categories, [product](const GiftPackCategoryConfig& category) {
+            return std::ranges::any_of(category.packs,
+                                       [product](const GiftPackConfig& pack) { return pack.productId == product; });
+        });
+    };
+    const auto atLogin = buyer->takenOf<CMSG_GIFTPACK_INFO>();
+    ASSERT_FALSE(atLogin.empty());
+    ASSERT_TRUE(offered(atLogin.back(), kFoundersPack));
+
+    buyer->forget();
+    EXPECT_EQ(post(notice(1002, "order-1", std::to_string(kFoundersPack)) + "&secret=" + kSecret), kOk);
+    const auto after = buyer->await<CMSG_GIFTPACK_INFO>();
+    ASSERT_TRUE(after) << "the buyer was not told the offers again";
+    EXPECT_FALSE(offered(*after, kFoundersPack)) << "the sold-out pack is still offered";
+    EXPECT_FALSE(after->categories.empty()) << "the other offers went with it";
 }
 
 TEST_F(WireStoreNotice, ADeliveredPurchaseIsKnownHoweverManyCameAfterItForAsLongAsTheStoreMayTellAgain)

@@ -335,6 +335,10 @@ bool deliverPurchase(Player& player, uint32_t productId)
             giveRewards(player, rewards);
             if (category.categoryId == kMonthCardCategory)
                 extendMonthCard(player);
+            // A pack that this purchase sold out is offered no more: the game hears the offers as they now stand,
+            // where it went on offering the pack, and a purchase of it was paid for and refused.
+            if (isSoldOut(player, category, each) && player.isOnline())
+                sendOffers(player);
             return true;
         }
     }
