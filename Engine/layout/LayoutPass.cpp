@@ -97,7 +97,7 @@ const Placement& Item::placement() const
 
 bool Item::takesPartIn(const Placement& parent) const
 {
-    return placement().isInFlow() && (!parent.collapse || m_node->isVisible());
+    return placement().isInFlow() && (!parent.collapses() || m_node->isVisible());
 }
 
 Sizing Item::sizing() const
@@ -326,7 +326,47 @@ Item itemOf(Node& node, Axis axis)
     return {node, PlacementComponent::of(node), axis};
 }
 
+/// The roots of the files to lay out again at the end of the frame, held until then, and those being laid out: the
+/// two lists swap each time and keep their room, so that a frame that shows or hides a row allocates nothing.
+std::vector<Ref<Node>>& rootsToLayOut()
+{
+    static auto* roots = new std::vector<Ref<Node>>(); // nodes may outlive static destruction
+    return *roots;
+}
+
+std::vector<Ref<Node>>& rootsBeingLaidOut()
+{
+    static auto* roots = new std::vector<Ref<Node>>();
+    return *roots;
+}
+
 } // namespace
+
+void layout::layOutAgainSoon(Node& node)
+{
+    // The topmost node of the file, through which its sizes come: a column that wraps its rows may grow or shrink.
+    Node* root = &node;
+    while (!PlacementComponent::of(*root)->placement().isRoot && root->getParent() &&
+           PlacementComponent::of(*root->getParent()))
+        root = root->getParent();
+    std::vector<Ref<Node>>& roots = rootsToLayOut();
+    if (std::ranges::none_of(roots, [root](const Ref<Node>& held) { return held.get() == root; }))
+        roots.emplace_back(root);
+}
+
+void layOutWhereRowsCameOrWent()
+{
+    if (rootsToLayOut().empty())
+        return;
+    std::vector<Ref<Node>>& roots = rootsBeingLaidOut();
+    roots.swap(rootsToLayOut());
+    // A file that nothing else holds any longer has left the screen.
+    for (const Ref<Node>& root : roots) {
+        if (root->getReferenceCount() > 1)
+            layOut(root.get());
+    }
+    roots.clear();
+}
 
 void layOut(Node* node)
 {

@@ -14,6 +14,10 @@ void layOut(Node* node);
 /// ("auto"), then lays it out.
 void layOutToFit(Node* node);
 
+/// Lays out again, once each, the files in which a collapsing row or column has had a child shown or hidden since
+/// the last call, so that what follows that child takes or gives up its room. The director calls it every frame.
+void layOutWhereRowsCameOrWent();
+
 /// The first pass over a freshly built tree, which also sizes and places its root as if it lay on `screen`.
 void layOutRoot(Node& root, const Size& screen);
 

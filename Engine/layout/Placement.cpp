@@ -17,6 +17,12 @@ PlacementComponent* PlacementComponent::of(const Node& node)
     return static_cast<PlacementComponent*>(node.getComponent(kComponentName));
 }
 
+void PlacementComponent::onChildShownOrHidden()
+{
+    if (m_placement->collapses() && getOwner())
+        layOutAgainSoon(*getOwner());
+}
+
 Component* PlacementComponent::clone() const
 {
     auto* copy = create<PlacementComponent>(m_placement);

@@ -82,15 +82,19 @@ struct Placement {
     bool isBox = false;
     /// Its width comes from its contents, so there is no room for a text to take a share of.
     bool widthFollowsContents = false;
-    /// Hidden children give up their room.
-    bool collapse = false;
+    /// Whether hidden children give up their room; unset where the file does not say, which keeps it.
+    std::optional<bool> collapse;
     /// A list or a page view places its items itself; they are only sized.
     bool placesChildren = true;
     /// A scroll panel grows its inner container around the children.
     bool scrolls = false;
 
     bool isInFlow() const { return !isRoot && !axes[kHorizontal].dock && !axes[kHorizontal].position; }
+    bool collapses() const { return collapse.value_or(false); }
 };
+
+/// Has the file that `node` belongs to laid out again at the end of the frame (see `layOutWhereRowsCameOrWent`).
+void layOutAgainSoon(Node& node);
 
 /// Ties a placement to a node, and remembers what the last pass did in order to tell what code has changed since.
 class PlacementComponent : public Component {
@@ -116,6 +120,8 @@ public:
     const AxisState& state(Axis axis) const { return m_states[axis]; }
 
     Component* clone() const override;
+    /// A collapsing parent lays its file out again at the end of the frame, so that what follows moves up or down.
+    void onChildShownOrHidden() override;
 
 private:
     std::shared_ptr<const Placement> m_placement;

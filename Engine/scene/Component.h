@@ -21,6 +21,8 @@ public:
     virtual void onExit() {}
     /// The component for a clone of the owner, or null to leave it out.
     virtual Component* clone() const { return nullptr; }
+    /// A child of the owner has been shown or hidden.
+    virtual void onChildShownOrHidden() {}
 
 private:
     friend class Node;

@@ -2,6 +2,7 @@
 
 #include "Engine/actions/ActionRunner.h"
 #include "Engine/core/Clock.h"
+#include "Engine/layout/LayoutPass.h"
 #include "Engine/platform/Display.h"
 #include "Engine/render/Image.h"
 #include "Engine/render/Renderer.h"
@@ -128,6 +129,9 @@ void Director::runFrame(double seconds)
         ActionRunner::instance().tick(seconds * scheduler.getTimeScale() * m_actionSpeed);
         scheduler.tick(seconds);
     }
+    // A row that code has shown or hidden in a column that gives up hidden rows' room has moved what follows it by
+    // the time the frame is drawn.
+    layOutWhereRowsCameOrWent();
     // Game code that lists children sees them in drawing order after a frame, whether or not it drew: only the
     // lists whose order changed are sorted.
     Node::sortChangedOrders();

@@ -390,6 +390,13 @@ void Node::visitContents(Renderer& renderer, const Mat4& world)
 
 void Node::draw(Renderer&, const Mat4&) {}
 
+void Node::tellComponentsOfChildShownOrHidden()
+{
+    // A component may remove itself or another meanwhile; the few are held on the stack.
+    static const std::vector<Ref<Component>> none;
+    forEachOf(m_components, none, [](const Ref<Component>& component) { component->onChildShownOrHidden(); });
+}
+
 void Node::addComponent(Component* component)
 {
     if (!component)

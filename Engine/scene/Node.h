@@ -99,9 +99,12 @@ public:
     bool isVisible() const { return m_visible; }
     virtual void setVisible(bool visible)
     {
-        if (visible != m_visible)
-            noteShownChange();
+        if (visible == m_visible)
+            return;
+        noteShownChange();
         m_visible = visible;
+        if (m_parent && !m_parent->m_components.empty())
+            m_parent->tellComponentsOfChildShownOrHidden();
     }
     /// Visible, and so is every ancestor.
     bool isVisibleInTree() const;
@@ -260,6 +263,7 @@ protected:
     void visitContents(Renderer& renderer, const Mat4& world);
 
 private:
+    void tellComponentsOfChildShownOrHidden();
     friend class ActionRunner;
     friend class EventDispatcher;
     friend class EventListener;

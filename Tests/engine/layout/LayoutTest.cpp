@@ -63,6 +63,28 @@ TEST_F(LayoutTest, PlacesANodeByItsRules)
     }
 }
 
+// Code shows or hides a row after loading: where its column gives up hidden rows' room, what follows moves by the next
+// frame and the column that wraps its rows shrinks or grows with it; elsewhere the room stays.
+TEST_F(LayoutTest, ARowThatCodeHidesOrShowsMovesWhatFollowsByTheNextFrameWhereItsColumnCollapses)
+{
+    for (const char* collapse : {"true", "false"}) {
+        const bool collapses = collapse == std::string_view("true");
+        load(std::string(R"(<Panel size="400,400"><Column name="column" dock="top" gap="10" collapse=")") + collapse +
+             R"("><Node size="20"/><Node name="row" size="50"/><Node name="last" size="20"/></Column></Panel>)");
+        step();
+        const Rect before = box("last");
+        EXPECT_EQ(box("column").size.height, 110) << collapse;
+        node("row").setVisible(false);
+        step();
+        EXPECT_EQ(box("last").maxY(), before.maxY() + (collapses ? 60 : 0)) << collapse;
+        EXPECT_EQ(box("column").size.height, collapses ? 50 : 110) << collapse;
+        node("row").setVisible(true);
+        step();
+        EXPECT_EQ(box("last"), before) << collapse;
+        EXPECT_EQ(box("column").size.height, 110) << collapse;
+    }
+}
+
 TEST_F(LayoutTest, TextsFilledLaterStayInTheirShareOfTheRow)
 {
     load(R"(<Row width="400" gap="10"><Text name="left"/><Text name="right" style="value" width="90"/></Row>)");
