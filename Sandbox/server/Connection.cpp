@@ -33,9 +33,13 @@ int64_t nowMillis()
 
 } // namespace
 
-Connection::Connection(int socket, uint32_t address)
-    : m_socket(socket), m_address(address), m_openedAt(nowMillis()), m_lastFrameAt(m_openedAt)
-{}
+Connection::Connection(int socket, uint32_t address, std::string read)
+    : m_socket(socket), m_address(address), m_incoming(std::move(read)), m_heardFrom(!m_incoming.empty()),
+      m_openedAt(nowMillis()), m_lastFrameAt(m_openedAt)
+{
+    if (m_heardFrom)
+        enableTcpOption(m_socket, TCP_QUICKACK);
+}
 
 Connection::~Connection()
 {

@@ -27,8 +27,8 @@ public:
     /// as soon as it has connected, and enters on a new connection as soon as the login has passed.
     static constexpr int64_t kLoginMillis = 10'000;
 
-    /// `address` is the client's, in network order.
-    Connection(int socket, uint32_t address);
+    /// `address` is the client's, in network order; `read` what the server has read of it already.
+    Connection(int socket, uint32_t address, std::string read = {});
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;

@@ -6,9 +6,11 @@
 #include "Sandbox/server/Refuse.h"
 
 #include <algorithm>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <stdexcept>
 #include <sys/epoll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -40,6 +42,22 @@ bool mayTakeOneMore(size_t own, size_t ownLimit, size_t all, size_t allLimit, si
         return true;
     const size_t sharers = std::max<size_t>(holders + (own == 0 ? 1 : 0), 1);
     return own < allLimit / sharers;
+}
+
+/// The process's table of descriptors grows as they are taken, doubling when it is full, and each time every thread
+/// that opens or takes a socket meanwhile waits while the system's readers of the old table finish: tens of
+/// milliseconds on a busy machine, so that a crowd opening connections stalls the server once for each doubling, the
+/// game's logins behind it. The table is taken whole once, as the server starts, up to this many.
+constexpr rlim_t kDescriptorsReserved = rlim_t{1} << 16;
+
+void reserveDescriptorTable(int anyDescriptor)
+{
+    rlimit limit = {};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur < 2)
+        return;
+    const auto highest = static_cast<int>(std::min(limit.rlim_cur, kDescriptorsReserved) - 1);
+    if (const int reserved = fcntl(anyDescriptor, F_DUPFD_CLOEXEC, highest); reserved >= 0)
+        close(reserved);
 }
 
 } // namespace
@@ -90,7 +108,10 @@ Server::~Server()
 
 bool Server::start(uint16_t port, uint16_t httpPort)
 {
-    return bindPort(port) && listenAgain() && m_http.start(httpPort);
+    if (!bindPort(port))
+        return false;
+    reserveDescriptorTable(m_listener);
+    return listenAgain() && m_http.start(httpPort);
 }
 
 bool Server::bindPort(uint16_t port)
@@ -299,6 +320,7 @@ int64_t Server::secondsSince(int64_t since)
 void Server::poll()
 {
     m_http.exclusively([this] {
+        m_lastTurn = {};
         acceptConnections();
         if (std::exchange(m_lastTick, now()) != now() && !m_silent) {
             for (Player* player : playersOnline())
@@ -370,7 +392,6 @@ void Server::takeTurn()
                              [](const Client& client) { return client.connections.front()->lastServed(); });
     for (size_t index = 0; index < clients.size(); ++index)
         clientIndex[clients[index].key] = index;
-    m_lastTurn = {};
     // The turn goes round the clients taking one frame of each at a time, and round each client's connections, so
     // that a client's next request waits behind at most one request of each other client, however many they have
     // sent on however many connections. Each client's frames stop once they are kFramesPerTurn or have taken
@@ -391,7 +412,10 @@ void Server::takeTurn()
                 continue;
             const int64_t taking = engine::Clock::monotonicMicros();
             const auto frame = connection->receive();
-            if (frame) {
+            if (const OpeningRefused* refused = frame && first ? refusedOpening(*frame) : nullptr) {
+                connection->turnAway();
+                noteOpeningTurnedAway(*refused);
+            } else if (frame) {
                 connection->setLastServed(++m_framesServed);
                 handle(*connection, *frame);
                 ++m_lastTurn.framesServed;
@@ -429,14 +453,64 @@ std::vector<Connection*> Server::acceptConnections(int most, int64_t untilMicros
     socklen_t size = sizeof peer;
     int socket = -1;
     // A client that connects as fast as the server takes connections in ends no turn; the rest wait for the next.
-    for (int accepted = 0; accepted < most && engine::Clock::monotonicMicros() < untilMicros &&
-                           (socket = accept4(m_listener, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_CLOEXEC)) >= 0;
-         ++accepted) {
-        if (Connection* connection = admit(std::make_unique<Connection>(socket, peer.sin_addr.s_addr)))
-            taken.push_back(connection);
+    // Those turned away as they open cost no turn's work and are not counted, but a crowd of them holds the poll for
+    // one share at most.
+    untilMicros = std::min(untilMicros, engine::Clock::monotonicMicros() + kTurnShareMicros);
+    for (int accepted = 0;
+         accepted < most && engine::Clock::monotonicMicros() < untilMicros &&
+         (socket = accept4(m_listener, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_CLOEXEC)) >= 0;) {
         size = sizeof peer;
+        std::string read;
+        if (!mayOpenWith(socket, read))
+            continue;
+        ++accepted;
+        if (Connection* connection = admit(std::make_unique<Connection>(socket, peer.sin_addr.s_addr, std::move(read))))
+            taken.push_back(connection);
     }
     return taken;
+}
+
+const Server::OpeningRefused* Server::refusedOpening(std::string_view bytes) const
+{
+    if (bytes.size() < kFrameHeaderSize)
+        return nullptr;
+    const size_t length = frameLength(bytes);
+    if (length < kFrameHeaderSize || bytes.size() < length)
+        return nullptr;
+    const auto found = m_openingsTurnedAway.find(frameId(bytes));
+    if (found == m_openingsTurnedAway.end() || !found->second.refused(Frame(bytes.substr(0, length))))
+        return nullptr;
+    return &found->second;
+}
+
+bool Server::mayOpenWith(int socket, std::string& read)
+{
+    if (m_openingsTurnedAway.empty())
+        return true;
+    // A first frame (a login, an entry or a reconnect) is far smaller than this; what else has come waits in the
+    // socket for the turn.
+    char bytes[4096];
+    const ssize_t count = recv(socket, bytes, sizeof bytes, MSG_DONTWAIT);
+    if (count <= 0)
+        return true;
+    read.assign(bytes, static_cast<size_t>(count));
+    const OpeningRefused* refused = refusedOpening(read);
+    if (!refused)
+        return true;
+    if (!m_closer)
+        m_closer = std::make_unique<SocketCloser>();
+    // While the closer holds all it may, the closes are the server's own, so that a crowd faster than they are is
+    // slowed as it was before.
+    if (!m_closer->hand(socket))
+        SocketCloser::closeWithReset(socket);
+    noteOpeningTurnedAway(*refused);
+    return false;
+}
+
+void Server::noteOpeningTurnedAway(const OpeningRefused& refused)
+{
+    ++m_lastTurn.turnedAwayOpening;
+    tally(refused.why);
 }
 
 bool Server::mayTurnOut(Connection& connection)

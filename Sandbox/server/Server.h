@@ -4,6 +4,7 @@
 #include "Sandbox/server/HttpService.h"
 #include "Sandbox/server/Names.h"
 #include "Sandbox/server/Player.h"
+#include "Sandbox/server/SocketCloser.h"
 #include "Sandbox/server/TextFields.h"
 
 #include <deque>
@@ -115,6 +116,8 @@ public:
         int newcomersJoined = 0;
         /// Connections that the poll added to the watch over sockets.
         int watched = 0;
+        /// Connections that the poll turned away by the request they opened with (turnAwayOpening).
+        int turnedAwayOpening = 0;
     };
     const TurnCounts& lastTurn() const { return m_lastTurn; }
 
@@ -190,6 +193,22 @@ public:
                     handler(*player, request);
             },
             std::move(rule));
+    }
+
+    /// Turns away a connection that opens with a request of this kind that `refused` holds to be one no game sends:
+    /// its first frame is read as the connection is taken in, and when it is such a request the connection is closed
+    /// with a reset, unanswered, its refusal counted as `why`, and it joins no turn; a first frame that has not come
+    /// whole by then is looked at as a turn reads it. So a client that opens connections as fast as it can, each with
+    /// such a request, costs the server a take, a read and a close for each, rather than a turn's work, an answer and
+    /// a closing handshake, and the connections behind it in the system's queue, the game's among them, are taken in
+    /// the sooner. The closes go on on a thread of their own (SocketCloser) while the server takes in more, and may
+    /// still be under way when poll() returns. No connection is turned away before its first frame is read.
+    template <class Request>
+    void turnAwayOpening(std::function<bool(const Request&)> refused, std::string why)
+    {
+        m_openingsTurnedAway[Request::kId] = {
+            [refused = std::move(refused)](const Frame& frame) { return refused(Request::fromFrame(frame.data())); },
+            std::move(why)};
     }
 
     /// The same for a request that may come before the login: handler(Connection&, const Request&).
@@ -352,6 +371,18 @@ private:
     /// Takes in the connections that have come, at most `most`, and none once `untilMicros` of the server's
     /// monotonic clock has passed: those it took.
     std::vector<Connection*> acceptConnections(int most = kAcceptsPerTurn, int64_t untilMicros = INT64_MAX);
+    struct OpeningRefused {
+        std::function<bool(const Frame&)> refused;
+        std::string why;
+    };
+    /// What turnAwayOpening says of a connection whose first bytes are `bytes`: null unless they begin with a whole
+    /// frame that it refuses.
+    const OpeningRefused* refusedOpening(std::string_view bytes) const;
+    /// Reads what a connection just taken in has sent: false, with the connection handed to be closed, when it opens
+    /// with a request that turnAwayOpening refuses; else true, with what was read in `read`.
+    bool mayOpenWith(int socket, std::string& read);
+    /// Counts a connection turned away by what it opened with.
+    void noteOpeningTurnedAway(const OpeningRefused& refused);
     /// Answers what the connections have sent, within each one's share of the turn.
     void takeTurn();
     /// Takes a new connection in; null when the whole server's waiting places are full and none can be freed.
@@ -380,6 +411,8 @@ private:
     /// could not keep, and `fate` what becomes of them.
     bool saveBeforeStopping(const char* fate);
 
+    /// Closes the connections turned away as they open; started by the first.
+    std::unique_ptr<SocketCloser> m_closer;
     int m_listener = -1;
     /// Watches every connection's socket, so that a turn reads only those that bytes or their end have come to: a
     /// crowd of idle connections costs a turn no call for each.
@@ -402,6 +435,7 @@ private:
     /// Connections that made room for newcomers during this poll, closed.
     std::vector<std::unique_ptr<Connection>> m_turnedOut;
     std::map<uint16_t, FrameHandler> m_handlers;
+    std::map<uint16_t, OpeningRefused> m_openingsTurnedAway;
     std::map<uint16_t, TextProbe> m_textProbes;
     int m_textsRefused = 0;
     bool m_installing = false;

@@ -12,12 +12,15 @@
 #include <gmock/gmock.h>
 
 #include <cerrno>
+#include <fstream>
 #include <future>
 #include <map>
 #include <mutex>
 #include <netinet/in.h>
 #include <numeric>
+#include <poll.h>
 #include <regex>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -70,6 +73,28 @@ protected:
             if (count < 0)
                 return false;
         }
+    }
+    /// How many of the sockets the server has closed, waiting up to a few seconds until at least `least` are: the
+    /// server closes those it turns away as they open on a thread of its own.
+    static long closedOnceAtLeast(const std::vector<int>& sockets, long least)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        long closed = 0;
+        while ((closed = std::ranges::count_if(sockets, isClosed)) < least &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(1ms);
+        return closed;
+    }
+    /// Whether the server reset the socket with nothing sent on it before, waiting up to a few seconds for it: no
+    /// answer, and no closing handshake.
+    static bool isResetUnanswered(int socket)
+    {
+        pollfd watched{socket, POLLIN, 0};
+        if (::poll(&watched, 1, 5'000) <= 0)
+            return false;
+        char byte = 0;
+        errno = 0;
+        return recv(socket, &byte, 1, MSG_DONTWAIT) < 0 && errno == ECONNRESET;
     }
     static CMSG_LOGIN loginOf(int64_t account, const std::string& key)
     {
@@ -171,10 +196,73 @@ TEST_F(WireServerLimits, AConnectionIsNeverTurnedAwayBeforeItsFirstFrameIsRead)
         ASSERT_GE(incoming.size(), kFrameHeaderSize) << "the game's connection had no answer";
         ASSERT_EQ(frameId(incoming), CMSG_LOGIN_RETURN::kId);
         EXPECT_EQ(CMSG_LOGIN_RETURN::fromFrame(incoming.data()).result, CMSG_LOGIN_RETURN::Result::Accepted);
-        const auto turnedOut = std::ranges::count_if(crowd, [](int socket) { return isClosed(socket); });
-        EXPECT_GE(turnedOut, static_cast<long>(crowd.size()) - Server::kWaitingPerAddress)
-            << "the crowd's connections, read and refused, made room";
+        const long least = static_cast<long>(crowd.size()) - Server::kWaitingPerAddress;
+        EXPECT_GE(closedOnceAtLeast(crowd, least), least) << "the crowd's connections, read and refused, made room";
     }
+}
+
+TEST_F(WireServerLimits, AConnectionThatOpensWithAKeylessLoginIsResetUnansweredAndCostsNoTurn)
+{
+    logIn(1001, keyOf(1001));
+    // Logins that name no account and show no key, as a crowd of the game's own address sends them on fresh
+    // connections, with the game's own login among them, and logins that lack only one of the two, which are
+    // answered.
+    const std::vector<Frame> keyless = {loginFrame(0, ""), loginFrame(-5, ""), loginFrame(INT64_MAX, "")};
+    std::vector<int> crowd;
+    for (int i = 0; i < 30; ++i) {
+        crowd.push_back(dial(1));
+        sendFrame(crowd.back(), keyless[static_cast<size_t>(i) % keyless.size()]);
+    }
+    const std::vector<int> answered = {dial(1), dial(1)};
+    sendFrame(answered[0], loginFrame(0, keyOf(1001)));
+    sendFrame(answered[1], loginFrame(1001, ""));
+    // One whose login has not come whole when it is taken in is looked at once a turn reads the rest.
+    const int late = dial(1);
+    sendFrame(late, keyless[0].substr(0, 3));
+    const int game = dial(1);
+    sendFrame(game, loginFrame(1001, keyOf(1001)));
+    server.poll();
+    EXPECT_EQ(server.lastTurn().turnedAwayOpening, static_cast<int>(crowd.size()));
+    EXPECT_EQ(server.lastTurn().framesServed, 1 + static_cast<int>(answered.size()))
+        << "only the game's login and those that name an account or a key took a turn's work";
+    EXPECT_EQ(std::ranges::count_if(crowd, isResetUnanswered), static_cast<long>(crowd.size()));
+    for (const int socket : answered) {
+        char header[kFrameHeaderSize];
+        EXPECT_EQ(recv(socket, header, sizeof header, MSG_DONTWAIT), static_cast<ssize_t>(sizeof header));
+        EXPECT_EQ(frameId(std::string_view(header, sizeof header)), CMSG_LOGIN_RETURN::kId);
+    }
+    WireClient reader(server);
+    reader.drain(2);
+    std::string incoming;
+    char bytes[4096];
+    for (ssize_t count; (count = recv(game, bytes, sizeof bytes, MSG_DONTWAIT)) > 0;)
+        incoming.append(bytes, static_cast<size_t>(count));
+    ASSERT_GE(incoming.size(), kFrameHeaderSize) << "the game's connection had no answer";
+    EXPECT_EQ(CMSG_LOGIN_RETURN::fromFrame(incoming.data()).result, CMSG_LOGIN_RETURN::Result::Accepted);
+
+    EXPECT_FALSE(isClosed(late)) << "a frame not yet whole is no reason";
+    sendFrame(late, keyless[0].substr(3));
+    server.poll();
+    EXPECT_EQ(server.lastTurn().turnedAwayOpening, 1);
+    EXPECT_EQ(server.lastTurn().framesServed, 0);
+    EXPECT_TRUE(isResetUnanswered(late));
+    letASecondPass();
+    EXPECT_EQ(toldCount("a login that names no account and shows no key"), static_cast<int64_t>(crowd.size()) + 1);
+}
+
+TEST_F(WireServerLimits, TheServerTakesItsTableOfDescriptorsWholeAsItStarts)
+{
+    // Grown as a crowd's connections come, the table would stall every thread of the process at each doubling.
+    rlimit limit = {};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    rlim_t size = 0;
+    while (std::getline(status, line)) {
+        if (line.starts_with("FDSize:"))
+            size = std::stoull(line.substr(7));
+    }
+    EXPECT_GE(size, std::min<rlim_t>(limit.rlim_cur, 1 << 16));
 }
 
 TEST_F(WireServerLimits, LoginsUnderWayAreBoundedInTheWholeServerAndGiveTheirPlacesToNewerOnes)

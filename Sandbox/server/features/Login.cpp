@@ -311,6 +311,11 @@ void reconnect(Server& server, Connection& connection, const CMSG_QUICK_LOGIN_RE
 void install(Server& server)
 {
     server.onConnection<CMSG_LOGIN>(std::bind_front(logIn, std::ref(server)));
+    // A login that names no account and shows no key is no game's: the game logs in with the number and key its
+    // host gives it. A crowd sends it on fresh connections as fast as it can; one that names either is answered.
+    server.turnAwayOpening<CMSG_LOGIN>(
+        [](const CMSG_LOGIN& request) { return !isAccountId(request.accountId) && request.accessKey.empty(); },
+        "turned a connection away as it opened with a login that names no account and shows no key");
     server.onConnection<CMSG_ENTER_GAME_REQUEST>(std::bind_front(enterGame, std::ref(server)));
     server.onConnection<CMSG_QUICK_LOGIN_REQUEST>(std::bind_front(reconnect, std::ref(server)));
     server.on<CMSG_USERINFO_REQUEST>([](Player& player, const auto&) { sendUserInfo(player); });
