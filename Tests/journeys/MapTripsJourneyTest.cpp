@@ -7,6 +7,7 @@
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/SamplePeople.h"
 #include "Tests/support/game/MapJourney.h"
+#include "Tests/support/game/MapNamePlates.h"
 #include "UI/framework/menu/ModelPopMenu.h"
 #include "UI/march/HeroExpeditionUI.h"
 #include "UI/march/MonsterAttackUI.h"
@@ -21,6 +22,7 @@
 #include "config/text/TextConfigManager.h"
 #include "data/hero/HeroDataManager.h"
 #include "data/item/ItemManager.h"
+#include "data/league/LeagueDataManager.h"
 #include "data/player/PlayerUser.h"
 #include "data/shop/CItemShopManager.h"
 #include "map/march/CMarchModel.h"
@@ -29,6 +31,7 @@
 #include "map/model/MapBaseModel.h"
 #include "map/model/MapCastleMovingModel.h"
 #include "map/world/CMapSwitchUI.h"
+#include "map/world/NodeTreeOrderDrawer.h"
 #include "map/world/RurerevMap.h"
 #include "net/MessageSubject.h"
 #include "net/messages/garrison.h"
@@ -40,6 +43,8 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -77,6 +82,24 @@ struct MapTrips : OnTheWorldMap {
             }
         }
         return best;
+    }
+
+    /// The nearest castle of a lord outside the player's league and unshielded, that a tap meets alone; 0 for none.
+    uint64_t nearestForeignCastle()
+    {
+        const auto self = static_cast<uint64_t>(player().accountId());
+        const std::string league = LeagueDataManager::singleton()->getLeagueInfo().shortName;
+        uint64_t target = 0;
+        float nearest = 1e9F;
+        for (const auto& [id, other] : realm().castles) {
+            const float away = castleTile().distance({static_cast<float>(other.x), static_cast<float>(other.y)});
+            if (id != self && other.leagueShortName != league && (other.state & 1) == 0 && away < nearest &&
+                standsAlone(id, other.x, other.y)) {
+                target = id;
+                nearest = away;
+            }
+        }
+        return target;
     }
 
     /// Picks the first heroes of the dispatch dialog and sends the march.
@@ -984,4 +1007,130 @@ TEST_F(MapTrips, NothingAroundTheCastleCoversAnother)
     EXPECT_GE(seen, 10);
     lookAt(castle().x, castle().y);
     shot("map-buildings-apart");
+}
+
+// The castles' names read over the armies on the map: in every frame, as a column leaves the player's castle, as it
+// reaches the castle it attacks and fights there, and as it leaves that castle and comes home, no figure of it covers
+// the letters of a name plate in view, the castle's it stands on among them.
+TEST_F(MapTrips, NoArmyCoversTheNameOfACastleInViewAsItLeavesOrReachesOne)
+{
+    if (isShown("Panel_4"))
+        tap("m_pBtnClose");
+    const auto self = static_cast<uint64_t>(player().accountId());
+    const uint64_t target = nearestForeignCastle();
+    ASSERT_NE(target, 0U) << "no castle to attack";
+    const SCastleSynInfoBase aimed = realm().castles.at(target);
+    show(target, aimed.x, aimed.y);
+    tapObject(target);
+    tapEntry(Op::Attack);
+    // Each castle is looked at a tile's width left of the middle, so that its plate stands clear of the rows of troops
+    // out on the screen's left, which would leave it out.
+    const auto lookBeside = [&](int x, int y) { lookAt(x - 1, y + 1); };
+    lookBeside(castle().x, castle().y);
+    dispatchHeroes(2);
+    ASSERT_EQ(server.last<CMSG_START_MARCH>().marchType, static_cast<uint8_t>(EMarchType::AttackCity));
+
+    const auto ownMarch = [&]() -> const MarchDisplay::Entry* {
+        for (const auto& [id, shown] : map().getMarches()->entries())
+            if (shown.model && shown.model->getMarchInfo().ownerId == self)
+                return &shown;
+        return nullptr;
+    };
+    // Watches every frame until `done`, and takes a picture a second after an army and a name first stood in view
+    // together; answers in how many frames they did.
+    int covered = 0;
+    const auto watch = [&](const std::string& where, const std::string& picture,
+                           const std::function<bool(const mapnames::NamesAndArmies&)>& done) {
+        int together = 0;
+        const bool ended = stepUntil(
+            [&] {
+                const mapnames::NamesAndArmies seen = mapnames::look();
+                together += seen.figures > 0 && seen.names > 0 ? 1 : 0;
+                if (together == 30 && seen.figures > 0 && seen.names > 0)
+                    shot(picture);
+                for (const std::string& name : seen.covered)
+                    if (++covered <= 5)
+                        ADD_FAILURE() << where << ": an army covers the name " << name;
+                return done(seen);
+            },
+            300s);
+        EXPECT_TRUE(ended) << where << " never ends";
+        return together;
+    };
+    // Lets the march go on unwatched until it is a few seconds from where it goes, and looks there.
+    const auto nearlyThere = [&](int x, int y) {
+        ASSERT_TRUE(waitFor([&] {
+            const MarchDisplay::Entry* march = ownMarch();
+            return march && march->model->getMarchInfo().getRemainTime() < 8;
+        }));
+        lookBeside(x, y);
+    };
+
+    // It leaves: the column walks out of the castle's square and out of sight.
+    bool seenLeaving = false;
+    EXPECT_GT(watch("leaving home", "map-trip-army-leaves",
+                    [&](const mapnames::NamesAndArmies& seen) {
+                        seenLeaving = seenLeaving || seen.figures > 0;
+                        return seenLeaving && seen.figures == 0;
+                    }),
+              0);
+    // It reaches the castle, fights there, and its way home leaves that castle.
+    nearlyThere(aimed.x, aimed.y);
+    bool fought = false;
+    EXPECT_GT(watch("at the castle attacked", "map-trip-army-fights",
+                    [&](const mapnames::NamesAndArmies& seen) {
+                        const MarchDisplay::Entry* march = ownMarch();
+                        fought = fought || (march && march->model->getMarchInfo().marchType >=
+                                                         static_cast<uint8_t>(EMarchType::Returning));
+                        return fought && march && seen.figures == 0;
+                    }),
+              0);
+    // It comes home.
+    nearlyThere(castle().x, castle().y);
+    EXPECT_GT(watch("coming home", "map-trip-army-home",
+                    [&](const mapnames::NamesAndArmies&) { return ownMarch() == nullptr; }),
+              0);
+    EXPECT_EQ(covered, 0) << "times an army covered a castle's name";
+    EXPECT_TRUE(waitFor([&] { return map().getOwnMarchNotices().empty(); })) << "the column never came home";
+}
+
+// The ring of a march rides on it over the name plates, as every ring does, and the march goes back under them once the
+// ring closes.
+TEST_F(MapTrips, AMarchsRingLiesOverTheNamePlatesAndTheMarchGoesBackUnderThemWhenItCloses)
+{
+    if (isShown("Panel_4"))
+        tap("m_pBtnClose");
+    const uint64_t target = nearestForeignCastle();
+    ASSERT_NE(target, 0U) << "no castle to attack";
+    const SCastleSynInfoBase aimed = realm().castles.at(target);
+    show(target, aimed.x, aimed.y);
+    tapObject(target);
+    tapEntry(Op::Attack);
+    dispatchHeroes(2);
+    ASSERT_EQ(map().getOwnMarchNotices().size(), 1U);
+    const uint64_t marchId = map().getOwnMarchNotices().begin()->second.marchId;
+
+    // Halfway, far from either castle, where a tap meets the march alone.
+    const auto march = [&] { return map().getMarches()->find(marchId); };
+    ASSERT_TRUE(waitFor([&] {
+        const MarchDisplay::Entry* shown = march();
+        return shown && shown->model->getMarchInfo().getRemainTime() < shown->model->getMarchInfo().getTotalTime() / 2;
+    }));
+    lookAt((castle().x + aimed.x) / 2, (castle().y + aimed.y) / 2);
+    ASSERT_TRUE(march() && !march()->model->getTouchTargets().empty());
+    const NodeTreeOrderDrawer& plates = *map().getOrderDrawer();
+    EXPECT_TRUE(drawnAfter(plates, *march()->model)) << "the march is drawn over the name plates";
+
+    tapOn(march()->model->getTouchTargets().front());
+    settle();
+    ASSERT_NE(menu(), nullptr) << "the march's ring did not open";
+    ASSERT_EQ(menu()->getParent(), march()->model.get()) << "another ring opened";
+    EXPECT_TRUE(drawnAfter(*menu(), plates)) << "the ring lies under the name plates";
+    shot("map-trip-march-ring");
+
+    pressBack();
+    settle();
+    EXPECT_EQ(menu(), nullptr);
+    ASSERT_TRUE(march() && march()->model);
+    EXPECT_TRUE(drawnAfter(plates, *march()->model)) << "the march stays over the name plates after its ring closed";
 }

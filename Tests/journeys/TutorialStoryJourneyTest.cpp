@@ -3,6 +3,7 @@
 #include "Engine/widgets/ScrollView.h"
 #include "Engine/widgets/Text.h"
 #include "Sandbox/server/features/Tutorial.h"
+#include "Tests/support/game/MapNamePlates.h"
 #include "Tests/support/game/TutorialPlay.h"
 #include "map/march/CMarchModel.h"
 #include "map/march/MarchDisplay.h"
@@ -204,6 +205,12 @@ struct TutorialStory : TutorialPlay {
                 << where << ": the screen's side cuts the plate (" << box.minX() << " to " << box.maxX() << ")";
         }
     }
+    /// The castles' names in view read over the marches' armies: none covers the letters of one.
+    static void expectNamesOverArmies(const std::string& where)
+    {
+        for (const std::string& name : mapnames::look().covered)
+            ADD_FAILURE() << where << ": an army covers the name " << name;
+    }
     /// A turn of the wheel over the map while the guide speaks; the wheel is no touch, which the mask holds.
     void turnTheWheel()
     {
@@ -298,6 +305,8 @@ void TutorialStory::playTheStory()
         EXPECT_TRUE(onScreen(*object->model).contains(tile(object->tileX, object->tileY))) << castle << " off its tile";
     }
     expectStoryOver(marchOnScreen(), "following the march");
+    // Old Tobin's among them, which the march sets out from.
+    expectNamesOverArmies("following the march");
     const float wordsWidth = onScreen(*overlay()->findDescendant("m_pLayerTalk")).size.width;
     // The castles' name plates are read over the lines of the marches that cross them.
     const engine::Node* plates = map.getOrderDrawer();
@@ -340,6 +349,7 @@ void TutorialStory::playTheStory()
             expectNamesClear("as the march goes on");
             expectWordsReadWhole("as the march goes on");
             expectNoPlateCut("as the march goes on");
+            expectNamesOverArmies("as the march goes on");
             arrived = arrived || isNear(marchOnScreen(), tile(goalX, goalY), 8);
             if (!halfway && (tile(goalX, goalY) - marchOnScreen()).length() < setOut / 2) {
                 halfway = true;

@@ -413,34 +413,13 @@ void TutorialPlay::tapAtRest(std::string_view path, Seconds limit)
 
 namespace {
 
-/// The box of a label's letters, where they stand in its room by its alignment.
-engine::Rect lettersOf(engine::Label& label)
-{
-    const engine::Rect room = UiTest::onScreen(label);
-    const engine::Size area = label.getContentSize();
-    const engine::Size words = label.getTextSize();
-    if (area.width <= 0 || area.height <= 0)
-        return room;
-    const float x = room.size.width / area.width;
-    const float y = room.size.height / area.height;
-    const engine::Vec2 start((area.width - words.width) * engine::shareBefore(label.getHorizontalAlignment()),
-                             (area.height - words.height) * engine::shareBelow(label.getVerticalAlignment()));
-    return {room.origin + engine::Vec2(start.x * x, start.y * y),
-            engine::Size(std::min(words.width, area.width) * x, std::min(words.height, area.height) * y)};
-}
-
-engine::Rect lettersOf(const engine::Text& text)
-{
-    return lettersOf(*const_cast<engine::Text&>(text).getRenderer());
-}
-
 /// The letters of a button's title, which are read whether or not the button may be tapped now; none without one.
 std::optional<engine::Rect> titleOf(const engine::Node& node)
 {
     auto* button = dynamic_cast<engine::Button*>(const_cast<engine::Node*>(&node));
     if (!button || button->getTitleText().empty())
         return std::nullopt;
-    return lettersOf(*button->getTitleLabel());
+    return UiTest::lettersOn(*button->getTitleLabel());
 }
 
 /// The letters that a text field shows, its hint while it is empty; none when it shows none.
@@ -449,7 +428,7 @@ std::optional<engine::Rect> fieldWordsOf(const engine::Node& node)
     auto* field = dynamic_cast<engine::TextField*>(const_cast<engine::Node*>(&node));
     if (!field || field->getRenderer()->getString().empty())
         return std::nullopt;
-    return lettersOf(*field->getRenderer());
+    return UiTest::lettersOn(*field->getRenderer());
 }
 
 /// The box of a rich text's lines, where its pieces stand; none when it shows no words.
@@ -547,7 +526,7 @@ void collectShown(const engine::Node& root, float largest, std::vector<Shown>& i
         const auto* widget = dynamic_cast<const engine::Widget*>(&node);
         const auto* rich = dynamic_cast<const engine::RichText*>(&node);
         if (text && !text->getString().empty()) {
-            into.push_back({node.getName(), lettersOf(*text), false});
+            into.push_back({node.getName(), UiTest::lettersOn(*text), false});
         } else if (const std::optional<engine::Rect> letters = rich ? lettersOf(*rich) : std::nullopt) {
             into.push_back({wordsName(node), *letters, false});
         } else if (!text && !rich && widget && widget->isTouchEnabled()) {
@@ -564,11 +543,6 @@ void collectShown(const engine::Node& root, float largest, std::vector<Shown>& i
 }
 
 } // namespace
-
-engine::Rect TutorialPlay::lettersOn(const engine::Text& text)
-{
-    return lettersOf(text);
-}
 
 namespace {
 
@@ -661,7 +635,7 @@ std::optional<engine::Rect> lineOf(const engine::Node& holder)
     const auto take = [&](const engine::Node& node) {
         const auto* text = dynamic_cast<const engine::Text*>(&node);
         if (text && !text->getString().empty() && node.isVisible())
-            words.push_back(lettersOf(*text));
+            words.push_back(UiTest::lettersOn(*text));
     };
     for (const auto& child : holder.getChildren()) {
         if (!child->isVisible())
@@ -838,13 +812,13 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
                 if (touched)
                     read.push_back({namedPath(node) + "'s row, which takes taps,", part, true, index, scrolled});
             } else if ((words || (touched && (!scrolled || size <= buttonArea))) && size < area / 3) {
-                read.push_back({node.getName(), words ? lettersOf(*text) : part, touched, index, scrolled});
+                read.push_back({node.getName(), words ? UiTest::lettersOn(*text) : part, touched, index, scrolled});
                 if (touched && row)
                     inRows.emplace_back(*row, read.back());
                 // A line of words set to one side of its room (a caption over a table) reads on across that room:
                 // a button there seems to be its own.
                 if (words) {
-                    const engine::Rect letters = lettersOf(*text);
+                    const engine::Rect letters = UiTest::lettersOn(*text);
                     if (const_cast<engine::Text*>(text)->getRenderer()->getHorizontalAlignment() !=
                             engine::TextAlign::Center &&
                         part.size.width > letters.size.width + 1)
@@ -1051,7 +1025,7 @@ void TutorialPlay::expectSkipButtonOverNothingShown(std::string_view where, int 
             const auto* rich = dynamic_cast<const engine::RichText*>(&node);
             const auto* widget = dynamic_cast<const engine::Widget*>(&node);
             if (text && !text->getString().empty())
-                own.shown.push_back({node.getName(), lettersOf(*text), false});
+                own.shown.push_back({node.getName(), UiTest::lettersOn(*text), false});
             else if (const std::optional<engine::Rect> letters = rich ? lettersOf(*rich) : std::nullopt)
                 own.shown.push_back({wordsName(node), *letters, false});
             else if (!text && !rich && widget && widget->isTouchEnabled() &&
@@ -1351,7 +1325,7 @@ void TutorialPlay::expectFrameClear(std::string_view where)
                           placement->state(engine::layout::kVertical).reachLow !=
                               placement->state(engine::layout::kVertical).reachHigh))
             return;
-        const engine::Rect letters = lettersOf(*text);
+        const engine::Rect letters = UiTest::lettersOn(*text);
         const std::string around = "round " + describe(mask()->getFocusRect()) + " " + std::string(where);
         EXPECT_FALSE(cuts(letters)) << "the frame " << describe(drawn) << " cuts the words \"" << text->getString()
                                     << "\" " << describe(letters) << " " << around;

@@ -69,8 +69,6 @@ public:
     /// whether to skip, and gives the game two seconds to pass the guides over.
     void skipTheGuide();
     static engine::Vec2 middleOf(const engine::Node& node);
-    /// The box on screen of a text's letters, where its alignment puts them in its room.
-    static engine::Rect lettersOn(const engine::Text& text);
     /// Whether the mask shows the flash of a tap outside its hole.
     static bool flashing();
     /// The ids that the game has told the server done (`skipped` 0) or passed over (1).

@@ -243,6 +243,46 @@ bool UiTest::standApart(const Rect& one, const Rect& other)
            one.maxY() <= other.minY() + kSlack || other.maxY() <= one.minY() + kSlack;
 }
 
+Rect UiTest::lettersOn(const engine::Label& label)
+{
+    const Rect room = onScreen(label);
+    const engine::Size area = label.getContentSize();
+    const engine::Size words = label.getTextSize();
+    if (area.width <= 0 || area.height <= 0)
+        return room;
+    const float x = room.size.width / area.width;
+    const float y = room.size.height / area.height;
+    const Vec2 start((area.width - words.width) * engine::shareBefore(label.getHorizontalAlignment()),
+                     (area.height - words.height) * engine::shareBelow(label.getVerticalAlignment()));
+    return {room.origin + Vec2(start.x * x, start.y * y),
+            engine::Size(std::min(words.width, area.width) * x, std::min(words.height, area.height) * y)};
+}
+
+Rect UiTest::lettersOn(const engine::Text& text)
+{
+    return lettersOn(*const_cast<engine::Text&>(text).getRenderer());
+}
+
+bool UiTest::drawnAfter(const Node& later, const Node& earlier)
+{
+    const auto pathTo = [](const Node& node) {
+        std::vector<const Node*> path;
+        for (const Node* walk = &node; walk; walk = walk->getParent())
+            path.insert(path.begin(), walk);
+        return path;
+    };
+    const std::vector<const Node*> one = pathTo(later);
+    const std::vector<const Node*> other = pathTo(earlier);
+    size_t shared = 0;
+    while (shared < one.size() && shared < other.size() && one[shared] == other[shared])
+        ++shared;
+    if (shared == 0 || shared == one.size() || shared == other.size())
+        return false;
+    const Node::Children& children = one[shared - 1]->getChildren();
+    const auto at = [&](const Node* child) { return std::ranges::find(children, child) - children.begin(); };
+    return at(one[shared]) > at(other[shared]);
+}
+
 std::vector<std::string> UiTest::partsOutside(const Node& root, const Node& card, float inset)
 {
     Rect inner = onScreen(card);

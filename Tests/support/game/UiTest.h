@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Label;
+class Text;
+} // namespace engine
+
 /// Works the game's screens by the names of their controls, as a player would: with real touches.
 /// By itself it gives dialogs their layers, English texts and timers, and no login; Journey runs the whole game.
 ///
@@ -51,6 +56,13 @@ public:
     /// Whether the one lies within the other, or the two do not overlap, each to half a point.
     static bool standsInside(const engine::Rect& inner, const engine::Rect& outer);
     static bool standApart(const engine::Rect& one, const engine::Rect& other);
+    /// The box on screen of a label's or a text's letters, where its alignment puts them in its room.
+    static engine::Rect lettersOn(const engine::Label& label);
+    static engine::Rect lettersOn(const engine::Text& text);
+    /// Whether the scene draws `later` after `earlier`, so that it lies over it where the two meet: under the nearest
+    /// ancestor that the two share, the branch that holds `later` comes after the other in the drawing order of the
+    /// last frame. False when one holds the other.
+    static bool drawnAfter(const engine::Node& later, const engine::Node& earlier);
     /// How far a card's frame reaches into it: what stands on those points looks cut off by the edge.
     static constexpr float kCardFrame = 4;
     /// The names of the shown texts and pictures under `root` that leave `card` (held `inset` points inside its edge).

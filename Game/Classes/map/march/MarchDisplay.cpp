@@ -27,10 +27,6 @@ constexpr int kHitEffectTag = 17166079;
 constexpr int kBackToIdleTag = 720387;
 /// Line strip widths a second for each tile a second of the march.
 constexpr float kLineSpeedPerSpeed = 1.0F / 400.0F;
-/// Over every object of the map but under the name plates that the map's order drawer puts at 5 above the same base,
-/// so that a castle's name stays readable where a march's line crosses it; the march's figures go over both.
-constexpr int kLineZ = 4;
-constexpr int kModelZ = 8;
 
 float squaredTiles(engine::Vec2 a, engine::Vec2 b)
 {
@@ -220,7 +216,7 @@ bool MarchDisplay::display(ModelMarchInfo info)
         if (presentsMarchAtOnce(kind, m_context.tutorial, m_marches.size()))
             model->presentModel();
         if (m_context.container)
-            m_context.container->addChild(model, m_context.baseZOrder + kModelZ);
+            m_context.container->addChild(model, m_context.baseZOrder + kModelOrder);
     } else {
         model->stopAllActions();
     }
@@ -274,7 +270,7 @@ bool MarchDisplay::display(ModelMarchInfo info)
         line->setPosition(from);
         line->setRotation(-std::atan2(to.y - from.y, to.x - from.x) * 180.0F / std::numbers::pi_v<float>);
         if (m_context.container)
-            m_context.container->addChild(line, m_context.baseZOrder + kLineZ);
+            m_context.container->addChild(line, m_context.baseZOrder + kLineOrder);
         const auto targetObject = m_context.objectAt ? m_context.objectAt(toX, toY) : std::nullopt;
         if (own || (targetObject && targetObject->ownerId == m_context.selfId)) {
             ++m_ownLines;
@@ -436,7 +432,7 @@ void MarchDisplay::arriveAtMonster(uint64_t marchId, uint16_t x, uint16_t y, flo
     if (!object || !object->model || !entry)
         return;
     MapBaseModel* monster = object->model;
-    monster->setLocalZOrder(m_context.baseZOrder + kModelZ);
+    monster->setLocalZOrder(m_context.baseZOrder + kModelOrder);
     CModel* creature = monster->getModel();
     if (creature) {
         creature->setDirection(screenDirection(angle + std::numbers::pi_v<float>));

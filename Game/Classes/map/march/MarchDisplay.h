@@ -79,6 +79,10 @@ public:
         bool lineHidden = false;
     };
 
+    /// Above the map's base order: a march's line over every object, its army over the line. The map draws the name
+    /// plates over both, so that no march hides a castle's name (`RurerevMap::show`).
+    static constexpr int kLineOrder = 7;
+    static constexpr int kModelOrder = 8;
     /// Marches that arrive further than this from the view's centre are removed without their fight.
     static constexpr float kMostArrivalEffectTiles = 50;
     /// Within this progress a march that leaves the castle makes its departure sound.

@@ -52,6 +52,10 @@ namespace {
 constexpr float kMarchViewRange = 10;
 /// The cloud over the map carries this tag in the container.
 constexpr int kCloudTag = static_cast<int>(0xEFFA0001U);
+/// The name plates and the effects that the order drawer draws lie above the marches, their lines and armies, so that
+/// an army leaving or reaching a castle, or passing one, never hides its name. The castle move's preview, at the same
+/// order but added later, and the menus lie over them.
+constexpr int kPlatesOrder = MarchDisplay::kModelOrder + 1;
 
 constexpr const char* kMapFile = "map/big_map.tmx";
 constexpr int kBackgroundMusic = 2;
@@ -183,7 +187,7 @@ void RurerevMap::show()
 
         m_spaceMarker = nullptr;
         m_orderDrawer = engine::create<NodeTreeOrderDrawer>();
-        m_orderDrawer->setLocalZOrder(static_cast<int>(m_view.zBase() + 5));
+        m_orderDrawer->setLocalZOrder(static_cast<int>(m_view.zBase()) + kPlatesOrder);
         m_orderDrawer->setPlateCovers([](std::vector<engine::Rect>& boxes) {
             if (const CMapSwitchUI* controls = CMapSwitchUI::_getDialog())
                 controls->addBoxesOverTheMap(boxes);

@@ -159,19 +159,23 @@ void RurerevMap::onShowMarchMenu(engine::Node* widget, uint64_t marchId)
         follow = 1;
 
     ModelPopMenu* menu = ModelPopMenu::create(
-        [this] {
+        [this, marchId] {
             followMarch(0, 0);
+            // Back among the marches, under the name plates.
+            if (const MarchDisplay::Entry* shown = m_marches ? m_marches->find(marchId) : nullptr)
+                shown->model->setLocalZOrder(static_cast<int>(m_view.zBase()) + MarchDisplay::kModelOrder);
             onPopMenuRemoved();
         },
         entries);
     menu->setUserObject(engine::create<MapCoordForPopMenu>(-1, -1));
     m_openMenu = menu;
 
-    // The ring travels with the march: it is a child of the model, which goes to the top of the layer.
+    // The ring travels with the march: it is a child of the model, which goes to the top of the layer, over the name
+    // plates as every menu is, while the ring is open.
     if (engine::Node* layer = model->getParent()) {
         const engine::Ref<CMarchModel> keep(model);
         model->removeFromParent(false);
-        layer->addChild(model);
+        layer->addChild(model, static_cast<int>(m_view.zBase() + kMenuOrder));
     }
     model->addChild(menu, kMenuOnModelOrder);
     menu->setPosition(model->getAnchorPointInPoints());
