@@ -171,6 +171,33 @@ TEST_F(GiftPacks, ALimitedPackBoughtThroughTheStoreLeavesTheShopAndStaysLockedAf
     EXPECT_EQ(offered->packs[0].productId, 1002U);
 }
 
+// Once both founder's packs are bought the founder's place has nothing to show: the other offers take it, where it
+// stood as an empty band under "More offers".
+TEST_F(GiftPacks, OnceTheFoundersPacksAreBoughtTheOtherOffersTakeTheirPlace)
+{
+    openShop();
+    engine::Node* const place = findControl("m_pNodeCell");
+    engine::Node* const others = findControl("m_pListViewAll");
+    ASSERT_TRUE(place && others);
+    const float topWithFounders = others->getWorldBoundingBox().maxY();
+    for (const uint32_t product : {1001U, 1002U}) {
+        tap("m_pNodeCell/m_pButtonCost");
+        awaitReplies();
+        step();
+        ASSERT_TRUE(isOpen<CGiftBuySuccess>()) << product;
+        EXPECT_EQ(CGiftBuySuccess::_getDialog()->getData().info.productId, product);
+        CGiftBuySuccess::closeUI();
+        step(2);
+    }
+    ASSERT_EQ(CGiftPackManager::singleton()->getInfo(kFounders), nullptr) << "the founder's packs are still offered";
+    settle();
+    EXPECT_FALSE(place->isVisible());
+    const float more = findControl("Button_3")->getWorldBoundingBox().minY();
+    EXPECT_LE(more - others->getWorldBoundingBox().maxY(), 10.5F) << "the other offers leave a band under the heading";
+    EXPECT_GT(others->getWorldBoundingBox().maxY(), topWithFounders + 150);
+    shot("gift-shop-founders-bought");
+}
+
 TEST_F(GiftPacks, TheRecommendedOfferIsBoughtFromItsOwnButton)
 {
     openShop();

@@ -100,6 +100,14 @@ void CGiftPackUI::initList()
             m_pListViewAll->pushBackItem(cell);
         }
     }
+    // Without the first category's cell its place goes to the list, where it stood empty over the other offers.
+    if (m_pNodeCell) {
+        const bool held = m_pNodeCell->getChildByTag(kFirstCategoryCellTag) != nullptr;
+        if (m_pNodeCell->isVisible() != held) {
+            m_pNodeCell->setVisible(held);
+            engine::layOut(m_pNodeCell->getParent());
+        }
+    }
     m_pListViewAll->forceDoLayout();
     if (scrolled.x > kKeptScroll) {
         m_pListViewAll->setInnerContainerPosition(scrolled);
