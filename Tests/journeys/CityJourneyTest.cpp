@@ -10,6 +10,7 @@
 #include "UI/city/area/COpenAreaUI.h"
 #include "UI/city/army/MainCityFlagUI.h"
 #include "UI/city/building/CNewBuildingDetail.h"
+#include "UI/city/main/CMainUI.h"
 #include "UI/city/main/MainQueueCellUI.h"
 #include "UI/city/npc/CNpcHelpUI.h"
 #include "UI/city/scene/BuildingNameWiget.h"
@@ -615,4 +616,51 @@ TEST_F(City, ABuildingsBubbleStandsOverItAtRestAndRisesOffTheNamesOnlyWhileADrag
     engine::EventDispatcher::instance().touchEnded(from + engine::Vec2(0, 60));
     advance(3s);
     EXPECT_EQ(tip->getPosition(), place) << "the bubble did not come back once the names went";
+}
+
+// The city opens with its top row of buildings, the academy among them, just below the top bar: their bubbles stood
+// over their roofs under the bar, where only a caption showed and a tap on it opened the building's ring. Each
+// building, brought to just below the bar, holds its free finish where a tap reaches it.
+TEST_F(City, ABuildingJustBelowTheTopBarHoldsItsFreeFinishWhereATapReachesIt)
+{
+    push(sampleCity());
+    advance(1s);
+    const CMainUI* main = CMainUI::_getDialog();
+    ASSERT_NE(main, nullptr);
+    const engine::Rect sight = main->getUncoveredArea();
+    const float barBottom = sight.maxY();
+    int checked = 0;
+    for (const auto& [slot, building] : CBuildingDataManager::singleton()->getAllBuildings()) {
+        CBuildingModel& model = building.getModel();
+        const engine::Widget* area = model.getBuildingArea();
+        if (!area || !area->isVisibleInTree())
+            continue;
+        // The view moves the building's top to a finger's breadth below the bar, in the middle of the screen's width,
+        // as far as the city lets it.
+        const engine::Rect before = onScreen(*area);
+        const engine::Vec2 move{sight.center().x - before.center().x, barBottom - 20 - before.maxY()};
+        view().setContentOffset(view().clampContentOffset(view().getContentOffset() + move));
+        step();
+        const engine::Rect placed = onScreen(*area);
+        if (placed.maxY() > barBottom || placed.maxY() < barBottom - 60 || !sight.contains(placed.center()))
+            continue;
+        bool tapped = false;
+        model.initFreeBtn("build_help_btn3", [&tapped] { tapped = true; });
+        step();
+        engine::Widget* tip = model.getTipArea();
+        engine::Node* button = tip ? tip->findDescendant("m_playerFree") : nullptr;
+        if (!button || !button->isVisibleInTree())
+            continue;
+        ++checked;
+        if (isReachable(button)) {
+            tap(button);
+            EXPECT_TRUE(tapped) << "the tap on slot " << slot << "'s free finish reached something else";
+        } else {
+            ADD_FAILURE() << "slot " << slot << "'s free finish takes no tap";
+            shot("city-free-finish-covered");
+        }
+        model.clearTipHandPoint();
+        step();
+    }
+    EXPECT_GE(checked, 10);
 }

@@ -181,7 +181,8 @@ public:
     /// Every bubble shown over the city, a townsperson's or a building's, is placed through this: it rises until
     /// what it draws leaves each name plate that shows clear. The names show only while the view is dragged, and a
     /// bubble over one then hid it; at rest no plate shows and a bubble stands over its own building, where a lift
-    /// off the hidden plates had put it over the building behind or under the top bar.
+    /// off the hidden plates had put it over the building behind or under the top bar. Nor does it stand under the
+    /// top bar, out of a tap's reach: over a building just below the bar it comes down onto the building.
     void keepClearOfTheNames(engine::Node& bubble) const;
     /// Places every building's bubble again, as the names show or go.
     void placeBuildingBubbles();

@@ -26,6 +26,8 @@
 #include "data/city/COpeatorBuilding.h"
 #include "data/city/COpenAreaManager.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kTipSeconds = 2;
@@ -471,7 +473,12 @@ void CMainCityUI::keepClearOfTheNames(engine::Node& bubble) const
         if (controls.namePlate && controls.namePlate->isVisibleInTree())
             m_nameBoxes.push_back(controls.namePlate->getWorldBoundingBox());
     }
-    const float lift = liftClearOfNames(drawnBox(bubble), m_nameBoxes);
+    const engine::Rect drawn = drawnBox(bubble);
+    float lift = liftClearOfNames(drawn, m_nameBoxes);
+    // Over a building just below the top bar, the bubble would stand under the bar, where no tap reaches it: it comes
+    // down onto the building, by at most its own height.
+    if (const float under = drawn.maxY() + lift - sight().maxY(); !drawn.isEmpty() && under > 0)
+        lift -= std::min(under, drawn.size.height);
     if (lift == 0)
         return;
     const engine::Vec2 at = parent->convertToWorldSpace(bubble.getPosition());
