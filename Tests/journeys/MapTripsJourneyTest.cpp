@@ -84,9 +84,12 @@ struct MapTrips : OnTheWorldMap {
         return best;
     }
 
-    /// The nearest castle of a lord outside the player's league and unshielded, that a tap meets alone; 0 for none.
-    uint64_t nearestForeignCastle()
+    /// With the map's search closed, opens the choice of heroes for an attack on the nearest castle of a lord outside
+    /// the player's league and unshielded, that a tap meets alone, from its ring; answers its record.
+    SCastleSynInfoBase openTheAttackOnTheNearestForeignCastle()
     {
+        if (isShown("Panel_4"))
+            tap("m_pBtnClose");
         const auto self = static_cast<uint64_t>(player().accountId());
         const std::string league = LeagueDataManager::singleton()->getLeagueInfo().shortName;
         uint64_t target = 0;
@@ -99,7 +102,13 @@ struct MapTrips : OnTheWorldMap {
                 nearest = away;
             }
         }
-        return target;
+        if (target == 0)
+            throw std::runtime_error("no castle to attack");
+        const SCastleSynInfoBase aimed = realm().castles.at(target);
+        show(target, aimed.x, aimed.y);
+        tapObject(target);
+        tapEntry(Op::Attack);
+        return aimed;
     }
 
     /// Picks the first heroes of the dispatch dialog and sends the march.
@@ -1014,15 +1023,8 @@ TEST_F(MapTrips, NothingAroundTheCastleCoversAnother)
 // the letters of a name plate in view, the castle's it stands on among them.
 TEST_F(MapTrips, NoArmyCoversTheNameOfACastleInViewAsItLeavesOrReachesOne)
 {
-    if (isShown("Panel_4"))
-        tap("m_pBtnClose");
     const auto self = static_cast<uint64_t>(player().accountId());
-    const uint64_t target = nearestForeignCastle();
-    ASSERT_NE(target, 0U) << "no castle to attack";
-    const SCastleSynInfoBase aimed = realm().castles.at(target);
-    show(target, aimed.x, aimed.y);
-    tapObject(target);
-    tapEntry(Op::Attack);
+    const SCastleSynInfoBase aimed = openTheAttackOnTheNearestForeignCastle();
     // Each castle is looked at a tile's width left of the middle, so that its plate stands clear of the rows of troops
     // out on the screen's left, which would leave it out.
     const auto lookBeside = [&](int x, int y) { lookAt(x - 1, y + 1); };
@@ -1098,14 +1100,7 @@ TEST_F(MapTrips, NoArmyCoversTheNameOfACastleInViewAsItLeavesOrReachesOne)
 // ring closes.
 TEST_F(MapTrips, AMarchsRingLiesOverTheNamePlatesAndTheMarchGoesBackUnderThemWhenItCloses)
 {
-    if (isShown("Panel_4"))
-        tap("m_pBtnClose");
-    const uint64_t target = nearestForeignCastle();
-    ASSERT_NE(target, 0U) << "no castle to attack";
-    const SCastleSynInfoBase aimed = realm().castles.at(target);
-    show(target, aimed.x, aimed.y);
-    tapObject(target);
-    tapEntry(Op::Attack);
+    const SCastleSynInfoBase aimed = openTheAttackOnTheNearestForeignCastle();
     dispatchHeroes(2);
     ASSERT_EQ(map().getOwnMarchNotices().size(), 1U);
     const uint64_t marchId = map().getOwnMarchNotices().begin()->second.marchId;
