@@ -20,6 +20,7 @@
 #include "config/Table.h"
 #include "config/enums/MarchType.h"
 #include "config/map/CResourceConfig.h"
+#include "config/settings/CClientGlobalConfig.h"
 #include "data/defence/CCityPlusManager.h"
 #include "data/item/ItemManager.h"
 #include "data/player/PlayerUser.h"
@@ -372,6 +373,8 @@ TEST_F(MarchDialogs, ScoutingAForeignCastleSendsScoutsAloneForTheFoodItsLevelCos
     EXPECT_EQ(textOf("Text_39"), "X:" + std::to_string(castle.x) + " Y:" + std::to_string(castle.y));
     EXPECT_EQ(textOf("m_pTextSpymoney"), std::to_string(cost));
     EXPECT_TRUE(isShown("m_pButtonAdd"));
+    const engine::Color red = CClientGlobalConfig::singleton()->RedTidStyle;
+    EXPECT_EQ(control<engine::Text>("m_pTextSpymoney").getTextColor(), red);
     shot("spy-too-little-food");
     tap("Button_3");
     settle();
@@ -384,7 +387,8 @@ TEST_F(MarchDialogs, ScoutingAForeignCastleSendsScoutsAloneForTheFoodItsLevelCos
     sandbox::setAttribute(player(), AttributeNumber::Food, cost);
     awaitReplies();
     EXPECT_FALSE(isShown("m_pButtonAdd"));
-    EXPECT_EQ(control<engine::Text>("m_pTextSpymoney").getTextColor(), engine::kWhite) << "no longer red";
+    // Back to the label's own colour, as the cost's text gives none of its own.
+    EXPECT_NE(control<engine::Text>("m_pTextSpymoney").getTextColor(), red) << "no longer red";
     shot("spy");
     tap("Button_3");
     awaitReplies();
