@@ -1,9 +1,15 @@
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/sandbox/SandboxWire.h"
+#include "net/messages/dominionDetail.h"
 #include "net/messages/league.h"
 #include "net/messages/leagueMembers.h"
 #include "net/messages/player.h"
+#include "net/messages/worldTrend.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace sandbox {
 namespace {
@@ -155,6 +161,48 @@ TEST_F(WireFoundedLeague, APlayerJoiningOrFoundingAnotherLeagueLeavesTheFounders
     founder->send(notice);
     founder->drain();
     EXPECT_EQ(info().notice, "Hold fast.") << "the founder still runs his league";
+}
+
+// A league just founded holds no territory: the world's trend, its forces, the sample territory's detail and news
+// name the sample league as its holder and the attacker of its neighbour, where they named the founder's league.
+TEST_F(WireFoundedLeague, TheSampleTerritoryStaysTheSampleLeaguesOnceAPlayerHasFoundedHisOwn)
+{
+    const std::string founded = info().name;
+    const std::string sample = SampleLeague{}.info.name;
+    ASSERT_NE(founded, sample);
+    const auto seenBy = [this](WireClient& client) {
+        client.forget();
+        client.send(CMSG_QUERY_ALL_DOMINION_BATTLE{});
+        client.send(CMSG_LEAGUE_FORCE_REQUEST{});
+        CMSG_QUERY_DOMINION_DETAIL_INFO detail;
+        detail.dominionId = kSampleDominionId;
+        client.send(detail);
+        CMSG_DOMINION_LATEST_REQUEST news;
+        news.dominionId = static_cast<uint16_t>(kSampleDominionId);
+        client.send(news);
+        EXPECT_TRUE(client.await<CMSG_DOMINION_LATEST_RETURN>());
+        client.drain();
+        std::vector<std::string> names;
+        for (const auto& page : client.takenOf<CMSG_SYNC_ALL_DOMINION_BATTLE>())
+            for (const SDominionBattleInfoBase& battle : page.battles)
+                names.insert(names.end(), {battle.attackerName, battle.defenderName});
+        for (const auto& ranking : client.takenOf<CMSG_LEAGUE_RANK_RETURN>())
+            for (const LeagueForce& force : ranking.forces)
+                names.push_back(force.leagueName);
+        for (const auto& held : client.takenOf<CMSG_SYNC_DOMINION_DETAIL_INFO>())
+            names.push_back(held.leagueName);
+        for (const auto& told : client.takenOf<CMSG_DOMINION_LATEST_RETURN>())
+            for (const DominionLatestInfo& entry : told.news)
+                names.push_back(entry.content);
+        return names;
+    };
+    for (WireClient* client : {founder.get(), newcomer.get()}) {
+        const std::vector<std::string> names = seenBy(*client);
+        EXPECT_TRUE(std::ranges::none_of(names, [&](const std::string& name) {
+            return name.find(founded) != std::string::npos;
+        })) << "the founder's league is named as a holder or attacker of the sample world's territories";
+        EXPECT_TRUE(std::ranges::any_of(names, [&](const std::string& name) { return name == sample; }));
+    }
 }
 
 } // namespace

@@ -299,7 +299,7 @@ void sendDetail(Player& player, const CMSG_QUERY_DOMINION_DETAIL_INFO& request)
     detail.level = request.dominionId == kSampleDominionId ? static_cast<uint16_t>(dominion(player).level) : 1;
     detail.reserveTroops = 1'200;
     if (request.dominionId == kSampleDominionId) {
-        detail.leagueName = player.server().state<SampleLeague>().info.name;
+        detail.leagueName = sampleTerritoryLeague(player.server()).info.name;
         detail.garrison = garrisonedMarches(player);
         // The keep's own guard, beside the players'.
         detail.npcHeroes = {{1001, 1, 4, 1, 300, 0}, {1001, 1, 4, 1, 350, 0}};

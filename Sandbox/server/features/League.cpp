@@ -1352,6 +1352,15 @@ bool isInSampleLeague(Player& player)
     return member && member->rank >= kLeagueRank1;
 }
 
+const SampleLeague& sampleTerritoryLeague(Server& server)
+{
+    const SampleLeague& live = server.state<SampleLeague>();
+    if (live.info.id == kSampleLeagueId)
+        return live;
+    static const SampleLeague kAsItBegan;
+    return kAsItBegan;
+}
+
 bool isInTheSampleLeaguesOwn(Player& player)
 {
     return isInSampleLeague(player) && league(player).info.id == kSampleLeagueId;

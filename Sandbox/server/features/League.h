@@ -139,6 +139,10 @@ bool isInSampleLeague(Player& player);
 /// Whether the league he is a member of is the sample league itself, whose wars the sample world holds; one that he
 /// founded or joined from the directory has none of them.
 bool isInTheSampleLeaguesOwn(Player& player);
+/// The league that holds the sample territory and fights the sample world's battles for it: the live league while it
+/// is the sample league, and the sample league as it began once a player's own league has taken the live one's place,
+/// which holds no territory.
+const SampleLeague& sampleTerritoryLeague(Server& server);
 /// A league of the directory invites the player, its leader writing at `time`: the invitation waits for his answer, in
 /// place of an older one of that league, and he is told of it when he is online. False, and no invitation, for a
 /// league that the directory does not hold.

@@ -58,7 +58,7 @@ void sendNews(Player& player, const CMSG_DOMINION_LATEST_REQUEST& request)
 {
     CMSG_DOMINION_LATEST_RETURN reply;
     if (request.dominionId == kSampleDominionId)
-        reply.news = sampleNews(player.server().state<SampleLeague>());
+        reply.news = sampleNews(sampleTerritoryLeague(player.server()));
     player.send(reply);
 }
 

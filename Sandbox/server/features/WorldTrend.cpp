@@ -69,7 +69,7 @@ std::vector<SDominionBattleInfoBase> battles(const SampleLeague& league)
 
 void sendBattles(Player& player, const CMSG_QUERY_ALL_DOMINION_BATTLE&)
 {
-    const std::vector<SDominionBattleInfoBase> all = battles(player.server().state<SampleLeague>());
+    const std::vector<SDominionBattleInfoBase> all = battles(sampleTerritoryLeague(player.server()));
     for (size_t first = 0; first < all.size(); first += kBattlesPerPage) {
         CMSG_SYNC_ALL_DOMINION_BATTLE page;
         const size_t end = std::min(all.size(), first + kBattlesPerPage);
@@ -82,7 +82,7 @@ void sendBattles(Player& player, const CMSG_QUERY_ALL_DOMINION_BATTLE&)
 
 void sendForces(Player& player, const CMSG_LEAGUE_FORCE_REQUEST&)
 {
-    const SampleLeague& league = player.server().state<SampleLeague>();
+    const SampleLeague& league = sampleTerritoryLeague(player.server());
     const SLeagueInfo& own = league.info;
     // The league's members as its home counts them, applicants left out.
     const auto members = static_cast<uint32_t>(std::count_if(
