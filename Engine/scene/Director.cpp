@@ -127,10 +127,11 @@ void Director::runFrame(double seconds)
     if (!m_paused) {
         Scheduler& scheduler = Scheduler::instance();
         ActionRunner::instance().tick(seconds * scheduler.getTimeScale() * m_actionSpeed);
-        scheduler.tick(seconds);
+        // A row that code has shown or hidden in a column that gives up hidden rows' room has moved what follows it
+        // before the frame's looks see the screens.
+        scheduler.tick(seconds, &layOutWhereRowsCameOrWent);
     }
-    // A row that code has shown or hidden in a column that gives up hidden rows' room has moved what follows it by
-    // the time the frame is drawn.
+    // And by the time the frame is drawn, the director paused too.
     layOutWhereRowsCameOrWent();
     // Game code that lists children sees them in drawing order after a frame, whether or not it drew: only the
     // lists whose order changed are sorted.

@@ -179,8 +179,8 @@ public:
     static void sortChangedOrders();
 
     /// How many times, since the program began, a node has gained or lost a child, been shown or hidden, moved,
-    /// scaled, turned or changed its size or anchor, a label its words or a scroller its offset: what the screen shows
-    /// stays where it was while this stays the same.
+    /// scaled, turned, skewed or changed its size or anchor, a widget begun or stopped taking taps, a label its words
+    /// or a scroller its offset: what the screen shows stays where it was while this stays the same.
     static uint64_t shownChanges() { return s_shownChanges; }
     /// Counts a change of what the screen shows, for a kind of node whose look changes in a way of its own.
     static void noteShownChange() { ++s_shownChanges; }
@@ -224,6 +224,8 @@ public:
     void scheduleOnce(std::string_view key, double delay, std::function<void()> callback);
     /// Calls back at the end of every frame, before the draw; see `Scheduler::scheduleFrameEnd`.
     void scheduleFrameEnd(std::string_view key, std::function<void()> callback);
+    /// Calls back at the end of every frame, after every other frame end; see `Scheduler::scheduleFrameLook`.
+    void scheduleFrameLook(std::string_view key, std::function<void()> callback);
     bool isScheduled(std::string_view key) const;
     void unschedule(std::string_view key);
     /// Also stops `update`.

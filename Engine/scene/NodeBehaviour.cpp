@@ -108,6 +108,13 @@ void Node::scheduleFrameEnd(std::string_view key, std::function<void()> callback
     Scheduler::instance().bindToNode(this, key);
 }
 
+void Node::scheduleFrameLook(std::string_view key, std::function<void()> callback)
+{
+    m_hasSchedules = true;
+    Scheduler::instance().scheduleFrameLook(this, key, std::move(callback));
+    Scheduler::instance().bindToNode(this, key);
+}
+
 bool Node::isScheduled(std::string_view key) const
 {
     return Scheduler::instance().isScheduled(this, key);

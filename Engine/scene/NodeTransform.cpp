@@ -75,6 +75,8 @@ void Node::setRotation3D(Vec3 degrees)
 
 void Node::setSkew(Vec2 degrees)
 {
+    if (degrees != m_skew)
+        noteShownChange();
     m_skew = degrees;
     m_transformDirty = true;
 }
@@ -89,6 +91,8 @@ void Node::setAnchorPoint(Vec2 anchor)
 
 void Node::setIgnoreAnchorPointForPosition(bool ignore)
 {
+    if (ignore != m_ignoreAnchor)
+        noteShownChange();
     m_ignoreAnchor = ignore;
     m_transformDirty = true;
 }

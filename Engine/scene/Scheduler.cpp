@@ -14,6 +14,10 @@ namespace {
 /// Frame times do not add up exactly: thirty thirtieths must still count as a second.
 constexpr double kTimeTolerance = 1e-5;
 
+/// The rounds of a frame's end, in their order.
+enum class Round : uint8_t { Ends, Layouts, Looks };
+constexpr Round kRounds[] = {Round::Ends, Round::Layouts, Round::Looks};
+
 struct Timer {
     const void* owner = nullptr;
     Node* node = nullptr;
@@ -24,6 +28,8 @@ struct Timer {
     bool cancelled = false;
     /// Runs after everything else of the frame, whatever its interval.
     bool atFrameEnd = false;
+    /// The round of the frame's end in which a frame end runs.
+    Round round = Round::Ends;
     double waited = 0;
     double sinceLastCall = 0;
 };
@@ -113,7 +119,27 @@ void Scheduler::scheduleFrameEnd(const void* owner, std::string_view key, std::f
     m_state->timers.back()->atFrameEnd = true;
 }
 
+void Scheduler::scheduleFrameLook(const void* owner, std::string_view key, std::function<void()> callback)
+{
+    if (!callback || isScheduled(owner, key))
+        return;
+    scheduleFrameEnd(owner, key, std::move(callback));
+    m_state->timers.back()->round = Round::Looks;
+}
+
 void Scheduler::scheduleFrameEndOnce(const void* owner, std::string_view key, std::function<void()> callback)
+{
+    scheduleOnceInRound(owner, key, std::move(callback), static_cast<int>(Round::Ends));
+}
+
+void Scheduler::scheduleLayoutOnce(Node& node, std::string_view key, std::function<void()> callback)
+{
+    node.m_hasSchedules = true;
+    scheduleOnceInRound(&node, key, std::move(callback), static_cast<int>(Round::Layouts));
+    bindToNode(&node, key);
+}
+
+void Scheduler::scheduleOnceInRound(const void* owner, std::string_view key, std::function<void()> callback, int round)
 {
     if (!callback || isScheduled(owner, key))
         return;
@@ -121,8 +147,10 @@ void Scheduler::scheduleFrameEndOnce(const void* owner, std::string_view key, st
         owner, key, 0, [callback = std::move(callback)](float) { callback(); }, false);
     Timer& timer = *m_state->timers.back();
     timer.atFrameEnd = true;
-    // One asked for by a frame end waits for the next frame's, or a frame end could keep the frame from ending.
-    timer.waited = m_runningFrameEnds ? -1 : 0;
+    timer.round = static_cast<Round>(round);
+    // One asked for in its own round waits for the next frame's, or a frame end could keep the frame from ending; one
+    // asked for in a later round comes after this frame's anyway.
+    timer.waited = m_runningRound == round ? -1 : 0;
 }
 
 void Scheduler::scheduleFrameEndOnce(Node& node, std::string_view key, std::function<void()> callback)
@@ -180,14 +208,14 @@ void Scheduler::performOnMainThread(std::function<void()> work)
     m_state->handOffs.push_back(std::move(work));
 }
 
-void Scheduler::tick(double dt)
+void Scheduler::tick(double dt, void (*layOut)())
 {
     dt *= m_timeScale;
     const size_t timerCount = m_state->timers.size();
     runUpdates(static_cast<float>(dt));
     runTimers(dt, timerCount);
     runHandOffs();
-    runFrameEnds(timerCount);
+    runFrameEnds(timerCount, layOut);
     m_state->dropCancelledTimers();
 }
 
@@ -228,23 +256,28 @@ void Scheduler::runTimers(double dt, size_t count)
     }
 }
 
-void Scheduler::runFrameEnds(size_t count)
+void Scheduler::runFrameEnds(size_t count, void (*layOut)())
 {
-    m_runningFrameEnds = true;
     // A frame end that repeats starts with the next frame; one that runs once may have been asked for in this one.
-    for (size_t i = 0; i < m_state->timers.size(); ++i) {
-        Timer& timer = *m_state->timers[i];
-        if (!timer.atFrameEnd || timer.cancelled || (timer.node && !timer.node->isActive()))
-            continue;
-        if (timer.repeats ? i >= count : timer.waited < 0) {
-            timer.waited = 0;
-            continue;
+    // The layouts that the frame ends asked for come after them, and the looks last, once everything has moved.
+    for (const Round round : kRounds) {
+        if (round == Round::Looks && layOut)
+            layOut();
+        m_runningRound = static_cast<int>(round);
+        for (size_t i = 0; i < m_state->timers.size(); ++i) {
+            Timer& timer = *m_state->timers[i];
+            if (!timer.atFrameEnd || timer.round != round || timer.cancelled || (timer.node && !timer.node->isActive()))
+                continue;
+            if (timer.repeats ? i >= count : timer.waited < 0) {
+                timer.waited = 0;
+                continue;
+            }
+            timer.cancelled = !timer.repeats;
+            const Ref<Node> keepAlive = timer.node;
+            timer.callback(0);
         }
-        timer.cancelled = !timer.repeats;
-        const Ref<Node> keepAlive = timer.node;
-        timer.callback(0);
     }
-    m_runningFrameEnds = false;
+    m_runningRound = -1;
 }
 
 void Scheduler::runHandOffs()

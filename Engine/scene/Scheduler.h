@@ -27,6 +27,14 @@ public:
     void scheduleFrameEndOnce(const void* owner, std::string_view key, std::function<void()> callback);
     /// The same, tied to the node: it waits while the node is paused or out of the scene, and dies with it.
     void scheduleFrameEndOnce(Node& node, std::string_view key, std::function<void()> callback);
+    /// Calls back at the end of every frame after every other frame end, those that run once among them: for what
+    /// must see the screens as the frame draws them, as a button that keeps off whatever they show. It should move
+    /// nothing that another frame end keeps off. A key already in use keeps its callback.
+    void scheduleFrameLook(const void* owner, std::string_view key, std::function<void()> callback);
+    /// Calls back once at the end of this frame, after the frame ends, which may ask for it too, and before the looks:
+    /// for laying out what changed, as a list's rows, so that the looks see it where the frame draws it. Tied to the
+    /// node, as `scheduleFrameEndOnce` is.
+    void scheduleLayoutOnce(Node& node, std::string_view key, std::function<void()> callback);
     bool isScheduled(const void* owner, std::string_view key) const;
     void unschedule(const void* owner, std::string_view key);
     void unscheduleAll(const void* owner);
@@ -39,9 +47,9 @@ public:
     float getTimeScale() const { return m_timeScale; }
     void setTimeScale(float scale) { m_timeScale = scale; }
 
-    /// One frame's work: updates by priority, timers, hand-offs, frame ends. What is scheduled meanwhile waits for the
-    /// next frame, except a frame end that runs once.
-    void tick(double dt);
+    /// One frame's work: updates by priority, timers, hand-offs, frame ends, layouts, `layOut`, frame looks. What is
+    /// scheduled meanwhile waits for the next frame, except a frame end or a layout that runs once.
+    void tick(double dt, void (*layOut)() = nullptr);
 
 private:
     friend class Node;
@@ -57,11 +65,13 @@ private:
     void runUpdates(float dt);
     void runTimers(double dt, size_t count);
     void runHandOffs();
-    void runFrameEnds(size_t count);
+    void runFrameEnds(size_t count, void (*layOut)());
+    void scheduleOnceInRound(const void* owner, std::string_view key, std::function<void()> callback, int round);
 
     std::unique_ptr<State> m_state;
     float m_timeScale = 1;
-    bool m_runningFrameEnds = false;
+    /// The round of the frame's end that is running, -1 outside them.
+    int m_runningRound = -1;
 };
 
 } // namespace engine

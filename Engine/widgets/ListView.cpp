@@ -1,5 +1,7 @@
 #include "Engine/widgets/ListView.h"
 
+#include "Engine/scene/Scheduler.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -108,8 +110,9 @@ void ListView::setDirection(ScrollDirection direction)
 void ListView::requestDoLayout()
 {
     m_layoutDue = true;
+    // By the end of the frame, before what looks at the screens as the frame draws them.
     if (isRunning())
-        scheduleOnce(kLayoutKey, 0, [this] { layOutIfNeeded(); });
+        Scheduler::instance().scheduleLayoutOnce(*this, kLayoutKey, [this] { layOutIfNeeded(); });
 }
 
 void ListView::layOutIfNeeded()

@@ -14,6 +14,8 @@ void Widget::setTouchEnabled(bool enabled)
 {
     if (enabled == isTouchEnabled())
         return;
+    // What takes taps is told apart from what only shows.
+    noteShownChange();
 
     // The listener is made once and then only switched, as a button that comes and goes with every round of a video
     // would otherwise allocate one at each coming. Switched off, it forgets the touches it followed, so that a widget

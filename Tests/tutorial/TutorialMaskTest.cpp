@@ -3,6 +3,8 @@
 #include "Engine/render/Sprite.h"
 #include "Engine/scene/Director.h"
 #include "Engine/scene/EventDispatcher.h"
+#include "Engine/widgets/Button.h"
+#include "Engine/widgets/ListView.h"
 #include "Engine/widgets/ScrollView.h"
 #include "Engine/widgets/TableView.h"
 #include "Engine/widgets/Text.h"
@@ -623,6 +625,84 @@ TEST_F(Mask, TheSkipButtonLooksAgainOverFramesAndMovesOffWhatCameUnderIt)
     EXPECT_TRUE(standApart(onScreen(*next), onScreen(*blocker)));
     EXPECT_TRUE(standApart(onScreen(*next), mask->getFocusRect()));
     EXPECT_TRUE(isReachable(next));
+}
+
+// What comes under the skip button during a frame is off it as that frame is drawn: words that another frame end moves
+// there, a list's row that a timer adds, a part that begins to take taps.
+TEST_F(Mask, TheSkipButtonIsOffWhatCameUnderItInTheFrameThatDrawsIt)
+{
+    holdTheMaskWithItsSkipButton();
+    mask->setCtrlFocus(territory, nullptr, nullptr, 0, 0, true);
+    settle();
+    Widget* next = mask->getNextButton();
+    ASSERT_TRUE(next && next->isVisible());
+    Node* screen = MainHelpUI::_getDialog();
+    const auto putAt = [](Node* part, Vec2 place) {
+        part->setAnchorPoint({0, 0});
+        part->setPosition(part->getParent()->convertToNodeSpace(place));
+    };
+
+    const struct {
+        const char* what;
+        /// Puts the part where the button stands, or beside it, while it is nothing that the button keeps off there.
+        std::function<Node*(const Rect& button)> put;
+        /// Brings it under the button in the next frame.
+        std::function<void(Node* part, const Rect& button)> bring;
+    } ways[] = {
+        {"words that a frame end moves under it",
+         [&](const Rect& button) -> Node* {
+             auto* words = engine::create<engine::Text>("Gold");
+             screen->addChild(words);
+             putAt(words, button.origin - Vec2(0, 3 * button.size.height));
+             return words;
+         },
+         [&](Node* words, const Rect& button) {
+             words->scheduleFrameEnd("come", [=] { putAt(words, button.origin); });
+         }},
+        {"a row that a timer adds to a list",
+         [&](const Rect& button) -> Node* {
+             // Reaching a little above the button, and far below it.
+             const engine::Size size(button.size.width + 100, 8 * button.size.height);
+             auto* list = engine::create<engine::ListView>(size);
+             screen->addChild(list);
+             putAt(list, {button.minX() - 50, button.maxY() + button.size.height - size.height});
+             return list;
+         },
+         [](Node* list, const Rect& button) {
+             list->scheduleOnce("fill", 0, [list, button] {
+                 auto* row = engine::create<engine::Button>();
+                 row->setContentSize({list->getContentSize().width, 2 * button.size.height});
+                 static_cast<engine::ListView*>(list)->pushBackItem(row);
+             });
+         }},
+        {"a part that begins to take taps",
+         [&](const Rect& button) -> Node* {
+             auto* part = engine::create<Widget>();
+             part->setContentSize(button.size);
+             screen->addChild(part);
+             putAt(part, button.origin);
+             return part;
+         },
+         [](Node* part, const Rect&) {
+             part->scheduleOnce("take", 0, [part] { static_cast<Widget*>(part)->setTouchEnabled(true); });
+         }},
+    };
+    for (const auto& [what, put, bring] : ways) {
+        const Rect place = onScreen(*next);
+        Node* part = put(place);
+        settle();
+        EXPECT_EQ(onScreen(*next), place) << what << ": the button moved before";
+        bring(part, place);
+        step();
+        // A list lays its rows out as the frame is drawn, at the latest.
+        auto* list = dynamic_cast<engine::ListView*>(part);
+        if (list)
+            list->getInnerContainerSize();
+        const Node& shown = list && list->getItemCount() > 0 ? *list->getItem(0) : *part;
+        EXPECT_TRUE(standApart(onScreen(*next), onScreen(shown))) << what;
+        part->removeFromParent();
+        settle();
+    }
 }
 
 // The castle that a march heads for may stand beyond the world map's view as the words speak, where the map hides its

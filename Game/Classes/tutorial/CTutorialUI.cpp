@@ -65,6 +65,7 @@ constexpr float kFlashOutSeconds = 0.2f;
 constexpr const char* kHeroDrawDialog = "e_ui_drow_hero_y";
 constexpr const char* kShowMaskKey = "showmask";
 constexpr const char* kFollowKey = "follow";
+constexpr const char* kKeepNextButtonOffKey = "keepNextButtonOff";
 constexpr const char* kSettleKey = "settle";
 constexpr float kSettleSeconds = 0.5f;
 
@@ -610,8 +611,10 @@ Rect CTutorialUI::getRect(Node* node, bool& visible) const
 
 void CTutorialUI::initControls()
 {
-    scheduleFrameEnd(kFollowKey, [this] {
-        updateTouchNodePosition();
+    // The hole and the hand follow their control with the frame ends, as the notes that keep off them do; the skip
+    // button looks once all of them have moved, so that the frame is drawn with it off what they show.
+    scheduleFrameEnd(kFollowKey, [this] { updateTouchNodePosition(); });
+    scheduleFrameLook(kKeepNextButtonOffKey, [this] {
         keepNextButtonOffTheGuide();
         keepNextButtonOffTheScreens();
     });

@@ -64,7 +64,8 @@ TEST_F(LayoutTest, PlacesANodeByItsRules)
 }
 
 // Code shows or hides a row after loading: where its column gives up hidden rows' room, what follows moves by the next
-// frame and the column that wraps its rows shrinks or grows with it; elsewhere the room stays.
+// frame, before that frame's looks, and the column that wraps its rows shrinks or grows with it; elsewhere the room
+// stays.
 TEST_F(LayoutTest, ARowThatCodeHidesOrShowsMovesWhatFollowsByTheNextFrameWhereItsColumnCollapses)
 {
     for (const char* collapse : {"true", "false"}) {
@@ -73,15 +74,20 @@ TEST_F(LayoutTest, ARowThatCodeHidesOrShowsMovesWhatFollowsByTheNextFrameWhereIt
              R"("><Node size="20"/><Node name="row" size="50"/><Node name="last" size="20"/></Column></Panel>)");
         step();
         const Rect before = box("last");
+        Rect looked;
+        node("last").scheduleFrameLook("look", [&] { looked = box("last"); });
         EXPECT_EQ(box("column").size.height, 110) << collapse;
         node("row").setVisible(false);
         step();
         EXPECT_EQ(box("last").maxY(), before.maxY() + (collapses ? 60 : 0)) << collapse;
+        EXPECT_EQ(looked, box("last")) << collapse;
         EXPECT_EQ(box("column").size.height, collapses ? 50 : 110) << collapse;
         node("row").setVisible(true);
         step();
         EXPECT_EQ(box("last"), before) << collapse;
+        EXPECT_EQ(looked, before) << collapse;
         EXPECT_EQ(box("column").size.height, 110) << collapse;
+        node("last").unschedule("look");
     }
 }
 

@@ -1,8 +1,12 @@
 #include "Engine/render/Renderer.h"
 #include "Engine/scene/Component.h"
+#include "Engine/widgets/ScrollView.h"
+#include "Engine/widgets/Text.h"
 #include "Tests/support/scene/SceneTest.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -139,6 +143,63 @@ TEST_F(NodeTest, OpacityAndColourCascadeOnlyWhereEnabled)
 
     scene()->addChild(child);
     EXPECT_EQ(child->getDisplayedColor(), kWhite.withAlpha(128));
+}
+
+// What keeps off whatever the screen shows looks again only when the count of shown changes has moved: each change of
+// what a node shows moves it, and the same value set again does not.
+TEST_F(NodeTest, EveryChangeOfWhatANodeShowsIsCountedOnce)
+{
+    auto* holder = scene()->add<Node>();
+    auto* widget = holder->add<Widget>();
+    auto* text = holder->add<Text>();
+    auto* view = create<ScrollView>(Size(100, 100), create<Node>());
+    view->getContainer()->setContentSize({100, 400});
+    holder->addChild(view);
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"a child added", [&] { holder->add<Node>()->setName("added"); }},
+        {"a child removed", [&] { holder->getChildByName("added")->removeFromParent(); }},
+        {"hidden", [&] { widget->setVisible(false); }},
+        {"moved",
+         [&] {
+             widget->setPosition({5, 5});
+         }},
+        {"scaled", [&] { widget->setScale(2); }},
+        {"stretched", [&] { widget->setScale(2, 3); }},
+        {"turned", [&] { widget->setRotation(30); }},
+        {"skewed",
+         [&] {
+             widget->setSkew({10, 0});
+         }},
+        {"its anchor moved",
+         [&] {
+             widget->setAnchorPoint({0.25f, 0.75f});
+         }},
+        {"its anchor ignored", [&] { widget->setIgnoreAnchorPointForPosition(true); }},
+        {"resized",
+         [&] {
+             widget->setContentSize({40, 20});
+         }},
+        {"taking taps", [&] { widget->setTouchEnabled(true); }},
+        {"no longer taking taps", [&] { widget->setTouchEnabled(false); }},
+        {"other words", [&] { text->setString("Gold"); }},
+        {"scrolled",
+         [&] {
+             view->setContentOffset({0, -50});
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        uint64_t before = Node::shownChanges();
+        make();
+        EXPECT_GT(Node::shownChanges(), before) << change;
+        if (std::string_view(change).starts_with("a child"))
+            continue;
+        before = Node::shownChanges();
+        make();
+        EXPECT_EQ(Node::shownChanges(), before) << change << ", again";
+    }
 }
 
 TEST_F(NodeTest, MovingToAnotherParentKeepsSchedulesButRemovingStopsThem)

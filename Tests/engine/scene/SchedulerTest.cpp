@@ -160,6 +160,38 @@ TEST_F(SchedulerTest, AFrameEndOnceRunsOnceAtTheEndOfTheFrameThatAskedHoweverOft
     EXPECT_EQ(calls, "orsp");
 }
 
+TEST_F(SchedulerTest, AFrameLookRunsAfterEveryFrameEndAndLayoutOfItsFrameAndDiesWithItsNode)
+{
+    std::string calls;
+    auto* looker = scene()->add<Node>();
+    auto* node = scene()->add<Node>();
+    // The look is asked for first, the frame end and the ones that run once after it: it still comes last, after the
+    // layout that the frame end asks for.
+    looker->scheduleFrameLook("look", [&] {
+        calls += 'l';
+        Scheduler::instance().scheduleFrameEndOnce(*node, "late", [&] { calls += 'n'; });
+    });
+    looker->scheduleFrameLook("look", [&] { calls += 'x'; }); // the key is in use: the first callback stays
+    node->scheduleFrameEnd("end", [&] {
+        calls += 'e';
+        Scheduler::instance().scheduleLayoutOnce(*node, "layout", [&] { calls += 'y'; });
+    });
+    auto* asker =
+        scene()->add<Ticker>([&] { Scheduler::instance().scheduleFrameEndOnce(*node, "once", [&] { calls += 'o'; }); });
+    asker->scheduleUpdate();
+    step();
+    EXPECT_EQ(calls, "eoyl");
+    // One that the look asks for runs with the next frame's frame ends.
+    step();
+    EXPECT_EQ(calls, "eoylenoyl");
+
+    looker->removeFromParent(true);
+    calls.clear();
+    step();
+    EXPECT_EQ(calls, "enoy");
+    EXPECT_FALSE(Scheduler::instance().isScheduled(looker, "look"));
+}
+
 TEST_F(SchedulerTest, HandOffsFromOtherThreadsAllRunInOrder)
 {
     constexpr int kEach = 500;

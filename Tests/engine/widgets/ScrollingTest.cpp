@@ -3,6 +3,8 @@
 #include "Engine/widgets/TableView.h"
 #include "Tests/engine/widgets/WidgetFixture.h"
 
+#include <utility>
+
 using namespace engine;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -94,6 +96,33 @@ TEST_F(Scrolling, AListPlacesItsItemsAndKeepsItsTopWhenTheyChange)
 
     ListView* copy = cloneOf(list);
     EXPECT_EQ(copy->getInnerContainerSize(), Size(400, 710));
+}
+
+// What looks at the screens as the frame draws them sees a list's rows where the frame draws them, whether they came
+// in the frame's timers, its frame ends or between frames.
+TEST_F(Scrolling, AListChangedInAFramePlacesItsItemsBeforeTheFrameLooks)
+{
+    ListView* list = putList(1);
+    auto* watcher = scene()->add<Node>();
+    std::vector<float> seen;
+    watcher->scheduleFrameLook("look", [&] { seen.push_back(topOf(list->getItem(0))); });
+    const auto putFirst = [&] {
+        auto* row = create<Button>();
+        row->setContentSize({400, 50});
+        list->insertItem(row, 0);
+    };
+
+    watcher->scheduleOnce("timer", 0, putFirst);
+    step();
+    watcher->scheduleFrameEnd("end", [&, done = false]() mutable {
+        if (!std::exchange(done, true))
+            putFirst();
+    });
+    step();
+    putFirst();
+    step();
+    EXPECT_THAT(seen, ElementsAre(500, 500, 500));
+    EXPECT_EQ(topOf(list->getItem(3)), 500 - 150);
 }
 
 TEST_F(Scrolling, ADragGoesToTheListThatCanFollowIt)

@@ -177,6 +177,11 @@ void TutorialPlay::beforeFrame()
     expectBubbleHasWords();
     if (m_reach)
         m_reach->takePictures([this](const std::string& name) { shot(name); });
+}
+
+void TutorialPlay::afterFrame()
+{
+    VideoJourney::afterFrame();
     if (m_checkSkipAtSteps)
         checkTheSkipButtonOfTheStep();
 }
@@ -198,10 +203,8 @@ void TutorialPlay::checkTheSkipButtonOfTheStep()
     CTutorialUI* shown = mask();
     const TiXmlElement* step = runner().getLastStep();
     engine::Widget* button = shown ? shown->getNextButton() : nullptr;
-    if (!step || !button || !shown->isVisible() || !runner().isInAnyTutorial() || !runner().isCurrentStepSkipable()) {
-        m_skipHidLastFrame = false;
+    if (!step || !button || !shown->isVisible() || !runner().isInAnyTutorial() || !runner().isCurrentStepSkipable())
         return;
-    }
     const char* func = step->Attribute("func");
     const std::string where = std::string("at ") + (func ? func : "a step") + " of tutorial " +
                               std::to_string(runner().getCurrentId()) + " (line " + std::to_string(step->Row()) + ")";
@@ -209,8 +212,6 @@ void TutorialPlay::checkTheSkipButtonOfTheStep()
     if (m_stepFrames != kStepSettleFrames + 1) {
         if (button->isVisible() && button->isVisibleInTree())
             expectSkipButtonOverNothingShown(where, m_stepFrames);
-        else
-            m_skipHidLastFrame = false;
         return;
     }
     // Once the step has settled, shown as the end of the skip delay shows it to a player who waits, and put back as
@@ -1061,8 +1062,6 @@ void TutorialPlay::expectSkipButtonOverNothingShown(std::string_view where, int 
             for (const auto& dialog : layer->getChildren())
                 look(*dialog);
     }
-    const bool hidFrameBefore = std::exchange(m_skipHidLastFrame, false);
-    bool hidesAny = false;
     for (size_t index = 0; index < screens.size(); ++index)
         for (const Shown& part : screens[index].shown) {
             const bool underAnother = std::any_of(
@@ -1072,10 +1071,6 @@ void TutorialPlay::expectSkipButtonOverNothingShown(std::string_view where, int 
                 });
             if (!underAnother && !part.box.isEmpty()) {
                 const bool hides = !standApart(box, part.box);
-                hidesAny = hidesAny || hides;
-                // Once a frame has passed: the frame in which a screen changes may show the button where it was.
-                if (frame > 0 && !hidFrameBefore)
-                    continue;
                 std::string picture;
                 if (hides && m_skipOverShots.insert(std::string(where)).second) {
                     picture = "tutorial-skip-over-" + std::to_string(m_skipOverShots.size());
@@ -1090,7 +1085,6 @@ void TutorialPlay::expectSkipButtonOverNothingShown(std::string_view where, int 
                                                   : std::string());
             }
         }
-    m_skipHidLastFrame = frame > 0 && hidesAny;
 }
 
 namespace {

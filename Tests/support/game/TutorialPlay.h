@@ -182,9 +182,7 @@ public:
     void checkTheSkipButtonAtEachStep();
     const std::map<std::string, int>& skipButtonChecks() const { return m_skipChecks; }
     /// The skip button hides none of the letters and buttons that the screens below show, where no screen above them
-    /// covers them. With `frame`, the frame of the step in which it is looked at, it is looked at in every frame, and
-    /// hiding them is a fault from the second frame running in which it does: in the frame in which a screen changes,
-    /// the button may still stand where the screens were before.
+    /// covers them. `frame` is the frame of the step in which it is looked at, told with a fault.
     void expectSkipButtonOverNothingShown(std::string_view where, int frame = 0);
 
     /// The number of guided taps of the tutorial being played, and whether a tap beside the hole flashed it.
@@ -193,6 +191,9 @@ public:
 
 protected:
     void beforeFrame() override;
+    /// The skip button is looked at on the screen as each frame draws it, once the frame has answered the touches and
+    /// changes made before it, as a player sees it.
+    void afterFrame() override;
     void TearDown() override;
 
     /// Begins the play of a tutorial: it must be the one running.
@@ -215,7 +216,5 @@ private:
     int m_stepFrames = 0;
     std::map<std::string, int> m_skipChecks;
     std::set<std::string> m_skipOverShots;
-    /// The frame before, the skip button hid what a screen shows.
-    bool m_skipHidLastFrame = false;
     static constexpr int kStepSettleFrames = 30;
 };

@@ -86,6 +86,7 @@ void SceneTest::frame(double seconds)
     m_longestFrame = std::max(m_longestFrame, threadCpuTime() - start);
     m_longestWallFrame =
         std::max(m_longestWallFrame, std::chrono::duration_cast<Seconds>(std::chrono::steady_clock::now() - wallStart));
+    afterFrame();
 }
 
 SceneTest::Seconds SceneTest::takeLongestFrame()

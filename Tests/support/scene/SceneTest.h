@@ -79,6 +79,9 @@ public:
 protected:
     /// Runs before every frame; for stand-ins that must be polled.
     virtual void beforeFrame() {}
+    /// Runs after every frame, on the screen as that frame draws it: what a touch or the test changed between frames
+    /// is answered by the frame before the player sees it.
+    virtual void afterFrame() {}
 
 private:
     void frame(double seconds);
