@@ -1,6 +1,7 @@
 #include "Engine/layout/LayoutPass.h"
 
 #include "Engine/layout/Placement.h"
+#include "Engine/widgets/ListView.h"
 #include "Engine/widgets/ScrollPanel.h"
 #include "Engine/widgets/Text.h"
 
@@ -238,10 +239,17 @@ void Item::arrange() const
     const Room inner = whole.inset(rules().padding);
 
     if (!placement().placesChildren) {
+        bool resized = false;
         for (const Item& child : flow) {
-            if (child.sizing() != Sizing::Own)
-                child.resize(flowsAlongAxis() ? child.naturalLength() : child.lengthIn(inner.length));
+            if (child.sizing() == Sizing::Own)
+                continue;
+            const float before = child.length();
+            child.resize(flowsAlongAxis() ? child.naturalLength() : child.lengthIn(inner.length));
+            resized = resized || child.length() != before;
         }
+        // A list places its items itself: one that has grown or shrunk, as a row of it came or went, moves the rest.
+        if (auto* list = dynamic_cast<ListView*>(m_node); list && resized)
+            list->forceDoLayout();
     } else if (flowsAlongAxis()) {
         arrangeLine(flow, inner);
     } else if (placement().flow == Flow::Grid) {
@@ -345,10 +353,16 @@ std::vector<Ref<Node>>& rootsBeingLaidOut()
 void layout::layOutAgainSoon(Node& node)
 {
     // The topmost node of the file, through which its sizes come: a column that wraps its rows may grow or shrink.
+    // The way up passes the nodes that no file made only inside a list or a scroll panel, whose items they hold.
     Node* root = &node;
-    while (!PlacementComponent::of(*root)->placement().isRoot && root->getParent() &&
-           PlacementComponent::of(*root->getParent()))
-        root = root->getParent();
+    while (!PlacementComponent::of(*root)->placement().isRoot) {
+        Node* above = root->getParent();
+        while (above && !PlacementComponent::of(*above) && dynamic_cast<ScrollPanel*>(above->getParent()))
+            above = above->getParent();
+        if (!above || !PlacementComponent::of(*above))
+            break;
+        root = above;
+    }
     std::vector<Ref<Node>>& roots = rootsToLayOut();
     if (std::ranges::none_of(roots, [root](const Ref<Node>& held) { return held.get() == root; }))
         roots.emplace_back(root);

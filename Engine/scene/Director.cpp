@@ -147,6 +147,9 @@ void Director::drawScene()
 {
     if (!m_display)
         return;
+    // A picture taken between frames shows the rows that came or went since the last one in their places, as a frame
+    // would.
+    layOutWhereRowsCameOrWent();
     Renderer& renderer = Renderer::instance();
     renderer.beginFrame(m_designSize, m_display->getViewport());
     if (m_scene)

@@ -91,6 +91,20 @@ TEST_F(LayoutTest, ARowThatCodeHidesOrShowsMovesWhatFollowsByTheNextFrameWhereIt
     }
 }
 
+// An item of a list that wraps its rows shrinks as one of them goes, and the list moves the items below it up.
+TEST_F(LayoutTest, AListMovesItsItemsUpAsARowOfOneGoes)
+{
+    load(R"(<List name="list" size="400,400" gap="10"><Column name="first" collapse="true"><Node size="20"/>)"
+         R"(<Node name="row" size="50"/></Column><Node name="second" size="20"/></List>)");
+    step();
+    const float top = box("first").maxY();
+    EXPECT_EQ(box("second").maxY(), top - 70 - 10);
+    node("row").setVisible(false);
+    step();
+    EXPECT_EQ(box("first").size.height, 20);
+    EXPECT_EQ(box("second").maxY(), top - 20 - 10);
+}
+
 TEST_F(LayoutTest, TextsFilledLaterStayInTheirShareOfTheRow)
 {
     load(R"(<Row width="400" gap="10"><Text name="left"/><Text name="right" style="value" width="90"/></Row>)");
