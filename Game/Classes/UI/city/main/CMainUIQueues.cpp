@@ -443,9 +443,14 @@ Rect CMainUI::getUncoveredArea() const
     float top = screen.height;
     float bottom = 0;
     const Finder find = finder();
-    if (const Node* bar = find.optional<Node>("m_pPanelTop"); bar && bar->isVisibleInTree())
+    // The names are made once: a bubble over the city asks for this area in every frame, which must not allocate.
+    static const std::string topBar = "m_pPanelTop";
+    static const std::string bottomPanels[] = {"m_pPanelBottom", "m_pChat", "m_pLayerTask_Tips", "m_pPanelWarning",
+                                               "m_pPanelSave"};
+    static const std::string sideColumns[] = {"m_pPanelOffers", "m_pPanelRight"};
+    if (const Node* bar = find.optional<Node>(topBar); bar && bar->isVisibleInTree())
         top = std::min(top, bar->getWorldBoundingBox().minY());
-    for (const char* name : {"m_pPanelBottom", "m_pChat", "m_pLayerTask_Tips", "m_pPanelWarning", "m_pPanelSave"}) {
+    for (const std::string& name : bottomPanels) {
         const Node* panel = find.optional<Node>(name);
         if (!panel || !panel->isVisibleInTree())
             continue;
@@ -456,7 +461,7 @@ Rect CMainUI::getUncoveredArea() const
     }
     // The columns of side buttons stand along the right edge.
     float right = screen.width;
-    for (const char* name : {"m_pPanelOffers", "m_pPanelRight"}) {
+    for (const std::string& name : sideColumns) {
         if (const Node* column = find.optional<Node>(name); column && column->isVisibleInTree())
             right = std::min(right, column->getWorldBoundingBox().minX());
     }
