@@ -587,9 +587,10 @@ namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
 // AddressSanitizer keeps what is freed aside, up to its quarantine's 256 MB, before it hands it out again: a game that
-// allocates and frees a frame's worth a frame fills it without holding more. Its red zones and shadow about double
-// what each allocation holds besides, which the level sweep's screens of long texts meet (537 MB at most).
-constexpr double kMostExtraMegabytes = 2 * 200 + 256;
+// allocates and frees a frame's worth a frame fills it without holding more. Its red zones, shadow and allocator
+// besides about treble what the game holds: the level sweep's map with its screens reaches 650 to 670 MB above the
+// idle under it, where the same sweep stays 16 MB above the idle without it. The game's own bound is held there.
+constexpr double kMostExtraMegabytes = 3 * 200 + 256;
 #else
 constexpr double kMostExtraMegabytes = 200;
 #endif
