@@ -9,8 +9,10 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +48,60 @@ struct TextRule {
         answer = std::move(answering);
         return std::move(*this);
     }
+};
+
+/// Another account as a request names him, wherever it names a player, his league, his castle or his account.
+struct Named {
+    int64_t accountId = 0;
+    /// His league; 0 while he is in none.
+    uint64_t leagueId = 0;
+    std::string name;
+    /// His castle's tile in the home kingdom.
+    uint16_t x = 0;
+    uint16_t y = 0;
+};
+
+/// Said of a request that names no other account: it reads and changes only the sender's own states and what all
+/// players share.
+struct OwnAlone {};
+inline constexpr OwnAlone kOwnAlone;
+
+/// What a kind of request reaches beyond the account that sends it, said where its handler is installed, so that
+/// no handler is added without saying it: it names no other account (kOwnAlone); it names one (`naming`) and reads
+/// no more of him than he shows to all, changing nothing of his; or it acts on him as the request is for (mail, an
+/// attack, a chat line, a league's join or help, aid), when only the kept states named by `changing` may change and
+/// he may hear of it. Tests/sandbox/WireWhoseTest.cpp holds every handler to what it says.
+template <class Request>
+struct Reach {
+    Reach(OwnAlone) {}
+    /// Makes a request name `other`.
+    static Reach naming(std::function<void(Request&, const Named&)> fill)
+    {
+        Reach reach{kOwnAlone};
+        reach.names = std::move(fill);
+        return reach;
+    }
+    /// It acts on the account it names, as it is for, and may change these kept states of his.
+    template <class... States>
+    Reach actingOn() &&
+    {
+        acts = true;
+        (changes.push_back(States::kKeptName.name), ...);
+        return std::move(*this);
+    }
+
+    std::function<void(Request&, const Named&)> names;
+    bool acts = false;
+    std::vector<std::string_view> changes;
+};
+
+/// A kind of request as a sweep of who owns what sends it: a frame that names `other` wherever the request names
+/// anyone, and what it may do to him.
+struct ReachProbe {
+    std::function<std::string(const Named& other)> frame;
+    bool names = false;
+    bool acts = false;
+    std::vector<std::string_view> changes;
 };
 
 /// The texts that a kind of request carries, found from its fields, with a way to send one of them as given: what
@@ -184,10 +240,12 @@ public:
     /// Answers a request of a player in the game: handler(Player&, const Request&). While the features install, a
     /// second handler for one request is an error; later one replaces the earlier (as `ignore` does).
     /// Its texts are held to `rule` first.
+    /// It says first what it reaches of other accounts (Reach).
     template <class Request, class Handler>
-    void on(Handler handler, TextRule<Request> rule = {})
+    void on(Reach<Request> reach, Handler handler, TextRule<Request> rule = {})
     {
         onConnection<Request>(
+            std::move(reach),
             [handler](Connection& connection, const Request& request) {
                 if (Player* player = connection.player())
                     handler(*player, request);
@@ -213,8 +271,9 @@ public:
 
     /// The same for a request that may come before the login: handler(Connection&, const Request&).
     template <class Request, class Handler>
-    void onConnection(Handler handler, TextRule<Request> rule = {})
+    void onConnection(Reach<Request> reach, Handler handler, TextRule<Request> rule = {})
     {
+        m_reaches[Request::kId] = reachProbeOf(std::move(reach));
         setHandler(
             Request::kId,
             [this, handler, rule](Connection& connection, const Frame& frame) {
@@ -230,6 +289,8 @@ public:
             textProbeOf<Request>());
     }
 
+    /// What every request answered reaches of other accounts, by id: what a sweep of who owns what goes through.
+    const std::map<uint16_t, ReachProbe>& reaches() const { return m_reaches; }
     /// Every request answered whose fields hold a text, by id: what a sweep of the text rule goes through.
     const std::map<uint16_t, TextProbe>& textProbes() const { return m_textProbes; }
     /// Requests refused for a text that breaks the rule, since the start.
@@ -314,6 +375,7 @@ public:
     template <class Request>
     void ignore()
     {
+        m_reaches[Request::kId] = reachProbeOf(Reach<Request>(kOwnAlone));
         setHandler(Request::kId, [](Connection&, const Frame&) {});
     }
     /// A silent server still reads and records requests.
@@ -365,6 +427,18 @@ private:
                         true);
                     return request.toFrame();
                 }};
+    }
+    template <class Request>
+    static ReachProbe reachProbeOf(Reach<Request> reach)
+    {
+        ReachProbe probe{{}, static_cast<bool>(reach.names), reach.acts, std::move(reach.changes)};
+        probe.frame = [names = std::move(reach.names)](const Named& other) {
+            Request request;
+            if (names)
+                names(request, other);
+            return request.toFrame();
+        };
+        return probe;
     }
     void refuseText(const Connection& connection, uint16_t id);
     bool bindPort(uint16_t port);
@@ -437,6 +511,7 @@ private:
     std::map<uint16_t, FrameHandler> m_handlers;
     std::map<uint16_t, OpeningRefused> m_openingsTurnedAway;
     std::map<uint16_t, TextProbe> m_textProbes;
+    std::map<uint16_t, ReachProbe> m_reaches;
     int m_textsRefused = 0;
     bool m_installing = false;
     TurnCounts m_lastTurn;

@@ -142,6 +142,18 @@ std::vector<std::string_view> StateBag::unsaved()
     return names;
 }
 
+std::map<std::string_view, std::string> StateBag::keptBodies()
+{
+    std::map<std::string_view, std::string> bodies;
+    for (auto& [type, slot] : m_states) {
+        if (!slot.encode)
+            continue;
+        if (std::optional<std::string> body = slot.encode(slot.object.get()))
+            bodies.emplace(slot.name.name, std::move(*body));
+    }
+    return bodies;
+}
+
 void StateBag::keepIn(StateStore* store, int64_t owner)
 {
     m_store = store;

@@ -116,6 +116,8 @@ public:
     bool readAgain();
     /// The names of the kept states whose fields differ from what the store holds for them.
     std::vector<std::string_view> unsaved();
+    /// Every kept state made so far, by name, as save() would write it.
+    std::map<std::string_view, std::string> keptBodies();
 
     /// From now on states are read from `store` and saved to it under `owner`. Those already made are read again.
     void keepIn(StateStore* store, int64_t owner);

@@ -120,7 +120,7 @@ TEST_F(Playback, AVideoReleasedWithoutItsExitLeavesNothingForTheNextReplay)
 
 TEST_F(Playback, AReplayTheFileServiceLacksClosesTheLoadingScreenWithATip)
 {
-    server.on<CMSG_BATTLE_DETAIL_REPORT_REQUEST>([](sandbox::Player& player, const auto& request) {
+    server.on<CMSG_BATTLE_DETAIL_REPORT_REQUEST>(sandbox::kOwnAlone, [](sandbox::Player& player, const auto& request) {
         CMSG_BATTLE_DETAIL_REPORT answer;
         answer.name = request.name;
         answer.result = CMSG_BATTLE_DETAIL_REPORT::Result::Download;

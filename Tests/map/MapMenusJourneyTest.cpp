@@ -206,15 +206,16 @@ TEST_F(MapMenus, AMatesCastleFullerThanItsPlacesHasRoomForNoHeroes)
 {
     const uint64_t brenna = 5'002;
     // Her embassy holds two places and three heroes already stand in it.
-    server.on<CMSG_QUERY_DEFEND_HERO_INFO>([](sandbox::Player& player, const CMSG_QUERY_DEFEND_HERO_INFO& request) {
-        CMSG_SYNC_DEFEND_HERO_INFO answer;
-        answer.playerId = request.playerId;
-        answer.heroPlaces = 2;
-        answer.players.resize(1);
-        answer.players[0].heroes.resize(3);
-        answer.startTimes.push_back(0);
-        player.send(answer);
-    });
+    server.on<CMSG_QUERY_DEFEND_HERO_INFO>(sandbox::kOwnAlone,
+                                           [](sandbox::Player& player, const CMSG_QUERY_DEFEND_HERO_INFO& request) {
+                                               CMSG_SYNC_DEFEND_HERO_INFO answer;
+                                               answer.playerId = request.playerId;
+                                               answer.heroPlaces = 2;
+                                               answer.players.resize(1);
+                                               answer.players[0].heroes.resize(3);
+                                               answer.startTimes.push_back(0);
+                                               player.send(answer);
+                                           });
     const RurerevMap::ObjInfo* castle = map().getObject(brenna);
     ASSERT_TRUE(castle);
     lookAt(castle->tileX, castle->tileY);

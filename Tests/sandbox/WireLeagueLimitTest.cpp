@@ -102,6 +102,31 @@ TEST_F(WireLeagueLimit, NoWayIntoALeagueTakesItPastItsMemberLimit)
     engine::setLogSink({});
 }
 
+// The count of members that every member's home screen shows is that of those who remain once one leaves, and a
+// player who is no member leaves it as it was.
+TEST_F(WireLeagueLimit, ALeagueCountsThoseWhoRemainWhenOneLeaves)
+{
+    const auto staying = logInToTheSampleLeague(2'002);
+    const auto leaving = logInToTheSampleLeague(2'003);
+    const auto outsider = logIn(2'004);
+    const auto countSeen = [&] {
+        const auto client = logIn(2'002);
+        client->drain();
+        const auto told = client->takenOf<CMSG_NOTIFY_OWNER_LEAGUE_INFO>();
+        return told.empty() ? 0u : told.back().league.memberCount;
+    };
+    const uint32_t members = countSeen();
+    EXPECT_EQ(members, countRank(live().members, true));
+
+    outsider->send(CMSG_EXIT_LEAGUE{});
+    outsider->drain();
+    EXPECT_EQ(countSeen(), members);
+
+    leaving->send(CMSG_EXIT_LEAGUE{});
+    leaving->drain();
+    EXPECT_EQ(countSeen(), members - 1);
+}
+
 TEST_F(WireLeagueLimit, ARecordTooLargeForOneMessageIsToldInTheLog)
 {
     const auto member = logInToTheSampleLeague(kLeader);

@@ -417,7 +417,7 @@ TEST_F(WireServerLimits, ClientsThatNeverReadAreDroppedOnceWhatAllLeaveUnsentPas
     // Each test request is answered with 60,000 bytes.
     const Frame large = makeFrame(0xfff1, std::string(60'000, 'x'));
     server.onConnection<CMSG_KEEP_LIVE_TEST>(
-        [large](Connection& connection, const CMSG_KEEP_LIVE_TEST&) { connection.sendFrame(large); });
+        kOwnAlone, [large](Connection& connection, const CMSG_KEEP_LIVE_TEST&) { connection.sendFrame(large); });
     const Frame request = CMSG_KEEP_LIVE_TEST().toFrame();
     const std::string dropped = "dropped a connection, as it left too much unread";
     // What the system's buffers take of a client that never reads is the system's: one client finds how many answers

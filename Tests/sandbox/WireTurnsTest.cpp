@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         SandboxWire::SetUp();
-        server.onConnection<CMSG_KEEP_LIVE_TEST>([this](Connection&, const CMSG_KEEP_LIVE_TEST& request) {
+        server.onConnection<CMSG_KEEP_LIVE_TEST>(kOwnAlone, [this](Connection&, const CMSG_KEEP_LIVE_TEST& request) {
             served.push_back(request.clientMillis);
             if (const auto found = atServing.find(served.size()); found != atServing.end())
                 found->second();

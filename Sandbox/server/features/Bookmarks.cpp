@@ -59,9 +59,15 @@ void remove(Player& player, const CMSG_DEL_FAVORITE_REQUEST& request)
 
 void install(Server& server)
 {
-    server.on<CMSG_FAVORITE_INFO_REQUEST>(sendList);
-    server.on<CMSG_UPDATE_FAVORITE_REQUEST>(update);
-    server.on<CMSG_DEL_FAVORITE_REQUEST>(remove);
+    server.on<CMSG_FAVORITE_INFO_REQUEST>(kOwnAlone, sendList);
+    server.on<CMSG_UPDATE_FAVORITE_REQUEST>(
+        Reach<CMSG_UPDATE_FAVORITE_REQUEST>::naming([](CMSG_UPDATE_FAVORITE_REQUEST& r, const Named& o) {
+            r.bookmark.x = o.x;
+            r.bookmark.y = o.y;
+            r.bookmark.name = o.name;
+        }),
+        update);
+    server.on<CMSG_DEL_FAVORITE_REQUEST>(kOwnAlone, remove);
 }
 
 const Feature kBookmarks("bookmarks", install);

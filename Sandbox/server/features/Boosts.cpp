@@ -141,9 +141,9 @@ std::vector<int> boostEffects(Player& player)
 void install(Server& server)
 {
     server.onLogin(PushOrder::City, sendBoosts);
-    server.on<CMSG_CITY_BUFF_USE>(useItem);
-    server.on<CMSG_CITY_BUFF_GET_USE>(buyAndUse);
-    server.on<CMSG_CHECK_CUP_FOR_SHIELD_REQUEST>(checkShield);
+    server.on<CMSG_CITY_BUFF_USE>(kOwnAlone, useItem);
+    server.on<CMSG_CITY_BUFF_GET_USE>(kOwnAlone, buyAndUse);
+    server.on<CMSG_CHECK_CUP_FOR_SHIELD_REQUEST>(kOwnAlone, checkShield);
     addEffectSource(server, boostEffects);
 }
 

@@ -309,9 +309,9 @@ void install(Server& server)
 {
     server.onTick(newDay);
     server.onLogin(PushOrder::Other, sendProgress);
-    server.on<CMSG_PVE_FIGHT_REQUEST>(fight);
-    server.on<CMSG_AUTO_PVE_FIGHT_REQUEST>(sweep);
-    server.on<CMSG_CHAPTER_REWARD_REQUEST>(claimBox);
+    server.on<CMSG_PVE_FIGHT_REQUEST>(kOwnAlone, fight);
+    server.on<CMSG_AUTO_PVE_FIGHT_REQUEST>(kOwnAlone, sweep);
+    server.on<CMSG_CHAPTER_REWARD_REQUEST>(kOwnAlone, claimBox);
 }
 
 const Feature kCampaign("campaign", install);

@@ -1007,17 +1007,37 @@ void install(Server& server)
     server.onLogin(PushOrder::Other, greet);
     server.onTick(answer);
     // A line is one line; a share that comes with it is JSON, which the game ends with a line feed.
-    server.on<CMSG_CHAT_SEND>(send, TextRule<CMSG_CHAT_SEND>::breakingLinesIn(&CMSG_CHAT_SEND::extend)
-                                        .answeredBy([](Player& player, const CMSG_CHAT_SEND& request) {
-                                            CMSG_CHAT_ERROR reply;
-                                            reply.sendKey = request.sendKey;
-                                            player.send(reply);
-                                        }));
-    server.on<CMSG_CHAT_CONTACT_OPERATION>(block);
-    server.on<CMSG_CHAT_DEL_INVALID_MSG>(dropInvalid);
-    server.on<CMSG_LEAGUE_BOARD_REQUEST>(sendBoard);
-    server.on<CMSG_LEAGUE_BOARD_LEAVE_WORD>(post);
-    server.on<CMSG_LEAGUE_LATEST_REQUEST>(sendEventLog);
+    server.on<CMSG_CHAT_SEND>(Reach<CMSG_CHAT_SEND>::naming([](CMSG_CHAT_SEND& r, const Named& o) {
+                                  r.channel = ChatChannel::Personal;
+                                  r.receiverId = o.accountId;
+                                  r.content = "hello";
+                              }).actingOn<PersonalDelivered>(),
+                              send,
+                              TextRule<CMSG_CHAT_SEND>::breakingLinesIn(&CMSG_CHAT_SEND::extend)
+                                  .answeredBy([](Player& player, const CMSG_CHAT_SEND& request) {
+                                      CMSG_CHAT_ERROR reply;
+                                      reply.sendKey = request.sendKey;
+                                      player.send(reply);
+                                  }));
+    server.on<CMSG_CHAT_CONTACT_OPERATION>(
+        Reach<CMSG_CHAT_CONTACT_OPERATION>::naming(
+            [](CMSG_CHAT_CONTACT_OPERATION& r, const Named& o) { r.playerIds = {static_cast<uint64_t>(o.accountId)}; }),
+        block);
+    server.on<CMSG_CHAT_DEL_INVALID_MSG>(
+        Reach<CMSG_CHAT_DEL_INVALID_MSG>::naming(
+            [](CMSG_CHAT_DEL_INVALID_MSG& r, const Named& o) { r.leagueId = o.leagueId; }),
+        dropInvalid);
+    server.on<CMSG_LEAGUE_BOARD_REQUEST>(
+        Reach<CMSG_LEAGUE_BOARD_REQUEST>::naming(
+            [](CMSG_LEAGUE_BOARD_REQUEST& r, const Named& o) { r.leagueId = o.leagueId; }),
+        sendBoard);
+    server.on<CMSG_LEAGUE_BOARD_LEAVE_WORD>(
+        Reach<CMSG_LEAGUE_BOARD_LEAVE_WORD>::naming([](CMSG_LEAGUE_BOARD_LEAVE_WORD& r, const Named& o) {
+            r.leagueId = o.leagueId;
+            r.content = "hello";
+        }).actingOn<>(),
+        post);
+    server.on<CMSG_LEAGUE_LATEST_REQUEST>(kOwnAlone, sendEventLog);
     // It reads the request alone, so that a large text to translate holds up no one in the game.
     server.http().route("/api/translate.php", translate, Reads::OwnData);
 }

@@ -496,13 +496,15 @@ std::vector<int> buildingEffects(Player& player)
 void install(Server& server)
 {
     server.onLogin(PushOrder::City, sendState);
-    server.on<CMSG_BUILDING_OPERAT_REQUEST>(operate);
-    server.on<CMSG_EMPLOY_WORKER_REQUEST>(hireWorker);
-    server.on<CMSG_OPEN_AREA_REQUEST>(
-        [](Player& player, const CMSG_OPEN_AREA_REQUEST& request) { unlockArea(player, request.area, false); });
-    server.on<CMSG_GOLD_OPEN_AREA_REQUEST>(
-        [](Player& player, const CMSG_GOLD_OPEN_AREA_REQUEST& request) { unlockArea(player, request.area, true); });
-    server.on<CMSG_EXCHANGE_BUILDING_REQUEST>(swapBuildings);
+    server.on<CMSG_BUILDING_OPERAT_REQUEST>(kOwnAlone, operate);
+    server.on<CMSG_EMPLOY_WORKER_REQUEST>(kOwnAlone, hireWorker);
+    server.on<CMSG_OPEN_AREA_REQUEST>(kOwnAlone, [](Player& player, const CMSG_OPEN_AREA_REQUEST& request) {
+        unlockArea(player, request.area, false);
+    });
+    server.on<CMSG_GOLD_OPEN_AREA_REQUEST>(kOwnAlone, [](Player& player, const CMSG_GOLD_OPEN_AREA_REQUEST& request) {
+        unlockArea(player, request.area, true);
+    });
+    server.on<CMSG_EXCHANGE_BUILDING_REQUEST>(kOwnAlone, swapBuildings);
     addEffectSource(server, buildingEffects);
 }
 

@@ -106,8 +106,8 @@ void burn(Player& player)
 void install(Server& server)
 {
     server.onLogin(PushOrder::City, sendState);
-    server.on<CMSG_ADD_CITYDEFENSE_REQUEST>(addDefence);
-    server.on<CMSG_OUTFIRE_REQUEST>(putOutFire);
+    server.on<CMSG_ADD_CITYDEFENSE_REQUEST>(kOwnAlone, addDefence);
+    server.on<CMSG_OUTFIRE_REQUEST>(kOwnAlone, putOutFire);
     server.onTick(burn);
 }
 

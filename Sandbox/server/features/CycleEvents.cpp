@@ -89,7 +89,7 @@ void install(Server& server)
 {
     // After the buildings: the client weighs the notices against its town hall.
     server.onLogin(PushOrder::Other, sendEvents);
-    server.on<CMSG_QUERY_CYCLE_ACTION>(sendDetail);
+    server.on<CMSG_QUERY_CYCLE_ACTION>(kOwnAlone, sendDetail);
 }
 
 const Feature kCycleEvents("cycle-events", install);

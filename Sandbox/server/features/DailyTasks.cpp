@@ -104,8 +104,8 @@ void startAtNothingDone(Player& player)
 void install(Server& server)
 {
     server.onNewPlayer(startAtNothingDone);
-    server.on<CMSG_DAILY_ALL_REQUEST>(sendTasks);
-    server.on<CMSG_DAILY_REWARD_REQUEST>(claim);
+    server.on<CMSG_DAILY_ALL_REQUEST>(kOwnAlone, sendTasks);
+    server.on<CMSG_DAILY_REWARD_REQUEST>(kOwnAlone, claim);
 }
 
 const Feature kDailyTasks("daily-tasks", install);

@@ -442,19 +442,23 @@ void install(Server& server)
     // After the league, whose membership decides which territory lends its effects.
     server.onLogin(PushOrder::Other, sendDominions);
     server.on<CMSG_QUERY_DOMINION_SPECIALTY>(
-        [](Player& player, const CMSG_QUERY_DOMINION_SPECIALTY&) { sendWarehouses(player); });
+        kOwnAlone, [](Player& player, const CMSG_QUERY_DOMINION_SPECIALTY&) { sendWarehouses(player); });
     server.on<CMSG_QUERY_DOMINION_INFO>(
-        [](Player& player, const CMSG_QUERY_DOMINION_INFO&) { sendDominionDetails(player); });
+        kOwnAlone, [](Player& player, const CMSG_QUERY_DOMINION_INFO&) { sendDominionDetails(player); });
     server.on<CMSG_ALL_DOMINION_BUILD_INFO_REQUEST>(
-        [](Player& player, const CMSG_ALL_DOMINION_BUILD_INFO_REQUEST&) { sendBuildings(player); });
-    server.on<CMSG_QUERY_DOMINION_OFFICIAL_INFO>([](Player& player, const CMSG_QUERY_DOMINION_OFFICIAL_INFO& request) {
-        sendOffices(player, request.dominionId);
-    });
-    server.on<CMSG_SET_DOMINION_OFFICIAL>(setOffice);
-    server.on<CMSG_REQUEST_OFFICIAL_COOLDOWN>(sendOfficeCoolDowns);
-    server.on<CMSG_QUERY_DOMINION_SIMPLE_BATTLE_INFO>(sendSimpleInfo);
-    server.on<CMSG_QUERY_DOMINION_DETAIL_INFO>(sendDetail);
-    server.on<CMSG_ENABLE_DOMINION_DEFEND>([](Player& player, const CMSG_ENABLE_DOMINION_DEFEND& request) {
+        kOwnAlone, [](Player& player, const CMSG_ALL_DOMINION_BUILD_INFO_REQUEST&) { sendBuildings(player); });
+    server.on<CMSG_QUERY_DOMINION_OFFICIAL_INFO>(kOwnAlone,
+                                                 [](Player& player, const CMSG_QUERY_DOMINION_OFFICIAL_INFO& request) {
+                                                     sendOffices(player, request.dominionId);
+                                                 });
+    server.on<CMSG_SET_DOMINION_OFFICIAL>(
+        Reach<CMSG_SET_DOMINION_OFFICIAL>::naming(
+            [](CMSG_SET_DOMINION_OFFICIAL& r, const Named& o) { r.playerId = o.accountId; }),
+        setOffice);
+    server.on<CMSG_REQUEST_OFFICIAL_COOLDOWN>(kOwnAlone, sendOfficeCoolDowns);
+    server.on<CMSG_QUERY_DOMINION_SIMPLE_BATTLE_INFO>(kOwnAlone, sendSimpleInfo);
+    server.on<CMSG_QUERY_DOMINION_DETAIL_INFO>(kOwnAlone, sendDetail);
+    server.on<CMSG_ENABLE_DOMINION_DEFEND>(kOwnAlone, [](Player& player, const CMSG_ENABLE_DOMINION_DEFEND& request) {
         if (!holdsTheTerritory(player))
             return refuse(player, "the player is in no league");
         if (request.dominionId != CMSG_ENABLE_DOMINION_DEFEND::kAllDominions && request.dominionId != kSampleDominionId)
@@ -463,13 +467,13 @@ void install(Server& server)
             return refuse(player, "the rank may not raise the territory's shield");
         raiseShield(player);
     });
-    server.on<CMSG_DOMINION_BUILD_UPGRADE_ALL>([](Player& player, const CMSG_DOMINION_BUILD_UPGRADE_ALL&) {
+    server.on<CMSG_DOMINION_BUILD_UPGRADE_ALL>(kOwnAlone, [](Player& player, const CMSG_DOMINION_BUILD_UPGRADE_ALL&) {
         startUpgrade(player, kSampleDominionId, kKeepId, false);
     });
-    server.on<CMSG_DOMINION_BUILD_UPGRADE>([](Player& player, const CMSG_DOMINION_BUILD_UPGRADE& request) {
+    server.on<CMSG_DOMINION_BUILD_UPGRADE>(kOwnAlone, [](Player& player, const CMSG_DOMINION_BUILD_UPGRADE& request) {
         startUpgrade(player, request.dominionId, request.buildingId, true);
     });
-    server.on<CMSG_DOMINION_BUILD_ACCELERATE>(donate);
+    server.on<CMSG_DOMINION_BUILD_ACCELERATE>(kOwnAlone, donate);
 }
 
 const Feature kDominions("dominions", install);

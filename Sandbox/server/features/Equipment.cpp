@@ -282,13 +282,13 @@ void remove(Player& player, const CMSG_DEL_EQUIP_REQUEST& request)
 void install(Server& server)
 {
     server.onLogin(PushOrder::Equipment, sendAll);
-    server.on<CMSG_WEAR_EQUIP_REQUEST>(wear);
-    server.on<CMSG_EQUIP_UPGRADE_REQUEST>(upgrade);
-    server.on<CMSG_CREATE_EQUIP_REQUEST>(forge);
-    server.on<CMSG_EQUIP_UP_QUALITY_REQUEST>(raiseQuality);
-    server.on<CMSG_REFINE_EQUIP_REQUEST>(reroll);
-    server.on<CMSG_SAVE_REFINE_EQUIP>(keepReroll);
-    server.on<CMSG_DEL_EQUIP_REQUEST>(remove);
+    server.on<CMSG_WEAR_EQUIP_REQUEST>(kOwnAlone, wear);
+    server.on<CMSG_EQUIP_UPGRADE_REQUEST>(kOwnAlone, upgrade);
+    server.on<CMSG_CREATE_EQUIP_REQUEST>(kOwnAlone, forge);
+    server.on<CMSG_EQUIP_UP_QUALITY_REQUEST>(kOwnAlone, raiseQuality);
+    server.on<CMSG_REFINE_EQUIP_REQUEST>(kOwnAlone, reroll);
+    server.on<CMSG_SAVE_REFINE_EQUIP>(kOwnAlone, keepReroll);
+    server.on<CMSG_DEL_EQUIP_REQUEST>(kOwnAlone, remove);
 }
 
 const Feature kEquipment("equipment", install);

@@ -303,39 +303,42 @@ void install(Server& server)
 {
     server.onLogin(PushOrder::Other, sendRevenges);
     server.on<CMSG_EXPEDITION_INFO_REQUEST>(
-        [](Player& player, const CMSG_EXPEDITION_INFO_REQUEST&) { sendMatch(player, 0); });
-    server.on<CMSG_RAID_PLAYER_REQUEST>(search);
-    server.on<CMSG_EXPEDITION_BATTLE_REQUEST>([](Player& player, const CMSG_EXPEDITION_BATTLE_REQUEST& request) {
-        if (!areHeroesAtHome(player, request.heroes))
-            return refuse(player, "no heroes, or one that is not the player's or not at home");
-        sendMatch(player, CMSG_EXPEDITION_INFO_RETURN::kAttackStarted);
-        if (expedition(player).isRevenge)
-            avenge(player);
-    });
-    server.on<CMSG_EXPEDITION_BUILDUP_REQUEST>([](Player& player, const CMSG_EXPEDITION_BUILDUP_REQUEST& request) {
-        if (!isInSampleLeague(player))
-            return refuse(player, "the player is in no league");
-        if (!areHeroesAtHome(player, request.heroes))
-            return refuse(player, "no heroes, or one that is not the player's or not at home");
-        sendMatch(player, CMSG_EXPEDITION_INFO_RETURN::kRallyStarted);
-    });
-    server.on<CMSG_DEL_REVENGE_INFO_REQUEST>(deleteRevenges);
-    server.on<CMSG_REVENGE_SCOUT_REQUEST>(takeRevenge);
-    server.on<CMSG_BUY_REVENGE_BUFF_REQUEST>(buyBoost);
-    server.on<CMSG_GET_REVENGE_AWARD_REQUEST>(claimAward);
-    server.on<CMSG_QUERY_LEAGUE_EXPEDITION_RECORD>([](Player& player, const CMSG_QUERY_LEAGUE_EXPEDITION_RECORD&) {
-        player.send(made<CMSG_SYNC_LEAGUE_EXPEDITION_RECORD>([&](auto& m) {
-            const auto now = static_cast<int32_t>(Server::now());
-            m.records = {{1, now - 86'400, 3, 4'000, 4, 2, 8'201, "Iron Ravens"},
-                         {3, now - 7'200, 0, 0, 5, 2, kRecordWithMail, "Iron Ravens"},
-                         {2, now - 3'600, 4, 2'500, 5, 2, 8'202, "Iron Ravens"},
-                         {4, now - 600, 0, 0, 4, 2, 8'204, "Iron Ravens"}};
-        }));
-    });
+        kOwnAlone, [](Player& player, const CMSG_EXPEDITION_INFO_REQUEST&) { sendMatch(player, 0); });
+    server.on<CMSG_RAID_PLAYER_REQUEST>(kOwnAlone, search);
+    server.on<CMSG_EXPEDITION_BATTLE_REQUEST>(
+        kOwnAlone, [](Player& player, const CMSG_EXPEDITION_BATTLE_REQUEST& request) {
+            if (!areHeroesAtHome(player, request.heroes))
+                return refuse(player, "no heroes, or one that is not the player's or not at home");
+            sendMatch(player, CMSG_EXPEDITION_INFO_RETURN::kAttackStarted);
+            if (expedition(player).isRevenge)
+                avenge(player);
+        });
+    server.on<CMSG_EXPEDITION_BUILDUP_REQUEST>(
+        kOwnAlone, [](Player& player, const CMSG_EXPEDITION_BUILDUP_REQUEST& request) {
+            if (!isInSampleLeague(player))
+                return refuse(player, "the player is in no league");
+            if (!areHeroesAtHome(player, request.heroes))
+                return refuse(player, "no heroes, or one that is not the player's or not at home");
+            sendMatch(player, CMSG_EXPEDITION_INFO_RETURN::kRallyStarted);
+        });
+    server.on<CMSG_DEL_REVENGE_INFO_REQUEST>(kOwnAlone, deleteRevenges);
+    server.on<CMSG_REVENGE_SCOUT_REQUEST>(kOwnAlone, takeRevenge);
+    server.on<CMSG_BUY_REVENGE_BUFF_REQUEST>(kOwnAlone, buyBoost);
+    server.on<CMSG_GET_REVENGE_AWARD_REQUEST>(kOwnAlone, claimAward);
+    server.on<CMSG_QUERY_LEAGUE_EXPEDITION_RECORD>(
+        kOwnAlone, [](Player& player, const CMSG_QUERY_LEAGUE_EXPEDITION_RECORD&) {
+            player.send(made<CMSG_SYNC_LEAGUE_EXPEDITION_RECORD>([&](auto& m) {
+                const auto now = static_cast<int32_t>(Server::now());
+                m.records = {{1, now - 86'400, 3, 4'000, 4, 2, 8'201, "Iron Ravens"},
+                             {3, now - 7'200, 0, 0, 5, 2, kRecordWithMail, "Iron Ravens"},
+                             {2, now - 3'600, 4, 2'500, 5, 2, 8'202, "Iron Ravens"},
+                             {4, now - 600, 0, 0, 4, 2, 8'204, "Iron Ravens"}};
+            }));
+        });
     server.on<CMSG_MATCH_DOMINION_INFO_REQUEST>(
-        [](Player& player, const CMSG_MATCH_DOMINION_INFO_REQUEST&) { sendDominionMatch(player); });
-    server.on<CMSG_DOMINION_RAID_REQUEST>(searchForTerritory);
-    server.on<CMSG_DOMINION_BUILD_UP_REQUEST>(attackTerritory);
+        kOwnAlone, [](Player& player, const CMSG_MATCH_DOMINION_INFO_REQUEST&) { sendDominionMatch(player); });
+    server.on<CMSG_DOMINION_RAID_REQUEST>(kOwnAlone, searchForTerritory);
+    server.on<CMSG_DOMINION_BUILD_UP_REQUEST>(kOwnAlone, attackTerritory);
 }
 
 const Feature kExpeditions("expeditions", install);

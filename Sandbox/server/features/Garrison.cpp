@@ -160,9 +160,16 @@ void kick(Player& player, const CMSG_KICK_DOMINION_DEFEND_HERO& request)
 
 void install(Server& server)
 {
-    server.on<CMSG_QUERY_DOMINION_DEFEND_INFO>(sendGarrison);
-    server.on<CMSG_START_DEFEND>(station);
-    server.on<CMSG_KICK_DOMINION_DEFEND_HERO>(kick);
+    server.on<CMSG_QUERY_DOMINION_DEFEND_INFO>(kOwnAlone, sendGarrison);
+    server.on<CMSG_START_DEFEND>(Reach<CMSG_START_DEFEND>::naming([](CMSG_START_DEFEND& r, const Named& o) {
+                                     r.marchType = EMarchType::Reinforce;
+                                     r.targetId = o.accountId;
+                                 }).actingOn<>(),
+                                 station);
+    server.on<CMSG_KICK_DOMINION_DEFEND_HERO>(
+        Reach<CMSG_KICK_DOMINION_DEFEND_HERO>::naming(
+            [](CMSG_KICK_DOMINION_DEFEND_HERO& r, const Named& o) { r.playerId = o.accountId; }),
+        kick);
 }
 
 const Feature kGarrison("garrison", install);

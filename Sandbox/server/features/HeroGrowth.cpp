@@ -152,9 +152,9 @@ void raiseSoldierSkill(Player& player, const CMSG_HERO_UPGRADE_ARMY_SKILL& reque
 
 void install(Server& server)
 {
-    server.on<CMSG_HERO_USE_SKILL_EXP_ITEM>(useSkillItems);
-    server.on<CMSG_HERO_UPGRADE_ARMY_LEVEL>(raiseSoldierLevel);
-    server.on<CMSG_HERO_UPGRADE_ARMY_SKILL>(raiseSoldierSkill);
+    server.on<CMSG_HERO_USE_SKILL_EXP_ITEM>(kOwnAlone, useSkillItems);
+    server.on<CMSG_HERO_UPGRADE_ARMY_LEVEL>(kOwnAlone, raiseSoldierLevel);
+    server.on<CMSG_HERO_UPGRADE_ARMY_SKILL>(kOwnAlone, raiseSoldierSkill);
 }
 
 const Feature kHeroGrowth("hero growth", install);

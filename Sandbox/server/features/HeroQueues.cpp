@@ -42,7 +42,7 @@ void storeQueues(Player& player, const CMSG_HERO_CANDIDATE_QUEUE_INFO& request)
 void install(Server& server)
 {
     server.onLogin(PushOrder::Other, sendQueues);
-    server.on<CMSG_HERO_CANDIDATE_QUEUE_INFO>(storeQueues);
+    server.on<CMSG_HERO_CANDIDATE_QUEUE_INFO>(kOwnAlone, storeQueues);
 }
 
 const Feature kHeroQueues("hero-queues", install);

@@ -89,8 +89,8 @@ void strengthen(Player& player, const CMSG_HERO_SOUL_STRENGTHEN& request)
 
 void install(Server& server)
 {
-    server.on<CMSG_HERO_SOUL_EMBED>(embed);
-    server.on<CMSG_HERO_SOUL_STRENGTHEN>(strengthen);
+    server.on<CMSG_HERO_SOUL_EMBED>(kOwnAlone, embed);
+    server.on<CMSG_HERO_SOUL_STRENGTHEN>(kOwnAlone, strengthen);
 }
 
 const Feature kHeroSouls("hero souls", install);

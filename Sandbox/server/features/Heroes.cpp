@@ -302,14 +302,14 @@ void install(Server& server)
     server.onLogin(PushOrder::Heroes, sendAll);
     server.onTick(newDay);
     server.onLogin(PushOrder::Heroes, sendDraws);
-    server.on<CMSG_HERO_RECRUIT_ARMY>(recruitArmy);
-    server.on<CMSG_HERO_DISMISS_ARMY>(dismissArmy);
-    server.on<CMSG_HERO_RECRUIT_ARMIES>(recruitArmies);
-    server.on<CMSG_HERO_AUTO_RECRUIT_AT_DEFEND_FLAG>(setDefenceRecruiting);
-    server.on<CMSG_HERO_RECRUIT_HERO>(recruitHero);
-    server.on<CMSG_HERO_USE_EXP_BALL>(useExperienceItems);
-    server.on<CMSG_HERO_USE_SKILL>(useSkill);
-    server.on<CMSG_HERO_DRAW_REQUEST>(draw);
+    server.on<CMSG_HERO_RECRUIT_ARMY>(kOwnAlone, recruitArmy);
+    server.on<CMSG_HERO_DISMISS_ARMY>(kOwnAlone, dismissArmy);
+    server.on<CMSG_HERO_RECRUIT_ARMIES>(kOwnAlone, recruitArmies);
+    server.on<CMSG_HERO_AUTO_RECRUIT_AT_DEFEND_FLAG>(kOwnAlone, setDefenceRecruiting);
+    server.on<CMSG_HERO_RECRUIT_HERO>(kOwnAlone, recruitHero);
+    server.on<CMSG_HERO_USE_EXP_BALL>(kOwnAlone, useExperienceItems);
+    server.on<CMSG_HERO_USE_SKILL>(kOwnAlone, useSkill);
+    server.on<CMSG_HERO_DRAW_REQUEST>(kOwnAlone, draw);
 }
 
 const Feature kHeroes("heroes", install);

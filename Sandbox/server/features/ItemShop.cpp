@@ -111,8 +111,8 @@ void install(Server& server)
     addEffectSource(server, vipEffects);
     server.onNewPlayer(startTheSampleStreak);
     server.onLogin(PushOrder::Other, sendVipLogin);
-    server.on<CMSG_ITEM_SHOP_INFO_REQUEST>(sendEntries);
-    server.on<CMSG_ITEM_SHOP_BUY_REQUEST>(buy);
+    server.on<CMSG_ITEM_SHOP_INFO_REQUEST>(kOwnAlone, sendEntries);
+    server.on<CMSG_ITEM_SHOP_BUY_REQUEST>(kOwnAlone, buy);
 }
 
 const Feature kItemShop("item-shop", install);

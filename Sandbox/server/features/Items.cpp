@@ -119,10 +119,11 @@ void compose(Player& player, const CMSG_ITEM_MERGE_SCROLL& request)
 void install(Server& server)
 {
     server.onLogin(PushOrder::Items, sendBag);
-    server.on<CMSG_ITEM_USE>(
-        [](Player& player, const CMSG_ITEM_USE& request) { useItem(player, request.itemId, request.count); });
-    server.on<CMSG_ITEM_SELL>(sell);
-    server.on<CMSG_ITEM_MERGE_SCROLL>(compose);
+    server.on<CMSG_ITEM_USE>(kOwnAlone, [](Player& player, const CMSG_ITEM_USE& request) {
+        useItem(player, request.itemId, request.count);
+    });
+    server.on<CMSG_ITEM_SELL>(kOwnAlone, sell);
+    server.on<CMSG_ITEM_MERGE_SCROLL>(kOwnAlone, compose);
     onItemUse(server, ItemType::Box, openBoxes);
 }
 

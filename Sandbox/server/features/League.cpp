@@ -205,6 +205,13 @@ void refreshLastSeen(Player& player, std::map<uint64_t, SLeagueMemberSynInfo>& m
     }
 }
 
+/// The members of a league, less those whose applications wait.
+uint32_t memberCount(const std::map<uint64_t, SLeagueMemberSynInfo>& members)
+{
+    return static_cast<uint32_t>(
+        std::ranges::count_if(members, [](const auto& entry) { return entry.second.rank >= kLeagueRank1; }));
+}
+
 /// The record of the league that the player is in, or was last in, as the directory lists it.
 ListedLeague current(Player& player)
 {
@@ -214,10 +221,7 @@ ListedLeague current(Player& player)
     entry.info = league(player).info;
     entry.members = league(player).members;
     entry.color = leagueDirectory(player.server()).ownColor;
-    entry.info.memberCount = 0;
-    for (const auto& [id, member] : entry.members)
-        if (member.rank >= kLeagueRank1)
-            ++entry.info.memberCount;
+    entry.info.memberCount = memberCount(entry.members);
     return entry;
 }
 
@@ -946,8 +950,9 @@ void leave(Player& player, const CMSG_EXIT_LEAGUE&)
         info.power = std::max<int64_t>(0, info.power - memberOf(player)->power);
         noteMember(player, info.id, kLogLeft);
     }
+    // The count stays that of those who remain, which every member's home screen shows.
     league(player).members.erase(static_cast<uint64_t>(player.accountId()));
-    league(player).info.memberCount = 0;
+    league(player).info.memberCount = memberCount(league(player).members);
     sendDominionBuildings(player);
 }
 
@@ -1204,49 +1209,107 @@ void sendPlayerCard(Player& player, const CMSG_REQUEST_PLAYER_INFO& request)
 void install(Server& server)
 {
     server.onLogin(PushOrder::League, sendLeague);
-    server.on<CMSG_QUERY_DEFEND_HERO_INFO>(answerReinforcementPlaces);
-    server.on<CMSG_MODIFY_LEAGUE_NUMBER_VALUE>(changeNumber);
+    server.on<CMSG_QUERY_DEFEND_HERO_INFO>(
+        Reach<CMSG_QUERY_DEFEND_HERO_INFO>::naming(
+            [](CMSG_QUERY_DEFEND_HERO_INFO& r, const Named& o) { r.playerId = o.accountId; }),
+        answerReinforcementPlaces);
+    server.on<CMSG_MODIFY_LEAGUE_NUMBER_VALUE>(kOwnAlone, changeNumber);
     // The declaration and the notice keep their line breaks; the names are held to the rule of names after.
     server.on<CMSG_MODIFY_LEAGUE_STRING_VALUE>(
-        changeText, TextRule<CMSG_MODIFY_LEAGUE_STRING_VALUE>::breakingLines().answeredBy(
-                        [](Player& player, const CMSG_MODIFY_LEAGUE_STRING_VALUE& request) {
-                            refuseChange(player, request.type, CMSG_NOTIFY_MODIFY_LEAGUE_VALUE_RESULT::Result::Invalid);
-                        }));
-    server.on<CMSG_EXIT_LEAGUE>(leave);
-    server.on<CMSG_QUERY_LEAGUE>(search);
-    server.on<CMSG_QUERY_LEAGUE_PAGE>(searchPage);
-    server.on<CMSG_CREATE_LEAGUE>(create,
+        kOwnAlone, changeText,
+        TextRule<CMSG_MODIFY_LEAGUE_STRING_VALUE>::breakingLines().answeredBy(
+            [](Player& player, const CMSG_MODIFY_LEAGUE_STRING_VALUE& request) {
+                refuseChange(player, request.type, CMSG_NOTIFY_MODIFY_LEAGUE_VALUE_RESULT::Result::Invalid);
+            }));
+    server.on<CMSG_EXIT_LEAGUE>(kOwnAlone, leave);
+    server.on<CMSG_QUERY_LEAGUE>(kOwnAlone, search);
+    server.on<CMSG_QUERY_LEAGUE_PAGE>(kOwnAlone, searchPage);
+    server.on<CMSG_CREATE_LEAGUE>(kOwnAlone, create,
                                   TextRule<CMSG_CREATE_LEAGUE>::breakingLinesIn(&CMSG_CREATE_LEAGUE::declaration)
                                       .answeredBy([](Player& player, const CMSG_CREATE_LEAGUE&) {
                                           sendError(player, LeagueError::CreationFailed);
                                       }));
-    server.on<CMSG_APPLY_ENTER_LEAGUE>(apply);
-    server.on<CMSG_QUERY_LEAGUE_INVITE>(searchLoners);
-    server.on<CMSG_QUERY_LEAGUE_INVITE_PAGE>(searchLonersPage);
-    server.on<CMSG_INVITE_ENTER_LEAGUE>(invite);
-    server.on<CMSG_REQUEST_BROADCAST_INVITE>(announce);
-    server.on<CMSG_LEAGUE_RANK_REQUEST>(sendColors);
-    server.on<CMSG_LEAGUE_SET_COLOR_REQUEST>(setColor);
-    server.on<CMSG_RANK_INFO_REQUEST>(sendRanking);
-    server.on<CMSG_HANDLE_INVITE_ENTER_LEAGUE>(answerInvite);
-    server.on<CMSG_READ_LEAGUE_INVITE>(readInvite);
-    server.on<CMSG_QUERY_OTHER_LEAGUE_INFO>(sendOtherLeague);
-    server.on<CMSG_HAND_LEAGUE_HELP>(help);
-    server.on<CMSG_QUERY_LEAGUE_HELP>([](Player& player, const CMSG_QUERY_LEAGUE_HELP&) { sendHelp(player); });
-    server.on<CMSG_BUILDING_HELP_REQUEST>([](Player& player, const CMSG_BUILDING_HELP_REQUEST& request) {
+    server.on<CMSG_APPLY_ENTER_LEAGUE>(
+        Reach<CMSG_APPLY_ENTER_LEAGUE>::naming([](CMSG_APPLY_ENTER_LEAGUE& r, const Named& o) {
+            r.leagueId = o.leagueId;
+        }).actingOn<>(),
+        apply);
+    server.on<CMSG_QUERY_LEAGUE_INVITE>(
+        Reach<CMSG_QUERY_LEAGUE_INVITE>::naming([](CMSG_QUERY_LEAGUE_INVITE& r, const Named& o) { r.text = o.name; }),
+        searchLoners);
+    server.on<CMSG_QUERY_LEAGUE_INVITE_PAGE>(
+        Reach<CMSG_QUERY_LEAGUE_INVITE_PAGE>::naming(
+            [](CMSG_QUERY_LEAGUE_INVITE_PAGE& r, const Named& o) { r.text = o.name; }),
+        searchLonersPage);
+    server.on<CMSG_INVITE_ENTER_LEAGUE>(
+        Reach<CMSG_INVITE_ENTER_LEAGUE>::naming([](CMSG_INVITE_ENTER_LEAGUE& r, const Named& o) {
+            r.playerId = o.accountId;
+        }).actingOn<PendingInvites>(),
+        invite);
+    server.on<CMSG_REQUEST_BROADCAST_INVITE>(kOwnAlone, announce);
+    server.on<CMSG_LEAGUE_RANK_REQUEST>(kOwnAlone, sendColors);
+    server.on<CMSG_LEAGUE_SET_COLOR_REQUEST>(kOwnAlone, setColor);
+    server.on<CMSG_RANK_INFO_REQUEST>(kOwnAlone, sendRanking);
+    server.on<CMSG_HANDLE_INVITE_ENTER_LEAGUE>(
+        Reach<CMSG_HANDLE_INVITE_ENTER_LEAGUE>::naming([](CMSG_HANDLE_INVITE_ENTER_LEAGUE& r, const Named& o) {
+            r.leagueId = o.leagueId;
+            r.accept = true;
+        }).actingOn<>(),
+        answerInvite);
+    server.on<CMSG_READ_LEAGUE_INVITE>(Reach<CMSG_READ_LEAGUE_INVITE>::naming(
+                                           [](CMSG_READ_LEAGUE_INVITE& r, const Named& o) { r.leagueId = o.leagueId; }),
+                                       readInvite);
+    server.on<CMSG_QUERY_OTHER_LEAGUE_INFO>(
+        Reach<CMSG_QUERY_OTHER_LEAGUE_INFO>::naming(
+            [](CMSG_QUERY_OTHER_LEAGUE_INFO& r, const Named& o) { r.leagueId = o.leagueId; }),
+        sendOtherLeague);
+    server.on<CMSG_HAND_LEAGUE_HELP>(Reach<CMSG_HAND_LEAGUE_HELP>::naming([](CMSG_HAND_LEAGUE_HELP& r, const Named& o) {
+                                         r.request.requesterId = o.accountId;
+                                     }).actingOn<>(),
+                                     help);
+    server.on<CMSG_QUERY_LEAGUE_HELP>(kOwnAlone,
+                                      [](Player& player, const CMSG_QUERY_LEAGUE_HELP&) { sendHelp(player); });
+    server.on<CMSG_BUILDING_HELP_REQUEST>(kOwnAlone, [](Player& player, const CMSG_BUILDING_HELP_REQUEST& request) {
         askForHelp(player, EHelpType::Building, request.slot);
     });
-    server.on<CMSG_SCIENCE_HELP_REQUEST>(
-        [](Player& player, const CMSG_SCIENCE_HELP_REQUEST&) { askForHelp(player, EHelpType::Research, 0); });
-    server.on<CMSG_CURE_FAIRY_HELP_REQUEST>(
-        [](Player& player, const CMSG_CURE_FAIRY_HELP_REQUEST&) { askForHelp(player, EHelpType::Healing, 0); });
-    server.on<CMSG_HANDLE_APPLY_ENTER_LEAGUE_EX>(answerApplicants);
-    server.on<CMSG_HANDLE_APPLY_ENTER_LEAGUE>(answerOneApplicant);
-    server.on<CMSG_CHANGE_LEAGUE_LEADER>(handOverLeadership);
-    server.on<CMSG_KICK_MEMBER>(expel);
-    server.on<CMSG_CHANGE_MEMBER_POWER_NEW>(changeRank);
-    server.on<CMSG_QUERY_OTHER_LEAGUE_MEMBER>(sendOtherMembers);
-    server.on<CMSG_REQUEST_PLAYER_INFO>(sendPlayerCard);
+    server.on<CMSG_SCIENCE_HELP_REQUEST>(kOwnAlone, [](Player& player, const CMSG_SCIENCE_HELP_REQUEST&) {
+        askForHelp(player, EHelpType::Research, 0);
+    });
+    server.on<CMSG_CURE_FAIRY_HELP_REQUEST>(kOwnAlone, [](Player& player, const CMSG_CURE_FAIRY_HELP_REQUEST&) {
+        askForHelp(player, EHelpType::Healing, 0);
+    });
+    server.on<CMSG_HANDLE_APPLY_ENTER_LEAGUE_EX>(
+        Reach<CMSG_HANDLE_APPLY_ENTER_LEAGUE_EX>::naming([](CMSG_HANDLE_APPLY_ENTER_LEAGUE_EX& r, const Named& o) {
+            r.accept = 1;
+            r.playerIds = {static_cast<uint64_t>(o.accountId)};
+        }).actingOn<>(),
+        answerApplicants);
+    server.on<CMSG_HANDLE_APPLY_ENTER_LEAGUE>(
+        Reach<CMSG_HANDLE_APPLY_ENTER_LEAGUE>::naming([](CMSG_HANDLE_APPLY_ENTER_LEAGUE& r, const Named& o) {
+            r.playerId = o.accountId;
+            r.accept = 1;
+        }).actingOn<>(),
+        answerOneApplicant);
+    server.on<CMSG_CHANGE_LEAGUE_LEADER>(
+        Reach<CMSG_CHANGE_LEAGUE_LEADER>::naming(
+            [](CMSG_CHANGE_LEAGUE_LEADER& r, const Named& o) { r.playerId = o.accountId; }),
+        handOverLeadership);
+    server.on<CMSG_KICK_MEMBER>(
+        Reach<CMSG_KICK_MEMBER>::naming([](CMSG_KICK_MEMBER& r, const Named& o) { r.playerId = o.accountId; }), expel);
+    server.on<CMSG_CHANGE_MEMBER_POWER_NEW>(
+        Reach<CMSG_CHANGE_MEMBER_POWER_NEW>::naming([](CMSG_CHANGE_MEMBER_POWER_NEW& r, const Named& o) {
+            r.playerId = o.accountId;
+            r.displacedId = o.accountId;
+        }),
+        changeRank);
+    server.on<CMSG_QUERY_OTHER_LEAGUE_MEMBER>(
+        Reach<CMSG_QUERY_OTHER_LEAGUE_MEMBER>::naming(
+            [](CMSG_QUERY_OTHER_LEAGUE_MEMBER& r, const Named& o) { r.leagueId = o.leagueId; }),
+        sendOtherMembers);
+    server.on<CMSG_REQUEST_PLAYER_INFO>(
+        Reach<CMSG_REQUEST_PLAYER_INFO>::naming(
+            [](CMSG_REQUEST_PLAYER_INFO& r, const Named& o) { r.playerId = o.accountId; }),
+        sendPlayerCard);
 }
 
 const Feature kLeague("league", install);

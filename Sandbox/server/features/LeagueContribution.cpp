@@ -22,7 +22,7 @@ void sendContributions(Player& player, const CMSG_LEAGUE_CONTRIBUTE_INFO_REQUEST
 
 void install(Server& server)
 {
-    server.on<CMSG_LEAGUE_CONTRIBUTE_INFO_REQUEST>(sendContributions);
+    server.on<CMSG_LEAGUE_CONTRIBUTE_INFO_REQUEST>(kOwnAlone, sendContributions);
 }
 
 const Feature kLeagueContribution("leaguecontribution", install);

@@ -246,14 +246,14 @@ void sendStandings(Player& player, const CMSG_REQUEST_LEAGUE_MEMBER_QUEST_INFO&)
 void install(Server& server)
 {
     server.onLogin(PushOrder::League, sendAtLogin);
-    server.on<CMSG_REQUEST_LEAGUE_QUEST_LIST_INFO>(sendList);
-    server.on<CMSG_REQUEST_LEAGUE_QUEST_AWARD_INFO>(sendRewards);
-    server.on<CMSG_GEN_LEAGUE_QUEST>(take);
-    server.on<CMSG_COMPLETE_LEAGUE_QUEST>(handIn);
-    server.on<CMSG_GIVEUP_LEAGUE_QUEST>(abandon);
-    server.on<CMSG_BUY_LEAGUE_QUEST_COUNT>(buyTry);
-    server.on<CMSG_REQUEST_LEAGUE_QUEST_RANK_VALUE>(sendRank);
-    server.on<CMSG_REQUEST_LEAGUE_MEMBER_QUEST_INFO>(sendStandings);
+    server.on<CMSG_REQUEST_LEAGUE_QUEST_LIST_INFO>(kOwnAlone, sendList);
+    server.on<CMSG_REQUEST_LEAGUE_QUEST_AWARD_INFO>(kOwnAlone, sendRewards);
+    server.on<CMSG_GEN_LEAGUE_QUEST>(kOwnAlone, take);
+    server.on<CMSG_COMPLETE_LEAGUE_QUEST>(kOwnAlone, handIn);
+    server.on<CMSG_GIVEUP_LEAGUE_QUEST>(kOwnAlone, abandon);
+    server.on<CMSG_BUY_LEAGUE_QUEST_COUNT>(kOwnAlone, buyTry);
+    server.on<CMSG_REQUEST_LEAGUE_QUEST_RANK_VALUE>(kOwnAlone, sendRank);
+    server.on<CMSG_REQUEST_LEAGUE_MEMBER_QUEST_INFO>(kOwnAlone, sendStandings);
 }
 
 const Feature kLeagueQuests("leaguequests", install);

@@ -292,10 +292,10 @@ void install(Server& server)
 {
     server.onLogin(PushOrder::League, sendPlayerState);
     server.onTick([](Player& player) { finishIfDue(player.server()); });
-    server.on<CMSG_LEAGUE_SCIENCE_UPGRADE>(upgrade);
-    server.on<CMSG_LEAGUE_SCIENCE_DONATE>(donate);
-    server.on<CMSG_LEAGUE_SCIENCE_CLEAR_CD>(clearCoolDown);
-    server.on<CMSG_DO_LEAGUE_DONATE_CRIT>(donateToLeague);
+    server.on<CMSG_LEAGUE_SCIENCE_UPGRADE>(kOwnAlone, upgrade);
+    server.on<CMSG_LEAGUE_SCIENCE_DONATE>(kOwnAlone, donate);
+    server.on<CMSG_LEAGUE_SCIENCE_CLEAR_CD>(kOwnAlone, clearCoolDown);
+    server.on<CMSG_DO_LEAGUE_DONATE_CRIT>(kOwnAlone, donateToLeague);
     addEffectSource(server, technologyEffects);
 }
 

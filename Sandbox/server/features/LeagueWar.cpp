@@ -556,14 +556,21 @@ void answerRecords(Player& player, const CMSG_QUERY_LEAGUE_BATTLE_RECORD& query)
 
 void install(Server& server)
 {
-    server.on<CMSG_QUERY_LEAGUE_BATTLE>(answerBattles);
-    server.on<CMSG_JOIN_BUILDUP>(joinRally);
-    server.on<CMSG_EXIT_BUILDUP>(leaveRally);
-    server.on<CMSG_START_BUILDUP>(startRally);
-    server.on<CMSG_KICK_BUILDUP_HERO>(kickFromRally);
-    server.on<CMSG_REQUEST_BUILDUP_BATTLE_MOVE_TIME>(answerMoveTimes);
-    server.on<CMSG_KICK_DEFEND_HERO>(sendBack);
-    server.on<CMSG_QUERY_LEAGUE_BATTLE_RECORD>(answerRecords);
+    server.on<CMSG_QUERY_LEAGUE_BATTLE>(kOwnAlone, answerBattles);
+    server.on<CMSG_JOIN_BUILDUP>(kOwnAlone, joinRally);
+    server.on<CMSG_EXIT_BUILDUP>(kOwnAlone, leaveRally);
+    server.on<CMSG_START_BUILDUP>(Reach<CMSG_START_BUILDUP>::naming([](CMSG_START_BUILDUP& r, const Named& o) {
+                                      r.targetId = o.accountId;
+                                  }).actingOn<>(),
+                                  startRally);
+    server.on<CMSG_KICK_BUILDUP_HERO>(Reach<CMSG_KICK_BUILDUP_HERO>::naming(
+                                          [](CMSG_KICK_BUILDUP_HERO& r, const Named& o) { r.playerId = o.accountId; }),
+                                      kickFromRally);
+    server.on<CMSG_REQUEST_BUILDUP_BATTLE_MOVE_TIME>(kOwnAlone, answerMoveTimes);
+    server.on<CMSG_KICK_DEFEND_HERO>(Reach<CMSG_KICK_DEFEND_HERO>::naming(
+                                         [](CMSG_KICK_DEFEND_HERO& r, const Named& o) { r.playerId = o.accountId; }),
+                                     sendBack);
+    server.on<CMSG_QUERY_LEAGUE_BATTLE_RECORD>(kOwnAlone, answerRecords);
 }
 
 const Feature kLeagueWar("league war", install);

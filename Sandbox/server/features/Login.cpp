@@ -310,15 +310,25 @@ void reconnect(Server& server, Connection& connection, const CMSG_QUICK_LOGIN_RE
 
 void install(Server& server)
 {
-    server.onConnection<CMSG_LOGIN>(std::bind_front(logIn, std::ref(server)));
+    server.onConnection<CMSG_LOGIN>(
+        Reach<CMSG_LOGIN>::naming([](CMSG_LOGIN& r, const Named& o) { r.accountId = o.accountId; }),
+        std::bind_front(logIn, std::ref(server)));
     // A login that names no account and shows no key is no game's: the game logs in with the number and key its
     // host gives it. A crowd sends it on fresh connections as fast as it can; one that names either is answered.
     server.turnAwayOpening<CMSG_LOGIN>(
         [](const CMSG_LOGIN& request) { return !isAccountId(request.accountId) && request.accessKey.empty(); },
         "turned a connection away as it opened with a login that names no account and shows no key");
-    server.onConnection<CMSG_ENTER_GAME_REQUEST>(std::bind_front(enterGame, std::ref(server)));
-    server.onConnection<CMSG_QUICK_LOGIN_REQUEST>(std::bind_front(reconnect, std::ref(server)));
-    server.on<CMSG_USERINFO_REQUEST>([](Player& player, const auto&) { sendUserInfo(player); });
+    server.onConnection<CMSG_ENTER_GAME_REQUEST>(
+        Reach<CMSG_ENTER_GAME_REQUEST>::naming(
+            [](CMSG_ENTER_GAME_REQUEST& r, const Named& o) { r.accountId = o.accountId; }),
+        std::bind_front(enterGame, std::ref(server)));
+    server.onConnection<CMSG_QUICK_LOGIN_REQUEST>(
+        Reach<CMSG_QUICK_LOGIN_REQUEST>::naming(
+            [](CMSG_QUICK_LOGIN_REQUEST& r, const Named& o) { r.accountId = o.accountId; }),
+        std::bind_front(reconnect, std::ref(server)));
+    server.on<CMSG_USERINFO_REQUEST>(Reach<CMSG_USERINFO_REQUEST>::naming(
+                                         [](CMSG_USERINFO_REQUEST& r, const Named& o) { r.accountId = o.accountId; }),
+                                     [](Player& player, const auto&) { sendUserInfo(player); });
     server.onNewPlayer([](Player& player) { player.state<MadeThisRun>().made = true; });
 }
 

@@ -441,11 +441,16 @@ void install(Server& server)
     server.onNewPlayer(startWithNothingBought);
     server.onLogin(PushOrder::Lord, listOwnName);
     server.onLogin(PushOrder::Lord, sendState);
-    server.on<CMSG_GET_MYSELF_EXTRA_ATTRIBUTE>(sendOwnDetail);
-    server.on<CMSG_GET_OTHER_EXTRA_ATTRIBUTE>(sendOtherDetail);
-    server.on<CMSG_CHANGE_AVATAR_REQUEST>(changeHead);
-    server.on<CMSG_CHANGE_NAME_REQUEST>(rename, TextRule<CMSG_CHANGE_NAME_REQUEST>{}.answeredBy(answerIllicitName));
-    server.on<CMSG_CHANGE_PUSH_REQUEST>(switchPushType);
+    server.on<CMSG_GET_MYSELF_EXTRA_ATTRIBUTE>(kOwnAlone, sendOwnDetail);
+    server.on<CMSG_GET_OTHER_EXTRA_ATTRIBUTE>(
+        Reach<CMSG_GET_OTHER_EXTRA_ATTRIBUTE>::naming(
+            [](CMSG_GET_OTHER_EXTRA_ATTRIBUTE& r, const Named& o) { r.playerId = o.accountId; }),
+        sendOtherDetail);
+    server.on<CMSG_CHANGE_AVATAR_REQUEST>(kOwnAlone, changeHead);
+    server.on<CMSG_CHANGE_NAME_REQUEST>(
+        Reach<CMSG_CHANGE_NAME_REQUEST>::naming([](CMSG_CHANGE_NAME_REQUEST& r, const Named& o) { r.name = o.name; }),
+        rename, TextRule<CMSG_CHANGE_NAME_REQUEST>{}.answeredBy(answerIllicitName));
+    server.on<CMSG_CHANGE_PUSH_REQUEST>(kOwnAlone, switchPushType);
 }
 
 const Feature kLord("lord", install);

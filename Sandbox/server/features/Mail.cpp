@@ -567,12 +567,17 @@ HttpReply serveReplay(const ReplayLookup& stored, OwnDetailCopies::Files& copies
 void install(Server& server)
 {
     server.onLogin(PushOrder::Other, sendIds);
-    server.on<CMSG_MAILBOX_MAIL_REQUEST>(answerBodies);
+    server.on<CMSG_MAILBOX_MAIL_REQUEST>(kOwnAlone, answerBodies);
     // A share's target is JSON, which the game ends with a line feed.
-    server.on<CMSG_MAILBOX_MAIL_OPERATION>(operate, TextRule<CMSG_MAILBOX_MAIL_OPERATION>::breakingLines());
-    server.on<CMSG_BATTLE_DETAIL_REPORT_REQUEST>(answerReport);
-    server.on<CMSG_QUERY_LEAGUE_EXPEDITION_MAIL>(answerRecordMail);
-    server.on<CMSG_CHAT_READ_SHARE_MAIL>(answerSharedMail);
+    server.on<CMSG_MAILBOX_MAIL_OPERATION>(kOwnAlone, operate, TextRule<CMSG_MAILBOX_MAIL_OPERATION>::breakingLines());
+    server.on<CMSG_BATTLE_DETAIL_REPORT_REQUEST>(kOwnAlone, answerReport);
+    server.on<CMSG_QUERY_LEAGUE_EXPEDITION_MAIL>(kOwnAlone, answerRecordMail);
+    server.on<CMSG_CHAT_READ_SHARE_MAIL>(
+        Reach<CMSG_CHAT_READ_SHARE_MAIL>::naming([](CMSG_CHAT_READ_SHARE_MAIL& r, const Named& o) {
+            r.sharerId = o.accountId;
+            r.channel = ChatChannel::Personal;
+        }),
+        answerSharedMail);
     server.http().route("/battle/", [stored = replayLookup(server), copies = server.state<OwnDetailCopies>().files](
                                         const HttpRequest& request) { return serveReplay(stored, *copies, request); });
 }

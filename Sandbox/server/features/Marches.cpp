@@ -1241,10 +1241,15 @@ void tickSampleMarches(Player& player)
 
 void install(Server& server)
 {
-    server.on<CMSG_START_MARCH>(startMarch);
-    server.on<CMSG_BACK_DEFEND>(recall);
-    server.on<CMSG_MARCH_USE_ITEM>(useMarchItem);
-    server.on<CMSG_QUERY_MARCH_ARMY_INFO>(answerTentArmies);
+    server.on<CMSG_START_MARCH>(Reach<CMSG_START_MARCH>::naming([](CMSG_START_MARCH& r, const Named& o) {
+                                    r.targetId = o.accountId;
+                                    r.x = o.x;
+                                    r.y = o.y;
+                                }).actingOn<>(),
+                                startMarch);
+    server.on<CMSG_BACK_DEFEND>(kOwnAlone, recall);
+    server.on<CMSG_MARCH_USE_ITEM>(kOwnAlone, useMarchItem);
+    server.on<CMSG_QUERY_MARCH_ARMY_INFO>(kOwnAlone, answerTentArmies);
     server.onTick(tick);
     server.onTick(tickSampleMarches);
     server.onLogin(PushOrder::Other, pushMarches);

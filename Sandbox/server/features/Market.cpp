@@ -74,7 +74,10 @@ void support(Player& player, const CMSG_MARKET_SUPPORT& request)
 void install(Server& server)
 {
     server.onLogin(PushOrder::Other, sendSupplies);
-    server.on<CMSG_MARKET_SUPPORT>(support);
+    server.on<CMSG_MARKET_SUPPORT>(Reach<CMSG_MARKET_SUPPORT>::naming([](CMSG_MARKET_SUPPORT& r, const Named& o) {
+                                       r.targetPlayerId = o.accountId;
+                                   }).actingOn<Lord>(),
+                                   support);
 }
 
 const Feature kMarket("market", install);

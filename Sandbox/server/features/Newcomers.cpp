@@ -190,15 +190,16 @@ void startWithNothingDone(Player& player)
 void install(Server& server)
 {
     server.onNewPlayer(startWithNothingDone);
-    server.on<CMSG_REQ_NEWBIE_CHARGE>(sendTopUp);
-    server.on<CMSG_REQ_NEWBIE_CHARGE_REWARD>(collectTopUp);
-    server.on<CMSG_REQ_NEWBIE_INVEST>(sendInvestment);
-    server.on<CMSG_REQ_BUY_NEWBIE_INVEST>(joinInvestment);
-    server.on<CMSG_REQ_NEWBIE_INVEST_REWARD>(collectInvestment);
-    server.on<CMSG_REQ_NEWBIE_SIGN>([](Player& player, const CMSG_REQ_NEWBIE_SIGN&) { sendSignIn(player); });
-    server.on<CMSG_REQ_NEWBIE_SIGN_REWARD>(signIn);
-    server.on<CMSG_REQ_NEWBIE_FLOWER>([](Player& player, const CMSG_REQ_NEWBIE_FLOWER&) { sendFlowers(player); });
-    server.on<CMSG_REQ_NEWBIE_FLOWER_REWARD>(collectFlower);
+    server.on<CMSG_REQ_NEWBIE_CHARGE>(kOwnAlone, sendTopUp);
+    server.on<CMSG_REQ_NEWBIE_CHARGE_REWARD>(kOwnAlone, collectTopUp);
+    server.on<CMSG_REQ_NEWBIE_INVEST>(kOwnAlone, sendInvestment);
+    server.on<CMSG_REQ_BUY_NEWBIE_INVEST>(kOwnAlone, joinInvestment);
+    server.on<CMSG_REQ_NEWBIE_INVEST_REWARD>(kOwnAlone, collectInvestment);
+    server.on<CMSG_REQ_NEWBIE_SIGN>(kOwnAlone, [](Player& player, const CMSG_REQ_NEWBIE_SIGN&) { sendSignIn(player); });
+    server.on<CMSG_REQ_NEWBIE_SIGN_REWARD>(kOwnAlone, signIn);
+    server.on<CMSG_REQ_NEWBIE_FLOWER>(kOwnAlone,
+                                      [](Player& player, const CMSG_REQ_NEWBIE_FLOWER&) { sendFlowers(player); });
+    server.on<CMSG_REQ_NEWBIE_FLOWER_REWARD>(kOwnAlone, collectFlower);
 }
 
 const Feature kNewcomers("newcomers", install);

@@ -26,7 +26,7 @@ void help(Player& player, const CMSG_NPC_HELP_REQUEST& request)
 
 void install(Server& server)
 {
-    server.on<CMSG_NPC_HELP_REQUEST>(help);
+    server.on<CMSG_NPC_HELP_REQUEST>(kOwnAlone, help);
 }
 
 } // namespace

@@ -38,7 +38,7 @@ void sendHolders(Player& player, const CMSG_QUERY_ALL_DOMINION_OCCUPY&)
 
 void install(Server& server)
 {
-    server.on<CMSG_QUERY_ALL_DOMINION_OCCUPY>(sendHolders);
+    server.on<CMSG_QUERY_ALL_DOMINION_OCCUPY>(kOwnAlone, sendHolders);
 }
 
 const Feature kProvinces("provinces", install);

@@ -257,9 +257,9 @@ void install(Server& server)
 {
     server.onNewPlayer(startFromNothingDone);
     server.onLogin(PushOrder::Other, sendQuests);
-    server.on<CMSG_GAIN_REWARD_REQUEST>(claim);
-    server.on<CMSG_GET_QUEST_DATA>(answer);
-    server.on<CMSG_UPDATE_QUEST_REQUEST>(outsideActionDone);
+    server.on<CMSG_GAIN_REWARD_REQUEST>(kOwnAlone, claim);
+    server.on<CMSG_GET_QUEST_DATA>(kOwnAlone, answer);
+    server.on<CMSG_UPDATE_QUEST_REQUEST>(kOwnAlone, outsideActionDone);
     server.onTick(followCity);
 }
 

@@ -239,10 +239,10 @@ namespace {
 void install(Server& server)
 {
     server.onLogin(PushOrder::Lord, sendKingdoms);
-    server.on<CMSG_QUERY_LAND_BATTLE>(answerLandBattles);
-    server.on<CMSG_CHANGE_SERVER_NAME_REQUEST>(renameKingdom);
-    server.on<CMSG_CHANGE_SERVER_FLAG_REQUEST>(changeBanner);
-    server.on<CMSG_MIGRATE_ITEM_COST_REQUEST>(answerMigrationCost);
+    server.on<CMSG_QUERY_LAND_BATTLE>(kOwnAlone, answerLandBattles);
+    server.on<CMSG_CHANGE_SERVER_NAME_REQUEST>(kOwnAlone, renameKingdom);
+    server.on<CMSG_CHANGE_SERVER_FLAG_REQUEST>(kOwnAlone, changeBanner);
+    server.on<CMSG_MIGRATE_ITEM_COST_REQUEST>(kOwnAlone, answerMigrationCost);
 }
 
 const Feature kRealms("realms", install);

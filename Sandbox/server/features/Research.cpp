@@ -189,15 +189,17 @@ std::vector<int> researchEffects(Player& player)
 void install(Server& server)
 {
     server.onLogin(PushOrder::City, sendState);
-    server.on<CMSG_SCIENCE_NORMAL_STUDY_REQUEST>([](Player& player, const CMSG_SCIENCE_NORMAL_STUDY_REQUEST& request) {
-        study(player, request.scienceId, false);
-    });
+    server.on<CMSG_SCIENCE_NORMAL_STUDY_REQUEST>(kOwnAlone,
+                                                 [](Player& player, const CMSG_SCIENCE_NORMAL_STUDY_REQUEST& request) {
+                                                     study(player, request.scienceId, false);
+                                                 });
     server.on<CMSG_SCIENCE_GOLD_STUDY_REQUEST>(
+        kOwnAlone,
         [](Player& player, const CMSG_SCIENCE_GOLD_STUDY_REQUEST& request) { study(player, request.scienceId, true); });
-    server.on<CMSG_SCIENCE_CANCEL_STUDY_REQUEST>([](Player& player, const auto&) { cancel(player); });
-    server.on<CMSG_SCIENCE_UPGRADE_OVER>([](Player& player, const auto&) { finishIfDue(player); });
-    server.on<CMSG_SCIENCE_GOLD_SPEED>([](Player& player, const auto&) { finishWithGold(player); });
-    server.on<CMSG_SCIENCE_ITEM_SPEED>(speedUpWithItems);
+    server.on<CMSG_SCIENCE_CANCEL_STUDY_REQUEST>(kOwnAlone, [](Player& player, const auto&) { cancel(player); });
+    server.on<CMSG_SCIENCE_UPGRADE_OVER>(kOwnAlone, [](Player& player, const auto&) { finishIfDue(player); });
+    server.on<CMSG_SCIENCE_GOLD_SPEED>(kOwnAlone, [](Player& player, const auto&) { finishWithGold(player); });
+    server.on<CMSG_SCIENCE_ITEM_SPEED>(kOwnAlone, speedUpWithItems);
     addEffectSource(server, researchEffects);
 }
 

@@ -8,9 +8,9 @@ namespace {
 void install(Server& server)
 {
     const auto echo = [](Player& player, const auto& request) { player.send(request); };
-    server.on<CMSG_KEEP_LIVE_TEST>(echo);
-    server.on<CMSG_CLIENT_OFFLINE_PLAYER>(echo);
-    server.on<CMSG_SYN_SERVER_TIME>([](Player& player, CMSG_SYN_SERVER_TIME request) {
+    server.on<CMSG_KEEP_LIVE_TEST>(kOwnAlone, echo);
+    server.on<CMSG_CLIENT_OFFLINE_PLAYER>(kOwnAlone, echo);
+    server.on<CMSG_SYN_SERVER_TIME>(kOwnAlone, [](Player& player, CMSG_SYN_SERVER_TIME request) {
         request.serverSeconds = Server::now();
         player.send(request);
     });

@@ -244,11 +244,11 @@ void install(Server& server)
 {
     server.onNewPlayer(startWithNoDaySigned);
     server.onLogin(PushOrder::Other, sendAll);
-    server.on<CMSG_SIGN_REQUEST>(signToday);
-    server.on<CMSG_APPEND_SIGN_REQUEST>(makeUp);
-    server.on<CMSG_ONLINE_REWARD_REQUEST>(claimOnline);
-    server.on<CMSG_DAY_REFRESH_REQUEST>(newDay);
-    server.on<CMSG_MONTH_REFRESH_REQUEST>(newMonth);
+    server.on<CMSG_SIGN_REQUEST>(kOwnAlone, signToday);
+    server.on<CMSG_APPEND_SIGN_REQUEST>(kOwnAlone, makeUp);
+    server.on<CMSG_ONLINE_REWARD_REQUEST>(kOwnAlone, claimOnline);
+    server.on<CMSG_DAY_REFRESH_REQUEST>(kOwnAlone, newDay);
+    server.on<CMSG_MONTH_REFRESH_REQUEST>(kOwnAlone, newMonth);
 }
 
 const Feature kSignIn("sign-in", install);

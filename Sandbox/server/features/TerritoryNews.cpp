@@ -64,7 +64,7 @@ void sendNews(Player& player, const CMSG_DOMINION_LATEST_REQUEST& request)
 
 void install(Server& server)
 {
-    server.on<CMSG_DOMINION_LATEST_REQUEST>(sendNews);
+    server.on<CMSG_DOMINION_LATEST_REQUEST>(kOwnAlone, sendNews);
 }
 
 const Feature kTerritoryNews("territory news", install);

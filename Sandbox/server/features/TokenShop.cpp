@@ -98,10 +98,11 @@ void sell(Player& player, const CMSG_SPECIAL_STORE_SELL& request)
 void install(Server& server)
 {
     server.onLogin(PushOrder::Other, sendStore);
-    server.on<CMSG_SPECIAL_STORE_REQUEST>([](Player& player, const CMSG_SPECIAL_STORE_REQUEST&) { sendStore(player); });
-    server.on<CMSG_SPECIAL_STORE_BUY>(buy);
-    server.on<CMSG_SPECIAL_STORE_REFRESH>(refresh);
-    server.on<CMSG_SPECIAL_STORE_SELL>(sell);
+    server.on<CMSG_SPECIAL_STORE_REQUEST>(kOwnAlone,
+                                          [](Player& player, const CMSG_SPECIAL_STORE_REQUEST&) { sendStore(player); });
+    server.on<CMSG_SPECIAL_STORE_BUY>(kOwnAlone, buy);
+    server.on<CMSG_SPECIAL_STORE_REFRESH>(kOwnAlone, refresh);
+    server.on<CMSG_SPECIAL_STORE_SELL>(kOwnAlone, sell);
 }
 
 const Feature kTokenShop("token-shop", install);

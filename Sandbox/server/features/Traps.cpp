@@ -184,12 +184,12 @@ void destroy(Player& player, const CMSG_TRAP_DESTROY& request)
 void install(Server& server)
 {
     server.onLogin(PushOrder::City, [](Player& player) { sendState(player); });
-    server.on<CMSG_TRAP_BUILD>(build);
-    server.on<CMSG_TRAP_BUILD_END>([](Player& player, const auto&) { collect(player); });
-    server.on<CMSG_TRAP_BUILD_CANCEL>([](Player& player, const auto&) { cancel(player); });
-    server.on<CMSG_TRAP_GOLD_ACCELERATE>([](Player& player, const auto&) { speedUpWithGold(player); });
-    server.on<CMSG_TRAP_ITEM_ACCELERATE>(speedUpWithItems);
-    server.on<CMSG_TRAP_DESTROY>(destroy);
+    server.on<CMSG_TRAP_BUILD>(kOwnAlone, build);
+    server.on<CMSG_TRAP_BUILD_END>(kOwnAlone, [](Player& player, const auto&) { collect(player); });
+    server.on<CMSG_TRAP_BUILD_CANCEL>(kOwnAlone, [](Player& player, const auto&) { cancel(player); });
+    server.on<CMSG_TRAP_GOLD_ACCELERATE>(kOwnAlone, [](Player& player, const auto&) { speedUpWithGold(player); });
+    server.on<CMSG_TRAP_ITEM_ACCELERATE>(kOwnAlone, speedUpWithItems);
+    server.on<CMSG_TRAP_DESTROY>(kOwnAlone, destroy);
 }
 
 const Feature kTraps("traps", install);

@@ -440,27 +440,30 @@ void claimOffering(Player& player, const CMSG_OFFER_REWARD_REQUEST& request)
 void install(Server& server)
 {
     server.onLogin(PushOrder::City, sendState);
-    server.on<CMSG_NORMAL_PRODUCE_REQUEST>(
-        [](Player& player, const CMSG_NORMAL_PRODUCE_REQUEST& request) { train(player, request.order, false); });
-    server.on<CMSG_GOLD_PRODUCE_REQUEST>(
-        [](Player& player, const CMSG_GOLD_PRODUCE_REQUEST& request) { train(player, request.order, true); });
-    server.on<CMSG_PRODUCE_OVER_REQUEST>([](Player& player, const auto&) { collectTrained(player); });
-    server.on<CMSG_GOLD_SPEED_PRODUCE_REQUEST>([](Player& player, const auto&) { trainFasterWithGold(player); });
-    server.on<CMSG_ITEM_SPEED_PRODUCE_REQUEST>(trainFasterWithItems);
+    server.on<CMSG_NORMAL_PRODUCE_REQUEST>(kOwnAlone, [](Player& player, const CMSG_NORMAL_PRODUCE_REQUEST& request) {
+        train(player, request.order, false);
+    });
+    server.on<CMSG_GOLD_PRODUCE_REQUEST>(kOwnAlone, [](Player& player, const CMSG_GOLD_PRODUCE_REQUEST& request) {
+        train(player, request.order, true);
+    });
+    server.on<CMSG_PRODUCE_OVER_REQUEST>(kOwnAlone, [](Player& player, const auto&) { collectTrained(player); });
+    server.on<CMSG_GOLD_SPEED_PRODUCE_REQUEST>(kOwnAlone,
+                                               [](Player& player, const auto&) { trainFasterWithGold(player); });
+    server.on<CMSG_ITEM_SPEED_PRODUCE_REQUEST>(kOwnAlone, trainFasterWithItems);
     server.on<CMSG_NORMAL_CURE_REQUEST>(
-        [](Player& player, const CMSG_NORMAL_CURE_REQUEST& request) { heal(player, request.troops); });
+        kOwnAlone, [](Player& player, const CMSG_NORMAL_CURE_REQUEST& request) { heal(player, request.troops); });
     server.on<CMSG_GOLD_CURE_REQUEST>(
-        [](Player& player, const CMSG_GOLD_CURE_REQUEST& request) { healWithGold(player, request.troops); });
-    server.on<CMSG_CURE_OVER_REQUEST>([](Player& player, const auto&) { endHealing(player); });
-    server.on<CMSG_GOLD_SPEED_CURE_REQUEST>([](Player& player, const auto&) { healFasterWithGold(player); });
-    server.on<CMSG_ITEM_SPEED_CURE_REQUEST>(healFasterWithItems);
-    server.on<CMSG_GET_WALL_FAIRY>([](Player& player, const auto&) { collectReservists(player); });
-    server.on<CMSG_OFFER_REQUEST>([](Player& player, const CMSG_OFFER_REQUEST& request) {
+        kOwnAlone, [](Player& player, const CMSG_GOLD_CURE_REQUEST& request) { healWithGold(player, request.troops); });
+    server.on<CMSG_CURE_OVER_REQUEST>(kOwnAlone, [](Player& player, const auto&) { endHealing(player); });
+    server.on<CMSG_GOLD_SPEED_CURE_REQUEST>(kOwnAlone, [](Player& player, const auto&) { healFasterWithGold(player); });
+    server.on<CMSG_ITEM_SPEED_CURE_REQUEST>(kOwnAlone, healFasterWithItems);
+    server.on<CMSG_GET_WALL_FAIRY>(kOwnAlone, [](Player& player, const auto&) { collectReservists(player); });
+    server.on<CMSG_OFFER_REQUEST>(kOwnAlone, [](Player& player, const CMSG_OFFER_REQUEST& request) {
         if (request.amount != 1)
             return refuse(player, "one offering at a time");
         offer(player);
     });
-    server.on<CMSG_OFFER_REWARD_REQUEST>(claimOffering);
+    server.on<CMSG_OFFER_REWARD_REQUEST>(kOwnAlone, claimOffering);
 }
 
 const Feature kTroops("troops", install);

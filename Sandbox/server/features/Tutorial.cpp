@@ -85,7 +85,7 @@ void install(Server& server)
 {
     server.onNewPlayer(startAsGuidedNewcomer);
     server.onLogin(PushOrder::Tutorial, sendDone);
-    server.on<CMSG_COMPLETE_GUIDE_REQUEST>(markDone);
+    server.on<CMSG_COMPLETE_GUIDE_REQUEST>(kOwnAlone, markDone);
 }
 
 const Feature kTutorial("tutorial", install);

@@ -200,7 +200,7 @@ void install(Server& server)
 {
     server.onLogin(PushOrder::Other, sendMarches);
     server.onTick(arrive);
-    server.on<CMSG_FIGHT_RECORD_REQUEST>(sendWarLog);
+    server.on<CMSG_FIGHT_RECORD_REQUEST>(kOwnAlone, sendWarLog);
     server.onLogin(PushOrder::Other, sendTrendCount);
 }
 

@@ -77,7 +77,7 @@ void install(Server& server)
 {
     server.onNewPlayer(startWithNoWishMade);
     server.onLogin(PushOrder::Other, sendPool);
-    server.on<CMSG_WISHING>(wish);
+    server.on<CMSG_WISHING>(kOwnAlone, wish);
 }
 
 const Feature kWishingPool("wishing-pool", install);

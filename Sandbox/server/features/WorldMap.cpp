@@ -552,12 +552,27 @@ void answerName(Player& player, const CMSG_QUERY_NAME_INFO& request)
 
 void install(Server& server)
 {
-    server.on<CMSG_ENABLE_VIEW>(enableView);
-    server.on<CMSG_QUERY_MAP>(query);
-    server.on<CMSG_START_LOOK_OTHER_SERVER>(lookAtKingdom);
-    server.on<CMSG_REQUEST_MONSTER_POS>(searchMonster);
-    server.on<CMSG_MOVE_CASTLE>(moveCastle);
-    server.on<CMSG_QUERY_NAME_INFO>(answerName);
+    server.on<CMSG_ENABLE_VIEW>(kOwnAlone, enableView);
+    server.on<CMSG_QUERY_MAP>(Reach<CMSG_QUERY_MAP>::naming([](CMSG_QUERY_MAP& r, const Named& o) {
+                                  r.x = o.x;
+                                  r.y = o.y;
+                              }),
+                              query);
+    server.on<CMSG_START_LOOK_OTHER_SERVER>(
+        Reach<CMSG_START_LOOK_OTHER_SERVER>::naming([](CMSG_START_LOOK_OTHER_SERVER& r, const Named& o) {
+            r.x = o.x;
+            r.y = o.y;
+        }),
+        lookAtKingdom);
+    server.on<CMSG_REQUEST_MONSTER_POS>(kOwnAlone, searchMonster);
+    server.on<CMSG_MOVE_CASTLE>(Reach<CMSG_MOVE_CASTLE>::naming([](CMSG_MOVE_CASTLE& r, const Named& o) {
+                                    r.x = o.x;
+                                    r.y = o.y;
+                                }),
+                                moveCastle);
+    server.on<CMSG_QUERY_NAME_INFO>(
+        Reach<CMSG_QUERY_NAME_INFO>::naming([](CMSG_QUERY_NAME_INFO& r, const Named& o) { r.playerId = o.accountId; }),
+        answerName);
     server.onNewPlayer(placeCastleAnew);
     server.onLogin(PushOrder::Other, [](Player& player) {
         listCastle(player);

@@ -113,8 +113,8 @@ void sendForces(Player& player, const CMSG_LEAGUE_FORCE_REQUEST&)
 
 void install(Server& server)
 {
-    server.on<CMSG_QUERY_ALL_DOMINION_BATTLE>(sendBattles);
-    server.on<CMSG_LEAGUE_FORCE_REQUEST>(sendForces);
+    server.on<CMSG_QUERY_ALL_DOMINION_BATTLE>(kOwnAlone, sendBattles);
+    server.on<CMSG_LEAGUE_FORCE_REQUEST>(kOwnAlone, sendForces);
 }
 
 const Feature kWorldTrend("world trend", install);
