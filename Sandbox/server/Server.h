@@ -68,9 +68,10 @@ inline constexpr OwnAlone kOwnAlone;
 
 /// What a kind of request reaches beyond the account that sends it, said where its handler is installed, so that
 /// no handler is added without saying it: it names no other account (kOwnAlone); it names one (`naming`) and reads
-/// no more of him than he shows to all, changing nothing of his; or it acts on him as the request is for (mail, an
-/// attack, a chat line, a league's join or help, aid), when only the kept states named by `changing` may change and
-/// he may hear of it. Tests/sandbox/WireWhoseTest.cpp holds every handler to what it says.
+/// no more of him than he shows to all, changing nothing of his; it acts on him as the request is for (mail, an
+/// attack, a chat line, a league's join or help, aid: `actingOn`), when only the kept states it names may change and
+/// he may hear of it; or it changes what the sender's league mates see of him or of their league, as his portrait,
+/// his leaving or a donation (`seenByOthers`). Tests/sandbox/WireWhoseTest.cpp holds every handler to what it says.
 template <class Request>
 struct Reach {
     Reach(OwnAlone) {}
@@ -89,9 +90,16 @@ struct Reach {
         (changes.push_back(States::kKeptName.name), ...);
         return std::move(*this);
     }
+    /// What it changes of the sender's own, or of his league, his league mates see in what they are answered.
+    Reach seenByOthers() &&
+    {
+        seen = true;
+        return std::move(*this);
+    }
 
     std::function<void(Request&, const Named&)> names;
     bool acts = false;
+    bool seen = false;
     std::vector<std::string_view> changes;
 };
 
@@ -101,6 +109,7 @@ struct ReachProbe {
     std::function<std::string(const Named& other)> frame;
     bool names = false;
     bool acts = false;
+    bool seen = false;
     std::vector<std::string_view> changes;
 };
 
@@ -431,7 +440,7 @@ private:
     template <class Request>
     static ReachProbe reachProbeOf(Reach<Request> reach)
     {
-        ReachProbe probe{{}, static_cast<bool>(reach.names), reach.acts, std::move(reach.changes)};
+        ReachProbe probe{{}, static_cast<bool>(reach.names), reach.acts, reach.seen, std::move(reach.changes)};
         probe.frame = [names = std::move(reach.names)](const Named& other) {
             Request request;
             if (names)

@@ -31,6 +31,28 @@ constexpr AttributeNumber kPrivateResources[] = {AttributeNumber::Gold, Attribut
 /// The frames of a login, by id, in the order each id came.
 using LoginAnswer = std::map<uint16_t, std::vector<Frame>>;
 
+/// What differs between two sets of kept states of one account, by name; a state made only in `after` differs when
+/// it is not at the sample's values.
+std::vector<std::string> differing(const std::map<std::string_view, std::string>& before,
+                                   const std::map<std::string_view, std::string>& after)
+{
+    std::vector<std::string> names;
+    for (const auto& [name, body] : after) {
+        const auto was = before.find(name);
+        if (was != before.end() ? was->second != body : keptKinds().at(name).sample() != body)
+            names.emplace_back(name);
+    }
+    return names;
+}
+
+std::string joined(const std::vector<std::string>& names)
+{
+    std::ostringstream out;
+    for (const std::string& name : names)
+        out << (out.tellp() > 0 ? ", " : "") << name;
+    return out.str();
+}
+
 class WireWhose : public SandboxWire {
 protected:
     /// A connection of a new account, logged in from 127.0.0.`host`; the restart at the end leaves it out, as the
@@ -40,6 +62,15 @@ protected:
         auto client = connect(host);
         EXPECT_TRUE(client->logIn(account, keyOf(account))) << "account " << account << " could not log in";
         return client;
+    }
+
+    /// The sample league lets a newcomer in at once, at its lowest rank.
+    static void joinTheSampleLeague(WireClient& client)
+    {
+        CMSG_APPLY_ENTER_LEAGUE apply;
+        apply.leagueId = kSampleLeagueId;
+        client.send(apply);
+        ASSERT_TRUE(client.await<CMSG_NOTIFY_OWNER_LEAGUE_INFO>());
     }
 
     /// What a login of the account is answered, on a connection closed after it.
@@ -106,61 +137,21 @@ protected:
         patterns.push_back(keyOf(account));
         return patterns;
     }
-};
 
-/// What differs between two sets of kept states of one account, by name; a state made only in `after` differs when
-/// it is not at the sample's values.
-std::vector<std::string> differing(const std::map<std::string_view, std::string>& before,
-                                   const std::map<std::string_view, std::string>& after)
-{
-    std::vector<std::string> names;
-    for (const auto& [name, body] : after) {
-        const auto was = before.find(name);
-        if (was != before.end() ? was->second != body : keptKinds().at(name).sample() != body)
-            names.emplace_back(name);
-    }
-    return names;
-}
-
-std::string joined(const std::vector<std::string>& names)
-{
-    std::ostringstream out;
-    for (const std::string& name : names)
-        out << (out.tellp() > 0 ? ", " : "") << name;
-    return out.str();
-}
-
-// The sweep goes through every request the server answers, as its registry holds them with what each says it
-// reaches of other accounts. For each, a new account A sends it, naming a new account B wherever it names a player,
-// league, castle or account; B's kept states and what B's login is answered stay as they were, but for the states
-// that a request acting on another says it changes, and nothing A is answered carries what is B's alone.
-TEST_F(WireWhose, NoRequestTouchesOrShowsWhatIsAnotherAccountsOwn)
-{
-    const auto& reaches = server.reaches();
-    ASSERT_GT(reaches.size(), 100u);
-    EXPECT_TRUE(reaches.at(CMSG_KICK_MEMBER::kId).names) << "a kick names the member it kicks";
-
-    int64_t account = kFirstAccount;
-    const int64_t control = account++;
-    logInFrom(kNamedHost, control);
-    const std::set<uint16_t> changingAtEveryLogin = this->changingAtEveryLogin(control);
-
-    int row = 0;
-    for (const auto& [id, reach] : reaches) {
-        SCOPED_TRACE("request " + std::to_string(id));
+    /// One row of the sweep: a new account sends the request naming another new one, as a member of his league when
+    /// `fellow`.
+    void sweep(uint16_t id, const ReachProbe& reach, bool fellow)
+    {
+        SCOPED_TRACE("request " + std::to_string(id) + (fellow ? ", of a fellow member" : ""));
         // A minute's new accounts of one address are bounded: a row a second keeps within them.
         engine::Clock::advanceMillis(1'000);
-        const int64_t a = account++;
-        const int64_t b = account++;
+        const int64_t a = m_nextAccount++;
+        const int64_t b = m_nextAccount++;
         auto sender = logInFrom(kSendersHost, a);
-        {
-            auto own = logInFrom(kNamedHost, b);
-            CMSG_APPLY_ENTER_LEAGUE apply;
-            apply.leagueId = kSampleLeagueId;
-            own->send(apply);
-            ASSERT_TRUE(own->await<CMSG_NOTIFY_OWNER_LEAGUE_INFO>());
-        }
-        std::vector<std::string> privateOfB = plantPrivate(b, row++);
+        if (fellow)
+            joinTheSampleLeague(*sender);
+        joinTheSampleLeague(*logInFrom(kNamedHost, b));
+        std::vector<std::string> privateOfB = plantPrivate(b, m_row++);
         const LoginAnswer answeredBefore = loginAnswer(b);
         for (const Frame& ticket : answeredBefore.at(CMSG_LOGIN_RETURN::kId))
             privateOfB.push_back(CMSG_LOGIN_RETURN::fromFrame(ticket.data()).token);
@@ -183,22 +174,47 @@ TEST_F(WireWhose, NoRequestTouchesOrShowsWhatIsAnotherAccountsOwn)
                 EXPECT_EQ(frame.find(pattern), std::string::npos)
                     << "request " << id << " was answered with the named account's own data in message "
                     << frameId(frame);
-        sender.reset();
 
-        if (!reach.acts) {
-            const LoginAnswer answeredAfter = loginAnswer(b);
-            for (const auto& [message, frames] : answeredAfter) {
-                if (changingAtEveryLogin.contains(message))
+        // The sender stays online until B has logged in again, as he was for the login before.
+        if (!reach.acts && !(reach.seen && fellow)) {
+            for (const auto& [message, frames] : loginAnswer(b)) {
+                if (m_changingAtEveryLogin.contains(message))
                     continue;
                 const auto was = answeredBefore.find(message);
                 EXPECT_TRUE(was != answeredBefore.end() && was->second == frames)
                     << "request " << id << " changed what the named account's login is answered in message " << message;
             }
         }
-        auto own = logInFrom(kNamedHost, b);
-        own->send(CMSG_EXIT_LEAGUE{});
-        own->drain(3);
+        sender.reset();
+        for (const auto& [host, each] : {std::pair(kSendersHost, a), std::pair(kNamedHost, b)}) {
+            auto own = logInFrom(host, each);
+            own->send(CMSG_EXIT_LEAGUE{});
+            own->drain(3);
+        }
     }
+
+    int64_t m_nextAccount = kFirstAccount;
+    int m_row = 0;
+    std::set<uint16_t> m_changingAtEveryLogin;
+};
+
+// The sweep goes through every request the server answers, as its registry holds them with what each says it
+// reaches of other accounts. For each, a new account A sends it, naming a new account B wherever it names a player,
+// league, castle or account: once from outside B's league, once as a member of it at its lowest rank. B's kept states
+// and what B's login is answered stay as they were, but for what the request says it does to him or shows his league,
+// and nothing A is answered carries what is B's alone.
+TEST_F(WireWhose, NoRequestTouchesOrShowsWhatIsAnotherAccountsOwn)
+{
+    const auto& reaches = server.reaches();
+    ASSERT_GT(reaches.size(), 100u);
+    EXPECT_TRUE(reaches.at(CMSG_KICK_MEMBER::kId).names) << "a kick names the member it kicks";
+
+    const int64_t control = m_nextAccount++;
+    logInFrom(kNamedHost, control);
+    m_changingAtEveryLogin = changingAtEveryLogin(control);
+    for (const bool fellow : {false, true})
+        for (const auto& [id, reach] : reaches)
+            sweep(id, reach, fellow);
 }
 
 } // namespace

@@ -452,8 +452,11 @@ void install(Server& server)
                                                      sendOffices(player, request.dominionId);
                                                  });
     server.on<CMSG_SET_DOMINION_OFFICIAL>(
-        Reach<CMSG_SET_DOMINION_OFFICIAL>::naming(
-            [](CMSG_SET_DOMINION_OFFICIAL& r, const Named& o) { r.playerId = o.accountId; }),
+        Reach<CMSG_SET_DOMINION_OFFICIAL>::naming([](CMSG_SET_DOMINION_OFFICIAL& r, const Named& o) {
+            r.dominionId = kSampleDominionId;
+            r.placeId = kSampleOfficeId;
+            r.playerId = o.accountId;
+        }),
         setOffice);
     server.on<CMSG_REQUEST_OFFICIAL_COOLDOWN>(kOwnAlone, sendOfficeCoolDowns);
     server.on<CMSG_QUERY_DOMINION_SIMPLE_BATTLE_INFO>(kOwnAlone, sendSimpleInfo);

@@ -1221,7 +1221,7 @@ void install(Server& server)
             [](Player& player, const CMSG_MODIFY_LEAGUE_STRING_VALUE& request) {
                 refuseChange(player, request.type, CMSG_NOTIFY_MODIFY_LEAGUE_VALUE_RESULT::Result::Invalid);
             }));
-    server.on<CMSG_EXIT_LEAGUE>(kOwnAlone, leave);
+    server.on<CMSG_EXIT_LEAGUE>(Reach<CMSG_EXIT_LEAGUE>(kOwnAlone).seenByOthers(), leave);
     server.on<CMSG_QUERY_LEAGUE>(kOwnAlone, search);
     server.on<CMSG_QUERY_LEAGUE_PAGE>(kOwnAlone, searchPage);
     server.on<CMSG_CREATE_LEAGUE>(kOwnAlone, create,

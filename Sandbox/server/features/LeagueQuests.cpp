@@ -250,7 +250,7 @@ void install(Server& server)
     server.on<CMSG_REQUEST_LEAGUE_QUEST_AWARD_INFO>(kOwnAlone, sendRewards);
     server.on<CMSG_GEN_LEAGUE_QUEST>(kOwnAlone, take);
     server.on<CMSG_COMPLETE_LEAGUE_QUEST>(kOwnAlone, handIn);
-    server.on<CMSG_GIVEUP_LEAGUE_QUEST>(kOwnAlone, abandon);
+    server.on<CMSG_GIVEUP_LEAGUE_QUEST>(Reach<CMSG_GIVEUP_LEAGUE_QUEST>(kOwnAlone).seenByOthers(), abandon);
     server.on<CMSG_BUY_LEAGUE_QUEST_COUNT>(kOwnAlone, buyTry);
     server.on<CMSG_REQUEST_LEAGUE_QUEST_RANK_VALUE>(kOwnAlone, sendRank);
     server.on<CMSG_REQUEST_LEAGUE_MEMBER_QUEST_INFO>(kOwnAlone, sendStandings);

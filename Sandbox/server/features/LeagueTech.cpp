@@ -295,7 +295,7 @@ void install(Server& server)
     server.on<CMSG_LEAGUE_SCIENCE_UPGRADE>(kOwnAlone, upgrade);
     server.on<CMSG_LEAGUE_SCIENCE_DONATE>(kOwnAlone, donate);
     server.on<CMSG_LEAGUE_SCIENCE_CLEAR_CD>(kOwnAlone, clearCoolDown);
-    server.on<CMSG_DO_LEAGUE_DONATE_CRIT>(kOwnAlone, donateToLeague);
+    server.on<CMSG_DO_LEAGUE_DONATE_CRIT>(Reach<CMSG_DO_LEAGUE_DONATE_CRIT>(kOwnAlone).seenByOthers(), donateToLeague);
     addEffectSource(server, technologyEffects);
 }
 

@@ -446,7 +446,7 @@ void install(Server& server)
         Reach<CMSG_GET_OTHER_EXTRA_ATTRIBUTE>::naming(
             [](CMSG_GET_OTHER_EXTRA_ATTRIBUTE& r, const Named& o) { r.playerId = o.accountId; }),
         sendOtherDetail);
-    server.on<CMSG_CHANGE_AVATAR_REQUEST>(kOwnAlone, changeHead);
+    server.on<CMSG_CHANGE_AVATAR_REQUEST>(Reach<CMSG_CHANGE_AVATAR_REQUEST>(kOwnAlone).seenByOthers(), changeHead);
     server.on<CMSG_CHANGE_NAME_REQUEST>(
         Reach<CMSG_CHANGE_NAME_REQUEST>::naming([](CMSG_CHANGE_NAME_REQUEST& r, const Named& o) { r.name = o.name; }),
         rename, TextRule<CMSG_CHANGE_NAME_REQUEST>{}.answeredBy(answerIllicitName));

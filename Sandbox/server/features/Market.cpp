@@ -76,6 +76,7 @@ void install(Server& server)
     server.onLogin(PushOrder::Other, sendSupplies);
     server.on<CMSG_MARKET_SUPPORT>(Reach<CMSG_MARKET_SUPPORT>::naming([](CMSG_MARKET_SUPPORT& r, const Named& o) {
                                        r.targetPlayerId = o.accountId;
+                                       r.resources = {{static_cast<int32_t>(AttributeNumber::Food), 100}};
                                    }).actingOn<Lord>(),
                                    support);
 }
