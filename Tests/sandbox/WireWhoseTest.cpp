@@ -2,6 +2,7 @@
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Lord.h"
+#include "Sandbox/server/features/Mail.h"
 #include "Sandbox/server/features/WorldMap.h"
 #include "Tests/sandbox/SandboxWire.h"
 #include "net/messages/league.h"
@@ -9,7 +10,6 @@
 #include "net/messages/login.h"
 
 #include <algorithm>
-#include <cstring>
 #include <map>
 #include <set>
 #include <sstream>
@@ -111,8 +111,8 @@ protected:
         return other;
     }
 
-    /// Gives the account's resources and bag values that no sample holds, and answers them with his key, as the byte
-    /// patterns they would take in a frame.
+    /// Gives the account's resources and bag values that no sample holds and a mail of his own, and answers them with
+    /// his key, as the byte patterns they would take in a frame.
     std::vector<std::string> plantPrivate(int64_t account, int row)
     {
         Player& player = *server.knownPlayer(account);
@@ -134,6 +134,13 @@ protected:
             patterns.emplace_back(reinterpret_cast<const char*>(&value), sizeof value);
             patterns.push_back(std::to_string(value));
         }
+        MailInfo letter;
+        letter.type = MailType::SystemNotice;
+        letter.title = "For lord " + std::to_string(account) + " alone";
+        letter.content = "What lord " + std::to_string(account) + " alone may read";
+        addMail(player, letter);
+        patterns.push_back(letter.title);
+        patterns.push_back(letter.content);
         patterns.push_back(keyOf(account));
         return patterns;
     }
