@@ -4,6 +4,7 @@
 #include "Engine/widgets/ListView.h"
 #include "Sandbox/server/features/GiftPacks.h"
 #include "Sandbox/server/features/Lord.h"
+#include "Tests/support/game/FaultyDisk.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/shop/gift/CGiftBuySuccess.h"
 #include "UI/shop/gift/CGiftPackDetailUI.h"
@@ -13,8 +14,10 @@
 #include "data/player/PlayerUser.h"
 #include "data/shop/CGiftPackManager.h"
 #include "net/messages/giftPack.h"
+#include "net/messages/player.h"
 
 #include <filesystem>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -73,6 +76,23 @@ struct GiftPacks : Journey {
     }
 
     ScratchFile file;
+};
+
+/// The same, with the server's store on a disk that fails on demand.
+struct GiftPacksOnAFailingDisk : GiftPacks {
+    void SetUp() override
+    {
+        FaultyDisk::install();
+        faulty.emplace();
+        GiftPacks::SetUp();
+    }
+    void TearDown() override
+    {
+        FaultyDisk::heal();
+        GiftPacks::TearDown();
+    }
+
+    std::optional<FaultyDisk::AsDefault> faulty;
 };
 
 } // namespace
@@ -226,7 +246,7 @@ TEST_F(GiftPacks, AStoreThatDoesNotTakeThePaymentDeliversNothingAndLeavesThePack
         {3, ""},
         {5, ""},
         {6, ""},
-        {9, "The purchase did not go through (code 9). Please try again later."},
+        {9, "The purchase did not go through (code 9), and you have not been charged. Please try again later."},
     };
     openShop();
     const int64_t before = gold();
@@ -254,6 +274,60 @@ TEST_F(GiftPacks, AStoreThatDoesNotTakeThePaymentDeliversNothingAndLeavesThePack
     EXPECT_EQ(gold(), before);
 }
 
+// A client that has not yet heard that a pack sold out still offers it. The store charges, the server refuses the
+// purchase, and the store gives the charge back: the player is told that the pack cannot be bought, thanked for
+// nothing, and his gold stays as it was.
+TEST_F(GiftPacks, AStaleClientsPurchaseOfASoldOutPackIsGivenBackAndMovesNoGold)
+{
+    openShop();
+    // The founder's first pack is bought on another device; this one hears only of its gold, not that the pack sold.
+    for (const uint16_t id : {CMSG_GIFTPACK_INFO::kId, CMSG_CHARGE_INFO::kId})
+        player().holdBack(id);
+    int elsewhere = -1;
+    store.buy(kFoundersFirstProduct, [&elsewhere](int result, int64_t) { elsewhere = result; });
+    ASSERT_TRUE(stepUntil([&] { return elsewhere != -1; }));
+    ASSERT_EQ(elsewhere, JourneyStore::kPaid);
+    awaitReplies();
+    const int64_t goldOnServer = sandbox::attribute(player(), AttributeNumber::Gold);
+    const int64_t shown = gold();
+
+    ASSERT_EQ(CGiftPackManager::singleton()->getFirstGiftPack(kFounders), 1U) << "the client knows of the sale";
+    tap("m_pNodeCell/m_pButtonCost");
+    ASSERT_EQ(host.count("requestBuyProduct"), 1);
+    ASSERT_TRUE(stepUntil([&] { return store.ledger.size() == 2 && store.ledger.back().givenBack; }));
+    awaitReplies();
+    step(2);
+    EXPECT_EQ(store.ledger.back().refused, "sold out");
+    EXPECT_EQ(store.charged(), 1) << "the store kept the charge of a purchase the server refused";
+    EXPECT_EQ(sandbox::attribute(player(), AttributeNumber::Gold), goldOnServer);
+    EXPECT_EQ(gold(), shown);
+    EXPECT_FALSE(isOpen<CGiftBuySuccess>());
+    EXPECT_FALSE(shows(text("msg_package_waiting"))) << "thanked for a purchase the server refused";
+    EXPECT_TRUE(shows(text("msg_package_unablebuy")));
+    EXPECT_FALSE(CGiftPackManager::singleton()->isSmallGiftInBuying(kFoundersFirstProduct));
+    shot("gift-sold-out-given-back");
+}
+
+// A store that cannot reach the game server tells it again a few times, then gives the charge back: the player is
+// told that the purchase did not go through, and is thanked for nothing.
+TEST_F(GiftPacks, APurchaseThatTheServerNeverHeardIsGivenBack)
+{
+    openShop();
+    const int64_t before = gold();
+    store.address = [] { return std::string("http://127.0.0.1:1"); };
+    tap("m_pNodeCell/m_pButtonCost");
+    ASSERT_TRUE(stepUntil([&] { return !store.ledger.empty() && store.ledger.back().givenBack; }));
+    step(2);
+    EXPECT_EQ(store.ledger.back().tellings, JourneyStore::kTries);
+    EXPECT_EQ(store.charged(), 0);
+    EXPECT_FALSE(shows(text("msg_package_waiting")));
+    EXPECT_TRUE(shows("The purchase did not go through (code 2)"));
+    EXPECT_FALSE(CGiftPackManager::singleton()->isSmallGiftInBuying(kFoundersFirstProduct));
+    awaitReplies();
+    EXPECT_EQ(gold(), before);
+    EXPECT_FALSE(isOpen<CGiftBuySuccess>());
+}
+
 TEST_F(GiftPacks, AnOffersCountdownEndsWhereTheServerSetItAcrossARestart)
 {
     const CGiftPackManager& packs = *CGiftPackManager::singleton();
@@ -266,4 +340,31 @@ TEST_F(GiftPacks, AnOffersCountdownEndsWhereTheServerSetItAcrossARestart)
     enterCity();
     EXPECT_NEAR(static_cast<double>(sandbox::Server::now() + packs.getActiveRemainTime(kDaily)),
                 static_cast<double>(end), 2.0);
+}
+
+// A purchase whose delivery the server cannot bring to the disk is thanked for nothing yet: the store tells again
+// until the server has kept it, and the player is thanked, with his gold, once it is on the disk, where a restart
+// finds it.
+TEST_F(GiftPacksOnAFailingDisk, APurchaseIsThankedOnlyOnceItsDeliveryIsOnTheDisk)
+{
+    openShop();
+    const int64_t before = gold();
+    FaultyDisk::fail(FaultyDisk::kWriteError);
+    tap("m_pNodeCell/m_pButtonCost");
+    step(60);
+    ASSERT_EQ(store.ledger.size(), 1U);
+    EXPECT_GT(store.ledger.back().tellings, 1) << "the store did not tell again of a purchase that was not kept";
+    EXPECT_FALSE(store.ledger.back().givenBack);
+    EXPECT_FALSE(isOpen<CGiftBuySuccess>()) << "thanked for a purchase that is not on the disk";
+    EXPECT_FALSE(shows(text("msg_package_waiting"))) << "thanked for a purchase that is not on the disk";
+    EXPECT_EQ(gold(), before);
+
+    FaultyDisk::heal();
+    ASSERT_TRUE(stepUntil([] { return isOpen<CGiftBuySuccess>(); }));
+    awaitReplies();
+    EXPECT_EQ(store.charged(), 1);
+    EXPECT_EQ(gold(), before + 500 + 100);
+    const int64_t paid = sandbox::attribute(player(), AttributeNumber::Gold);
+    server.restart();
+    EXPECT_EQ(sandbox::attribute(player(), AttributeNumber::Gold), paid) << "the gold thanked for was not kept";
 }

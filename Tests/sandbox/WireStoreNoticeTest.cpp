@@ -5,7 +5,11 @@
 #include "Tests/sandbox/SandboxWire.h"
 #include "net/messages/giftPack.h"
 
+#include <json/json.h>
+
 #include <algorithm>
+#include <map>
+#include <set>
 #include <string>
 
 namespace sandbox {
@@ -156,6 +160,73 @@ TEST_F(WireStoreNotice, ANewPlayerHoldsNoMonthCardUntilHeBuysItsPackAndARenewalA
     expectProgressSurvivesARestart();
     engine::Clock::advanceMillis(kDay * 1'000);
     EXPECT_EQ(daysAtLogin(*logIn(1'002)), 33) << "the card counts down across the restart";
+}
+
+// Every way the server turns a paid purchase down is answered as a refusal with its reason, so that the store gives
+// the money back, and nothing moves for the player. The sweep buys each product that the server lists until the
+// server refuses it, then one it does not list, then notices that cannot be delivered; it must meet every reason
+// the server registers, each answered as that reason's row says.
+TEST_F(WireStoreNotice, EveryRefusalOfAPaidPurchaseAsksTheStoreToGiveTheMoneyBackAndMovesNothing)
+{
+    const auto buyer = logIn(1002);
+    const auto listed = webGet("/products");
+    ASSERT_TRUE(listed);
+    Json::Value products;
+    ASSERT_TRUE(Json::Reader().parse(listed->body, products) && products.isObject() && products.size() > 0);
+
+    std::map<std::string, const PurchaseRefusalRow*> byName;
+    for (const PurchaseRefusalRow& row : purchaseRefusals())
+        byName[row.name] = &row;
+    std::set<std::string> met;
+    int purchase = 0;
+    // Answered as a refusal with nothing delivered, or as kept with the gold it brings.
+    const auto tell = [&](const std::string& form, int64_t account = 1002) {
+        (void)account;
+        const int64_t before = gold(1002);
+        buyer->drain();
+        buyer->forget();
+        const auto reply = webPost("/store/paid", form);
+        EXPECT_TRUE(reply);
+        if (!reply)
+            return false;
+        Json::Value body;
+        EXPECT_TRUE(Json::Reader().parse(reply->body, body) && body.isObject()) << reply->body;
+        if (reply->status == kOk) {
+            EXPECT_EQ(body.get("result", -1).asInt(), static_cast<int>(StoreResult::Kept)) << reply->body;
+            return true;
+        }
+        const std::string reason = body.get("refused", "").asString();
+        EXPECT_EQ(body.get("result", -1).asInt(), static_cast<int>(StoreResult::Refused)) << reply->body;
+        EXPECT_TRUE(byName.contains(reason)) << reply->body;
+        if (byName.contains(reason)) {
+            EXPECT_EQ(reply->status, byName[reason]->status) << reason;
+        }
+        met.insert(reason);
+        EXPECT_EQ(gold(1002), before) << reason;
+        EXPECT_FALSE(buyer->await<CMSG_CHARGE_INFO>(3)) << "a refused purchase was told as bought: " << reason;
+        return false;
+    };
+    const auto order = [&] { return "order-" + std::to_string(++purchase); };
+    const std::string secret = std::string("&secret=") + kSecret;
+
+    engine::setLogSink([](std::string_view) {});
+    int64_t unlisted = 1;
+    for (const std::string& product : products.getMemberNames()) {
+        unlisted = std::max<int64_t>(unlisted, std::stoll(product) + 1);
+        // The month card and the daily pack sell without end; a limited pack is refused once its limit is bought.
+        for (int buys = 0; buys < 3 && tell(notice(1002, order(), product) + secret); ++buys) {
+        }
+    }
+    tell(notice(1002, order(), std::to_string(unlisted)) + secret);
+    tell(notice(1002, order()) + "&secret=" + std::string(32, '0'));
+    tell(notice(4'242, order()) + secret, 4'242);
+    tell(notice(1002, "order 1") + secret);
+    engine::setLogSink({});
+
+    std::set<std::string> registered;
+    for (const auto& [name, row] : byName)
+        registered.insert(name);
+    EXPECT_EQ(met, registered) << "a way of refusing a purchase that no case reaches";
 }
 
 TEST_F(WireStoreNotice, TheSecretIsReadFromTheBodyAloneAndAnAccountThatDoesNotExistIsRefused)

@@ -209,34 +209,60 @@ std::string productList(Server& server)
     return Json::FastWriter().write(list);
 }
 
-/// The store's answer: 0 once the purchase is delivered and kept, 1 to hear of it again.
-std::string storeResult(int result)
+constexpr PurchaseRefusalRow kPurchaseRefusals[] = {
+    {PurchaseRefusal::MalformedNotice, 400, "malformed notice",
+     "refused a store notice that names no account, product or purchase"},
+    {PurchaseRefusal::WithoutTheSecret, kForbidden, "without the secret",
+     "refused a store notice without this run's secret"},
+    {PurchaseRefusal::NoSuchAccount, 404, "no such account",
+     "refused a store notice for an account that does not exist"},
+    {PurchaseRefusal::NoPackSellsIt, 404, "no pack sells it", "refused a store notice of a product that no pack sells"},
+    {PurchaseRefusal::SoldOut, 409, "sold out", "refused a store notice of a limited pack that the player has bought"},
+};
+
+static_assert(
+    [] {
+        for (size_t at = 0; at < std::size(kPurchaseRefusals); ++at)
+            if (kPurchaseRefusals[at].reason != static_cast<PurchaseRefusal>(at))
+                return false;
+        return true;
+    }(),
+    "the refusals stand in the order of their enumeration");
+
+/// The store's answer, its result and, for a refusal, why.
+HttpReply storeAnswer(StoreResult result, int status, const char* refused = nullptr)
 {
     Json::Value body(Json::objectValue);
-    body["result"] = result;
-    return jsonText(body);
+    body["result"] = static_cast<int>(result);
+    if (refused)
+        body["refused"] = refused;
+    return {jsonText(body), status};
+}
+
+/// Every notice that the server turns down is answered here, so that the store gives back what it took for each.
+HttpReply refusePurchase(PurchaseRefusal reason)
+{
+    const PurchaseRefusalRow& row = purchaseRefusal(reason);
+    tally(row.logged);
+    return storeAnswer(StoreResult::Refused, row.status, row.name);
 }
 
 HttpReply payFromStore(Server& server, const StoreNotice& notice, const HttpRequest& request)
 {
-    constexpr int kBadRequest = 400;
-    constexpr int kNotFound = 404;
     // Read from the body alone: a secret in the address would stand in every log that keeps addresses.
-    if (!sameSecret(request.bodyField("secret"), notice.secret)) {
-        tally("refused a store notice without this run's secret");
-        return {"", kForbidden};
-    }
+    if (!sameSecret(request.bodyField("secret"), notice.secret))
+        return refusePurchase(PurchaseRefusal::WithoutTheSecret);
     const std::string account = request.bodyField("account");
     const std::string product = request.bodyField("product");
     const std::string purchase = request.bodyField("purchase");
     if (account.empty() || product.empty() || account.find_first_not_of("0123456789") != std::string::npos ||
         product.find_first_not_of("0123456789") != std::string::npos || account.size() > 18 || product.size() > 9 ||
         !isPurchaseNumber(purchase))
-        return {"", kBadRequest};
-    // The store hears that a purchase is delivered only once the delivery is on the disk; any other answer, and it
-    // tells again.
+        return refusePurchase(PurchaseRefusal::MalformedNotice);
+    // The store hears that a purchase is delivered only once the delivery is on the disk; any other answer but a
+    // refusal, and it tells again.
     constexpr int kUnavailable = 503;
-    const HttpReply notKept{storeResult(1), kUnavailable};
+    const HttpReply notKept = storeAnswer(StoreResult::TellAgain, kUnavailable);
     const int64_t accountId = std::stoll(account);
     if (server.account(accountId) == Server::Account::Unread) {
         tally("refused a store notice, as the store cannot read the account's states (" + server.stateFailure() +
@@ -244,18 +270,17 @@ HttpReply payFromStore(Server& server, const StoreNotice& notice, const HttpRequ
         return notKept;
     }
     Player* player = server.knownPlayer(accountId);
-    if (!player) {
-        tally("refused a store notice for an account that does not exist");
-        return {"", kNotFound};
-    }
+    if (!player)
+        return refusePurchase(PurchaseRefusal::NoSuchAccount);
     std::map<std::string, int64_t>& delivered = deliveredPurchases(*player);
     const bool toldBefore = delivered.contains(purchase);
     if (toldBefore) {
         refuse(*player, "a purchase that the store told of before");
-    } else if (deliverPurchase(*player, static_cast<uint32_t>(std::stoul(product)))) {
-        delivered[purchase] = Server::now();
+    } else if (const std::optional<PurchaseRefusal> refused =
+                   deliverPurchase(*player, static_cast<uint32_t>(std::stoul(product)))) {
+        return refusePurchase(*refused);
     } else {
-        return {storeResult(1)};
+        delivered[purchase] = Server::now();
     }
     // Told before, it may still wait for a commit that failed: answered as a success, so that the store stops
     // telling of it, only once it is kept.
@@ -265,7 +290,7 @@ HttpReply payFromStore(Server& server, const StoreNotice& notice, const HttpRequ
                     static_cast<long long>(accountId), server.stateFailure().c_str());
         return notKept;
     }
-    return {storeResult(0)};
+    return storeAnswer(StoreResult::Kept, 200);
 }
 
 void install(Server& server)
@@ -288,6 +313,16 @@ const Feature kGiftPacks("gift-packs", install);
 
 } // namespace
 
+std::span<const PurchaseRefusalRow> purchaseRefusals()
+{
+    return kPurchaseRefusals;
+}
+
+const PurchaseRefusalRow& purchaseRefusal(PurchaseRefusal reason)
+{
+    return kPurchaseRefusals[static_cast<size_t>(reason)];
+}
+
 const std::string& storeSecret(Server& server)
 {
     return server.state<StoreNotice>().secret;
@@ -298,16 +333,14 @@ void setStoreSecret(Server& server, std::string secret)
     server.state<StoreNotice>().secret = std::move(secret);
 }
 
-bool deliverPurchase(Player& player, uint32_t productId)
+std::optional<PurchaseRefusal> deliverPurchase(Player& player, uint32_t productId)
 {
     for (const GiftPackCategoryConfig& category : player.server().state<GiftPackOffers>().categories) {
         for (const GiftPackConfig& each : category.packs) {
             if (each.productId != productId)
                 continue;
-            if (isSoldOut(player, category, each)) {
-                refuse(player, "the limited pack is sold out");
-                return false;
-            }
+            if (isSoldOut(player, category, each))
+                return PurchaseRefusal::SoldOut;
             player.movesMoney();
             ++player.state<Purchases>().byProduct[productId];
 
@@ -339,11 +372,10 @@ bool deliverPurchase(Player& player, uint32_t productId)
             // where it went on offering the pack, and a purchase of it was paid for and refused.
             if (isSoldOut(player, category, each) && player.isOnline())
                 sendOffers(player);
-            return true;
+            return std::nullopt;
         }
     }
-    refuse(player, "no pack sells this product");
-    return false;
+    return PurchaseRefusal::NoPackSellsIt;
 }
 
 } // namespace sandbox

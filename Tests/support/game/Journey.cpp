@@ -63,12 +63,16 @@ void Journey::startGame()
     ASSERT_TRUE(server.start());
     pointAddressesAt(server.http().address());
     setSwitches("<VideoOfferShowFlag>0</VideoOfferShowFlag>");
-    // A paid purchase reaches the game server from the store, as the Java host's store tells it over HTTP.
+    // A paid purchase reaches the game server from the store, as the Java host's store tells it over HTTP; one that
+    // the store itself does not take is answered at once.
+    store.address = [this] { return server.http().address(); };
+    store.secret = [this] { return sandbox::storeSecret(server); };
+    store.account = [this] { return host.accountId; };
     host.on("requestBuyProduct", [this](const ScriptedHost::Arguments& arguments) {
         const int64_t product = std::get<int64_t>(arguments.at(0));
-        if (host.purchaseResult == 0)
-            sandbox::deliverPurchase(player(), static_cast<uint32_t>(product));
-        host_events::buyProductResult(host.purchaseResult, product);
+        if (host.purchaseResult != 0)
+            return host_events::buyProductResult(host.purchaseResult, product);
+        store.buy(product, host_events::buyProductResult);
     });
     if (!m_watchdogs)
         server.ignore<CMSG_CLIENT_OFFLINE_PLAYER>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Sandbox/server/Server.h"
+#include "Tests/support/game/JourneyStore.h"
 #include "Tests/support/game/ScriptedHost.h"
 #include "Tests/support/game/UiTest.h"
 #include "config/enums/BuildingOpearteType.h"
@@ -100,6 +101,8 @@ public:
 
     sandbox::Server server;
     ScriptedHost host;
+    /// The host's store, whose books show what each purchase was charged and given back.
+    JourneyStore store;
 
 protected:
     void startGame() override;
