@@ -11,6 +11,7 @@ import java.util.function.Predicate;
 import sandbox.Host;
 import sandbox.Launcher;
 import sandbox.Options;
+import sandbox.Store;
 
 /** Runs the sandbox host with one of the checks below, named by HOST_CHECK, on a second thread. */
 public final class HostCheck {
@@ -32,6 +33,7 @@ public final class HostCheck {
             expect("the screens", Probe.ask("screens"), "logo login ");
             switch (System.getenv("HOST_CHECK")) {
                 case "CrossesTheBridgeBothWays" -> crossTheBridge();
+                case "ChargesOnlyForWhatTheServerKept" -> buyTheFoundersPackTwice();
                 case "CrashLeavesMinidump" -> Probe.ask("crash");
                 // A tablet's shape: the game keeps its width and takes the screen's height.
                 case "LaysOutForTheScreenAsked" -> expect("the screen", Probe.ask("screen"), "768x1024 768x1024");
@@ -80,6 +82,20 @@ public final class HostCheck {
         await("products", "1001|4.99 1002|9.99 1003|19.99 1004|4.99 "::equals);
         jniCallback.onBuyProduct(0, (1L << 32) + 1);
         await("purchases", "0:1 "::equals);
+    }
+
+    /**
+     * The founder's pack sells once a player: the store's first purchase is kept and paid, its second refused by the
+     * server and its charge given back, and the game hears each so.
+     */
+    private static void buyTheFoundersPackTwice() {
+        ProductHelper.requestBuyProduct(1001, "payload");
+        await("purchases", "0:1001 "::equals);
+        ProductHelper.requestBuyProduct(1001, "payload");
+        await("purchases", "0:1001 1:1001 "::equals);
+        List<Store.Entry> books = ProductHelper.store().ledger();
+        expect("the store's books", books.size() + " " + books.get(0).givenBack() + " " + books.get(1).givenBack()
+                + " " + books.get(1).refused() + " " + ProductHelper.store().charged(), "2 false true sold out 1");
     }
 
     private static void checkResultCodes() {
