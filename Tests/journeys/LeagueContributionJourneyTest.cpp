@@ -43,7 +43,7 @@ TEST_F(LeagueContributionJourney, RanksThisWeekThenAllTimeAndOpensADetailRow)
     EXPECT_EQ(ranking().selectedType(), kContributionComprehensive);
     EXPECT_EQ(ranking().selectedPeriod(), kContributionThisWeek);
     // This week Brenna has 1,160, Cedric 700, Aldric 570; the applicants are listed with nothing.
-    ASSERT_EQ(ranking().rows().size(), 8U);
+    ASSERT_EQ(ranking().rows().size(), 9U);
     EXPECT_EQ(ranking().rows()[0], kBrenna);
     EXPECT_EQ(ranking()._getRankNum(kPlayerId), 3);
     shot("league-contribution");
@@ -61,7 +61,7 @@ TEST_F(LeagueContributionJourney, RanksThisWeekThenAllTimeAndOpensADetailRow)
 
     tap("m_pImageCollapse");
     settle();
-    ASSERT_EQ(ranking().rows().size(), 9U);
+    ASSERT_EQ(ranking().rows().size(), 10U);
     EXPECT_TRUE(ranking()._isExInfoShow(kBrenna));
     EXPECT_EQ(ranking()._getRankNum(5'003), 2) << "the detail row takes no place";
     shot("league-contribution-detail");
@@ -69,7 +69,7 @@ TEST_F(LeagueContributionJourney, RanksThisWeekThenAllTimeAndOpensADetailRow)
     tap("m_pBtnRanking");
     settle();
     EXPECT_TRUE(ranking().showsMe());
-    EXPECT_EQ(ranking().rows().size(), 8U) << "a new ranking closes the detail row";
+    EXPECT_EQ(ranking().rows().size(), 9U) << "a new ranking closes the detail row";
 }
 
 TEST_F(LeagueContributionJourney, TappingAnotherMembersRowOpensHisCardButTheOwnRowNothing)

@@ -28,7 +28,7 @@ namespace {
 
 constexpr uint64_t kPlayerId = 1'001;
 constexpr uint64_t kCedric = 5'003;
-constexpr uint64_t kDara = 5'004;
+constexpr uint64_t kPerrin = 5'009;
 constexpr uint64_t kHale = 5'008;
 constexpr uint64_t kCrowsId = 7'002;
 
@@ -112,8 +112,8 @@ TEST_F(MemberJourney, AnOfficerLetsApplicantsInGivesARankAnOfficeAndExpels)
     EXPECT_FALSE(list.groups().at(kLeagueRankLeader).title->isOpened());
     shot("league-members-applicants");
 
-    ASSERT_NE(checkBoxOf("Dara"), nullptr);
-    tap(checkBoxOf("Dara"));
+    ASSERT_NE(checkBoxOf("Perrin"), nullptr);
+    tap(checkBoxOf("Perrin"));
     EXPECT_TRUE(isShown("m_pBtnAgree")) << "one ticked is enough";
     tap(checkBoxOf("Hale"));
     ASSERT_TRUE(isShown("m_pBtnAgree"));
@@ -127,11 +127,11 @@ TEST_F(MemberJourney, AnOfficerLetsApplicantsInGivesARankAnOfficeAndExpels)
     const uint32_t firstSerial = handled.serial;
     EXPECT_GE(firstSerial, 1U);
     EXPECT_EQ(handled.accept, 1);
-    EXPECT_EQ(handled.playerIds, (std::vector<uint64_t>{kDara, kHale})) << "in the order shown, by power";
-    EXPECT_EQ(leagues().getMember(kDara)->rank, kLeagueRank1);
+    EXPECT_EQ(handled.playerIds, (std::vector<uint64_t>{kHale, kPerrin})) << "in the order shown, Hale online first";
+    EXPECT_EQ(leagues().getMember(kPerrin)->rank, kLeagueRank1);
     EXPECT_EQ(leagues().getMember(kHale)->rank, kLeagueRank1);
     EXPECT_TRUE(list.groups().at(kLeagueRankApplicant).members.empty()) << "the group stays, empty";
-    EXPECT_EQ(list.groups().at(kLeagueRank1).members.size(), 3U);
+    EXPECT_EQ(list.groups().at(kLeagueRank1).members.size(), 4U);
     EXPECT_FALSE(isShown("m_pBtnAgree"));
 
     // A later request carries the next serial of the run.
@@ -504,7 +504,7 @@ TEST_F(MemberJourney, TheMemberListIsFilledAgainOnceAtTheFramesEndKeepingItsRows
 
     // Two applicants leave between two frames: the list is filled once, when the next frame ends, and keeps its
     // title rows and its buttons, which count again.
-    for (const uint64_t gone : {kDara, kHale}) {
+    for (const uint64_t gone : {kPerrin, kHale}) {
         CMSG_NOTIFY_LEAGUE_MEMBER_LEAVE leave;
         leave.playerId = gone;
         MessageSubject::singleton()->dispatch(leave.toFrame().data());
@@ -514,6 +514,6 @@ TEST_F(MemberJourney, TheMemberListIsFilledAgainOnceAtTheFramesEndKeepingItsRows
     EXPECT_EQ(list.groups().at(kLeagueRankApplicant).members.size(), applicants - 2);
     EXPECT_EQ(titles(), before) << "the same title rows";
     EXPECT_EQ(list.applicantButtons(), buttons);
-    EXPECT_EQ(rowOf("Dara"), nullptr);
+    EXPECT_EQ(rowOf("Perrin"), nullptr);
     EXPECT_TRUE(shows(std::to_string(applicants - 2), list.groups().at(kLeagueRankApplicant).title.get()));
 }

@@ -1,4 +1,5 @@
 #include "Engine/widgets/ListView.h"
+#include "Engine/widgets/TableView.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/Mail.h"
@@ -26,6 +27,7 @@
 #include <json/reader.h>
 #include <json/value.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -340,5 +342,11 @@ TEST_F(SampleWorld, ANewLordWhoJoinsTheSampleLeagueMeetsAldricAsAnotherMember)
     ASSERT_TRUE(isOpen<GuildContributionRankUI>());
     shot("league-contribution-new-lord");
     EXPECT_TRUE(shows("Aldric"));
+    // The newest member, with nothing given yet, stands low in the list.
+    const std::vector<uint64_t>& rows = GuildContributionRankUI::_getDialog()->rows();
+    const auto newcomer = std::ranges::find(rows, 482'913'377U);
+    ASSERT_NE(newcomer, rows.end());
+    GuildContributionRankUI::_getDialog()->table()->scrollToRow(static_cast<int>(newcomer - rows.begin()));
+    settle();
     EXPECT_TRUE(shows("Lord 482913377"));
 }

@@ -34,6 +34,8 @@
 #include "net/messages/map.h"
 #include "net/messages/march.h"
 
+#include <set>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -200,6 +202,28 @@ TEST_F(MapMenus, AShieldedLeagueMatesCastleOffersReinforcement)
     ASSERT_EQ(server.count<CMSG_START_DEFEND>(), 1U);
     EXPECT_EQ(server.last<CMSG_START_DEFEND>().marchType, EMarchType::Reinforce);
     EXPECT_EQ(server.last<CMSG_START_DEFEND>().targetId, brenna);
+}
+
+// Each castle that the map shows under the player's league is a member's: none is offered to attack, scout or rally,
+// and each offers what a league mate's does (the sample city has its market, so also the aid).
+TEST_F(MapMenus, EveryCastleUnderThePlayersLeagueIsAMatesAndOffersNoAttack)
+{
+    const uint64_t own = static_cast<uint64_t>(GetMainPlayer()->getJovID());
+    std::set<uint64_t> mates;
+    for (const auto& [owner, record] : realm().castles) {
+        if (record.leagueId != sandbox::kSampleLeagueId || owner == own)
+            continue;
+        lookAt(record.x, record.y);
+        ASSERT_TRUE(map().getObject(owner)) << record.ownerName;
+        tapObject(owner);
+        ASSERT_TRUE(menu()) << record.ownerName;
+        EXPECT_EQ(titles(), titlesOf({Op::PlayerProfile, Op::Reinforce, Op::Trade})) << record.ownerName;
+        if (owner == 5'004)
+            shot("map-menu-league-mate");
+        tapObject(owner);
+        mates.insert(owner);
+    }
+    EXPECT_TRUE(mates.contains(5'004)) << "Dara's castle stands under the league's tag";
 }
 
 TEST_F(MapMenus, AMatesCastleFullerThanItsPlacesHasRoomForNoHeroes)

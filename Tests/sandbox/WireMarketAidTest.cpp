@@ -62,7 +62,7 @@ TEST_F(WireMarketAid, AidGoesOnlyToALeagueMateWithinTheMarketsLoadAndLessItsTari
     } refused[] = {
         {"an account that does not exist", (uint64_t{1} << 63) + 5, {{kWood, 100}}},
         {"a player of no league", 1003, {{kWood, 100}}},
-        {"an applicant of the league", 5'004, {{kWood, 100}}},
+        {"an applicant of the league", 5'008, {{kWood, 100}}},
         {"more wood than the market carries", 1002, {{kWood, kLoadLimit + 1}}},
         {"iron that weighs more than it carries", 1002, {{kIron, kLoadLimit / 4 + 1}}},
         {"two loads that together weigh too much", 1002, {{kFood, kLoadLimit / 2}, {kWood, kLoadLimit / 2 + 1}}},

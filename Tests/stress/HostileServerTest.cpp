@@ -474,7 +474,7 @@ TEST_F(HostileServer, NoFrameCrashesTheMemberScreens)
           CMSG_SYNC_OTHER_LEAGUE_MEMBER::kId, CMSG_HANDLE_APPLY_ENTER_LEAGUE_REPLY_EX::kId,
           CMSG_RESPONSE_OFFICIAL_COOLDOWN::kId, CMSG_RESPONSE_PLAYER_INFO::kId, CMSG_SYNC_OWNER_DOMINION_ID::kId}) {
         const LeagueDataManager& league = *LeagueDataManager::singleton();
-        const SLeagueMemberSynInfo* applicant = league.getMember(5'004);
+        const SLeagueMemberSynInfo* applicant = league.getMember(5'008);
         const SLeagueMemberSynInfo* member = league.getMember(5'003);
         LeagueMemberUI::showUI(false);
         LeagueOtherMemberUI::showUI(false, {.leagueId = 7'002});

@@ -51,17 +51,19 @@ struct SampleLeague {
         league.questCount = 4;
         return league;
     }();
-    /// By player id; the sample player 1001 is a member from the start. The marshals hold two titles under their
-    /// rank, and two players wait to be let in.
+    /// By player id; the sample player 1001 is a member from the start, as is every sample lord whose castle the map
+    /// shows under the league's tag. The marshals hold two titles under their rank, and two players wait to be let
+    /// in.
     std::map<uint64_t, SLeagueMemberSynInfo> members = {
         {1'001, {1'001, "Aldric", 12'480, 1, 3, 8, 562, 561, 0, kSampleDominionId, kSampleOfficeId}},
         {5'002, sampleMember(5'002, 32)},
         {5'003, sampleMember(5'003, 2)},
-        {5'004, sampleMember(5'004, 1)},
+        {5'004, sampleMember(5'004, kLeagueRank1)},
         {5'005, sampleMember(5'005, 64)},
         {5'006, sampleMember(5'006, 128)},
         {5'007, sampleMember(5'007, 4)},
-        {5'008, sampleMember(5'008, 1)},
+        {5'008, sampleMember(5'008, kLeagueRankApplicant)},
+        {5'009, sampleMember(5'009, kLeagueRankApplicant)},
     };
     /// The other members' open requests for help.
     std::vector<SLeagueHelpInfo> requests = {

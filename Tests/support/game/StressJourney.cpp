@@ -165,7 +165,7 @@ std::vector<uint16_t> StressJourney::openListeningScreens()
     LeagueOtherMemberUI::showUI(false, {.leagueId = 7'002});
     LeagueOfficalUI::showUI(false, {.playerId = 1'001});
     LeagueLevelAwardUI::showUI(false, {.playerId = 5'003});
-    if (const SLeagueMemberSynInfo* applicant = LeagueDataManager::singleton()->getMember(5'004))
+    if (const SLeagueMemberSynInfo* applicant = LeagueDataManager::singleton()->getMember(5'008))
         LeagueViewNewMemberUI::showUI(false, {.member = *applicant});
     // The territory's screens and the world trend hear their lists and the territory's detail.
     CWorldTrendUI::showUI(false);
