@@ -215,6 +215,50 @@ TEST_F(MemberJourney, AnOfficerLetsApplicantsInGivesARankAnOfficeAndExpels)
     EXPECT_EQ(rowOf("Cedric"), nullptr) << "the row has gone";
 }
 
+// The leader's own row opens his pop-up with his name and figure and only the office, in a window that closes up
+// around them; another member's, with many buttons, has the room for them all.
+TEST_F(MemberJourney, TheLeadersOwnPopUpShowsHimAndOnlyTheOfficeInAWindowThatFitsIt)
+{
+    makePlayerLeader();
+    enterCity();
+    openMembers();
+    ASSERT_TRUE(isOpen<LeagueMemberUI>());
+    tap(titleOf(text("guild_leaguer_type_5")));
+    ASSERT_NE(rowOf("Aldric"), nullptr);
+    tap(rowOf("Aldric"));
+    ASSERT_TRUE(isOpen<LeagueViewMemberUI>());
+    const LeagueViewMemberUI& popup = *LeagueViewMemberUI::_getDialog();
+    EXPECT_EQ(popup.shownActions(), std::vector<MemberAction>{MemberAction::AppointOffice});
+    EXPECT_EQ(textOf("m_pText"), "Aldric");
+    EXPECT_TRUE(isShown("m_pImageFigure"));
+    shot("league-member-own-popup");
+
+    const auto expectFitted = [](const char* who) {
+        const engine::Rect frame = onScreen(control<engine::Node>("m_pImageFrame"));
+        const engine::Rect list = onScreen(control<engine::Node>("m_pListView"));
+        float lowest = onScreen(control<engine::Node>("m_pImageFigure")).minY();
+        for (const auto& button : control<engine::ListView>("m_pListView").getItems()) {
+            const engine::Rect shown = onScreen(*button);
+            EXPECT_GE(shown.minY(), list.minY() - 0.5F) << who << ": " << button->getName() << " cut off";
+            EXPECT_LE(shown.maxY(), list.maxY() + 0.5F) << who << ": " << button->getName() << " cut off";
+            lowest = std::min(lowest, shown.minY());
+        }
+        // Under the figure or the lowest button lie only the figure's frame and the window's own padding.
+        EXPECT_LT(lowest - frame.minY(), 60) << who << ": an empty band below";
+    };
+    expectFitted("his own");
+    const float ownHeight = onScreen(control<engine::Node>("m_pImageFrame")).size.height;
+
+    LeagueViewMemberUI::closeUI();
+    tap(titleOf(text("guild_leaguer_type_1")));
+    ASSERT_NE(rowOf("Cedric"), nullptr);
+    tap(rowOf("Cedric"));
+    ASSERT_TRUE(isOpen<LeagueViewMemberUI>());
+    ASSERT_GE(LeagueViewMemberUI::_getDialog()->shownActions().size(), 6U);
+    expectFitted("Cedric's");
+    EXPECT_GT(onScreen(control<engine::Node>("m_pImageFrame")).size.height, ownHeight);
+}
+
 TEST_F(MemberJourney, ACaptainSeesApplicantsButNoOfficesAndAnApplicantOpensHisOwnView)
 {
     enterCity();

@@ -1,5 +1,6 @@
 #include "UI/league/member/LeagueViewMemberUI.h"
 
+#include "Engine/layout/LayoutPass.h"
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/ListView.h"
@@ -60,6 +61,7 @@ void LeagueViewMemberUI::bindController(const Finder& find, const BindByName&, c
     find(m_pListView, "m_pListView");
     find(m_pText, "m_pText");
     find(m_pImageFigure, "m_pImageFigure");
+    m_pImageFrame = find.optional<Node>("m_pImageFrame");
     if (m_pListView)
         m_pListView->removeAllItems();
 }
@@ -175,8 +177,21 @@ void LeagueViewMemberUI::initData(const ShowData& card)
         }
         addButton(button);
     }
-    if (m_pListView)
-        m_pListView->forceDoLayout();
+    fitToButtons();
+}
+
+void LeagueViewMemberUI::fitToButtons()
+{
+    if (!m_pListView)
+        return;
+    // The list is as tall as the buttons it holds, from one (the player's own office) to every one, and the window
+    // closes up around it and the figure beside it.
+    m_pListView->forceDoLayout();
+    const Size list = m_pListView->getContentSize();
+    m_pListView->setContentSize({list.width, m_pListView->getInnerContainerSize().height});
+    if (m_pImageFrame)
+        layOut(m_pImageFrame->getParent());
+    m_pListView->forceDoLayout();
 }
 
 void LeagueViewMemberUI::write(const Param& card, bool stranger)

@@ -41,6 +41,7 @@ protected:
 private:
     engine::Button* buttonOf(MemberAction action) const;
     void showFigure(uint8_t head);
+    void fitToButtons();
     void write(const Param& card, bool stranger);
     void sendResources(uint64_t playerId);
     void handOverLeadership(uint64_t playerId);
@@ -51,6 +52,7 @@ private:
     engine::ListView* m_pListView = nullptr;
     engine::Text* m_pText = nullptr;
     engine::ImageView* m_pImageFigure = nullptr;
+    engine::Node* m_pImageFrame = nullptr;
     engine::Ref<engine::Button> m_pBtnMail;
     engine::Ref<engine::Button> m_pBtnSupport;
     engine::Ref<engine::Button> m_pBtnLeaderTrans;
