@@ -19,6 +19,7 @@
 #include "UI/league/LeagueMsgCell.h"
 #include "UI/league/LeagueScrollMsgUI.h"
 #include "UI/league/LeagueViewInviteUI.h"
+#include "UI/league/contribution/GuildContributionRankUI.h"
 #include "UI/role/CLanguagCell.h"
 #include "UI/role/CRoleUI.h"
 #include "UI/role/RankEnterUI.h"
@@ -28,6 +29,7 @@
 #include "base/ServerStores.h"
 #include "config/league/LeagueConfigManager.h"
 #include "config/text/CLanguageConfig.h"
+#include "data/league/CLeagueTechManager.h"
 #include "data/league/LeagueDataManager.h"
 #include "data/league/LeagueHelpDataManager.h"
 #include "data/player/PlayerUser.h"
@@ -40,6 +42,7 @@
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 using namespace sample;
@@ -194,6 +197,56 @@ TEST_F(LeagueJourney, FoundingALeagueMakesThePlayerItsLeaderAndTheButtonThenOpen
     // The log's newest line, under the league's panel, tells of its founding.
     EXPECT_EQ(textOf("m_pTextAnnouncement"), player().state<sandbox::Lord>().name + " founded the league.");
     shot("league-home");
+}
+
+// The sample lord leaves the sample league, where he had given and studied, and founds his own: its funds, its
+// studies and what he has given it are the new league's, none of the sample league's.
+TEST_F(LeagueJourney, ALeagueFoundedByAMemberWhoLeftHoldsNoneOfTheStudiesOrGiftsOfTheLeagueHeLeft)
+{
+    enterCity();
+    const CLeagueTechManager& studies = *CLeagueTechManager::singleton();
+    const auto levelsStudied = [&studies] {
+        int total = 0;
+        for (int type = 0; type < CLeagueTechManager::kTypeCount; ++type)
+            total += studies.getCurTotalLevByType(static_cast<E_TECH_TYPE>(type));
+        return total;
+    };
+    ASSERT_GT(levelsStudied(), 0) << "the sample league has studied";
+    LeagueDataManager::singleton()->doExit();
+    awaitReplies();
+    ASSERT_FALSE(leagues().isSelfInLeague());
+
+    openLeague();
+    tap("m_pBtnCreateTitle");
+    typeInto("m_pTextField_One", "Dawn Guard");
+    tap("m_pBtnCreate");
+    awaitReplies();
+    ASSERT_EQ(leagues().getLeagueInfo().leaderId, kSelf);
+    EXPECT_EQ(leagues().getLeagueInfo().money, 0);
+    EXPECT_EQ(levelsStudied(), 0);
+    EXPECT_FALSE(studies.isStudyingTech());
+    const auto& given = player().server().state<sandbox::LeagueContributions>().members.at(kSelf);
+    EXPECT_EQ(std::tie(given.warfareAll, given.resourceAll, given.warfareWeek, given.resourceWeek),
+              std::make_tuple(0, 0, 0, 0));
+
+    openLeague();
+    tap("m_pBtnLeagueManager");
+    settle();
+    tap("m_pBtnContribution");
+    settle();
+    awaitReplies();
+    ASSERT_TRUE(isOpen<GuildContributionRankUI>());
+    EXPECT_EQ(GuildContributionRankUI::_getDialog()->rows(), std::vector<uint64_t>{kSelf});
+    shot("league-founded-contribution");
+}
+
+// Honour is what a lord has earned by giving to a league: a newcomer has earned none, while the sample lord keeps his.
+TEST_F(LeagueJourney, ANewcomersHonourStartsAtNone)
+{
+    host.accountId = "482913377";
+    enterCity();
+    EXPECT_EQ(GetMainPlayer()->getValue(AttributeNumber::LeagueHonour), 0);
+    EXPECT_EQ(player().state<sandbox::Lord>().attributes.at(AttributeNumber::LeagueHonour), 0);
 }
 
 TEST_F(LeagueJourney, ASearchFindsALeagueWhateverTheCaseOfItsLettersAndSaysWhenItFindsNone)

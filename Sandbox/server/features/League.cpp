@@ -225,7 +225,9 @@ ListedLeague current(Player& player)
     return entry;
 }
 
-/// Puts the league that SampleLeague holds back into the directory, and another in its place.
+/// Puts the league that SampleLeague holds back into the directory, and another in its place. Another league than the
+/// live one brings its own studies, the sample league those it began with and any other none; the player who comes
+/// in has given it nothing yet. What the league that goes had studied, and what he had given it, stay behind.
 void switchLeague(Player& player, const ListedLeague& next)
 {
     LeagueDirectory& directory = leagueDirectory(player.server());
@@ -236,6 +238,14 @@ void switchLeague(Player& player, const ListedLeague& next)
     league(player).info = next.info;
     league(player).members = next.members;
     directory.ownColor = next.color;
+    if (next.info.id != held.info.id) {
+        LeagueTechnology& studies = player.server().state<LeagueTechnology>();
+        studies = LeagueTechnology{};
+        if (next.info.id != kSampleLeagueId)
+            studies = {.levels = {}, .studyId = 0, .studyEnd = 0, .studyStarted = true};
+    }
+    const auto id = static_cast<uint64_t>(player.accountId());
+    player.server().state<LeagueContributions>().members[id] = {id, 0, 0, 0, 0};
 }
 
 std::vector<ListedLeague> allLeagues(Player& player)

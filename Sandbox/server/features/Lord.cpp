@@ -422,11 +422,14 @@ void nameNewcomer(Player& player)
     bearName(player, name);
 }
 
-/// Only the sample player has bought gold before: a new player's purchases start at none.
+/// Only the sample player has bought gold before, and given to a league for its honour: a new player's purchases
+/// and honour start at none.
 void startWithNothingBought(Player& player)
 {
-    if (player.accountId() != kSampleAccountId)
-        player.state<Lord>().attributes[AttributeNumber::GoldCharged] = 0;
+    if (player.accountId() == kSampleAccountId)
+        return;
+    player.state<Lord>().attributes[AttributeNumber::GoldCharged] = 0;
+    player.state<Lord>().attributes[AttributeNumber::LeagueHonour] = 0;
 }
 
 /// An account kept from before names were listed is listed at its next login, unless another bears its name.
