@@ -516,6 +516,34 @@ TEST_F(Events, TheNewcomerQuestsClaimAndTheTiersListEveryTier)
     shot("newcomer-quest-tiers");
 }
 
+// The sample score of 3 lies between the tiers of 2 and 4. The tiers' dialog opens on that section, the tier of 4 in
+// its card's box and under it, one to go; a score that leaps a tier in the quests' dialog counts what is left from
+// the tier above it while the bar still runs through the section left behind.
+TEST_F(Events, TheScoreTiersOpenOnTheScoresOwnTierWithItsRewardInTheBoxAndNeverANegativeCount)
+{
+    openNewcomer(NewBieActiveCellSignNormal::Quests);
+    ASSERT_TRUE(isOpen<NewBieTaskUI>());
+    ASSERT_EQ(TaskDataManager::singleton()->getNewBieValue(), 3);
+    tap("m_pBtnActivity");
+    ASSERT_TRUE(isOpen<NewBieTaskHelpUI>());
+    EXPECT_EQ(textOf("m_pTextTipReward"), "1 to the next tier");
+    EXPECT_EQ(NewBieTaskHelpUI::_getDialog()->getBar().getSectionEnd(), 4);
+    EXPECT_FALSE(control<engine::Node>("m_pNodeReward").getChildren().empty()) << "an empty box";
+    EXPECT_FALSE(control<engine::Node>("m_pNodeBaglist_1").getChildren().empty()) << "nothing under the card";
+    settle();
+    EXPECT_EQ(textOf("m_pTextTipReward"), "1 to the next tier");
+    shot("newcomer-score-tiers");
+    NewBieTaskHelpUI::closeUI();
+
+    CMSG_NEWBIE_QUEST_VALUE leap;
+    leap.value = 5;
+    push(leap);
+    EXPECT_EQ(textOf("m_pTextReward"), "1 to the next tier") << "counted from the tier of 6";
+    advance(std::chrono::seconds(1));
+    EXPECT_EQ(textOf("m_pTextReward"), "1 to the next tier");
+    EXPECT_EQ(NewBieTaskUI::_getDialog()->getBar().getSectionEnd(), 6);
+}
+
 TEST_F(Events, ALockedNewcomerTabShowsWhenItOpensAndKeepsTheTabShown)
 {
     // A newcomer of the event's first day.

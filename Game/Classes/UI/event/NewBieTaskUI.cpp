@@ -86,6 +86,23 @@ bool isLocked(int tab)
     return TaskDataManager::singleton()->getNewBieCurrentDay() < unlockDay(tab);
 }
 
+/// The rewards of the tier that ends the bar's section: all of them in the places that open under the score's card,
+/// the first in the card's box.
+void showSectionEndRewards(const NewBieTierBar& bar, const std::vector<Node*>& places, Node* box)
+{
+    cleanItemNode(places);
+    if (box)
+        box->removeAllChildren();
+    const std::vector<IDValue>* rewards = bar.sectionEndRewards();
+    if (!rewards)
+        return;
+    updateItemNode(*rewards, places);
+    if (box && !rewards->empty()) {
+        if (Node* icon = createRewardIcon(rewards->front()))
+            addFitted(box, icon);
+    }
+}
+
 } // namespace
 
 NewBieTaskCell* NewBieTaskCell::createCell(int questId)
@@ -323,16 +340,7 @@ void NewBieTaskUI::showTab(int tab)
 
 void NewBieTaskUI::updateItem()
 {
-    cleanItemNode(rewardPlaces);
-    const std::vector<IDValue>* rewards = m_bar.sectionEndRewards();
-    if (!rewards)
-        return;
-    updateItemNode(*rewards, rewardPlaces);
-    if (m_pNodeReward && !rewards->empty()) {
-        m_pNodeReward->removeAllChildren();
-        if (Node* icon = createRewardIcon(rewards->front()))
-            addFitted(m_pNodeReward, icon);
-    }
+    showSectionEndRewards(m_bar, rewardPlaces, m_pNodeReward);
 }
 
 void NewBieTaskUI::showReward()
@@ -384,6 +392,7 @@ void NewBieTaskHelpUI::bindController(const Finder& find, const BindByName& onCl
     fillText(find.optional<Text>("m_pTextDescription"));
     find(m_pPanelbaglist, "m_pPanelbaglist");
     safeVisible(m_pPanelbaglist, false);
+    find(m_pNodeReward, "m_pNodeReward");
     rewardPlaces = presentPlaces(find, "m_pNodeBaglist_");
     bindTierBar(
         m_bar, find, "m_pTextTipReward", [this] { _doClose(false); }, [this] { updateItem(); });
@@ -410,16 +419,19 @@ void NewBieTaskHelpUI::initData()
         thresholds.push_back(threshold);
         tierRewards.push_back(rewards);
     }
+    // The bar opens in the score's own section, as the quests' dialog does, with that section's tier in the box:
+    // from the section before the lowest tier it read the score's distance from a tier already behind it ("-1 to
+    // the next tier") and an empty box until it had run on.
+    m_bar.setShownValue(TaskDataManager::singleton()->getNewBieValue());
     m_bar.refreshLoadingBar();
+    updateItem();
     if (tableView)
         tableView->reloadData();
 }
 
 void NewBieTaskHelpUI::updateItem()
 {
-    cleanItemNode(rewardPlaces);
-    if (const std::vector<IDValue>* rewards = m_bar.sectionEndRewards())
-        updateItemNode(*rewards, rewardPlaces);
+    showSectionEndRewards(m_bar, rewardPlaces, m_pNodeReward);
 }
 
 void NewBieTaskHelpUI::showReward()

@@ -121,4 +121,5 @@ private:
     std::vector<engine::Node*> rewardPlaces;
     NewBieTierBar m_bar;
     engine::Node* m_pPanelbaglist = nullptr;
+    engine::Node* m_pNodeReward = nullptr;
 };

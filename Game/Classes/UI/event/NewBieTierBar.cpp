@@ -8,6 +8,8 @@
 #include "config/quest/QuestConfig.h"
 #include "data/daily/TaskDataManager.h"
 
+#include <algorithm>
+
 using namespace engine;
 using namespace engine::act;
 
@@ -51,7 +53,12 @@ void NewBieTierBar::updateAllText()
     setText(m_controls.value, "activity_dragon_get_txt1", value);
     setText(m_controls.sectionStart, "activity_dragon_get_txt2", m_sectionStart);
     setText(m_controls.sectionEnd, "activity_dragon_get_txt3", m_sectionEnd);
-    setText(m_controls.toGo, "activity_dragon_get_txt4", m_sectionEnd - value);
+    // While the bar runs on through a section that the score has left, its tier lies behind the score: what is left
+    // is counted to the tier above the score.
+    int valueStart = 0;
+    int valueEnd = 0;
+    QuestConfig::singleton()->getNewBieSection(value, valueStart, valueEnd);
+    setText(m_controls.toGo, "activity_dragon_get_txt4", std::max(valueEnd - value, 0));
 }
 
 void NewBieTierBar::showAtOnce()
