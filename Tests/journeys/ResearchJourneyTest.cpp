@@ -1,3 +1,4 @@
+#include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
@@ -8,6 +9,7 @@
 #include "UI/city/science/ScienceTreeSkill_Second.h"
 #include "UI/city/science/ScienceTreeUI.h"
 #include "UI/common/speedup/CItemSpeedUpUI.h"
+#include "app/logic/CGameLogic.h"
 #include "config/science/ScienceConfig.h"
 #include "data/player/PlayerUser.h"
 #include "data/science/CScienceManager.h"
@@ -74,6 +76,32 @@ TEST_F(Research, AStudyRunsToItsEndAndTheTreeShowsTheNewLevel)
     awaitReplies();
     EXPECT_EQ(learned(kCropRotation), before + 1);
     EXPECT_FALSE(CScienceManager::singleton()->isResearchScienceNow());
+}
+
+// The study that asks for a speed-up marks with the league's handshake, as the main screen's Help has it, that a
+// member's league may help; it showed the help button's question mark. A player of no league sees the caption alone.
+TEST_F(Research, TheStudyAndSpeedUpShowsAMemberTheLeaguesHelpAndAPlayerOfNoLeagueNoMark)
+{
+    for (const bool member : {true, false}) {
+        if (!member) {
+            player().server().state<sandbox::SampleLeague>().members.erase(kSelf);
+            CGameLogic::singleton()->reloadGame();
+            enterCity();
+        }
+        openTree();
+        tapFirstNode("m_pLayer_One");
+        ASSERT_TRUE(isOpen<ScienceTreeSkill_Second>()) << member;
+        const engine::Node& button = control<engine::Node>("m_pBtnScience_check");
+        EXPECT_EQ(isShown("m_pImgScience_help"), member);
+        EXPECT_EQ(showsPicture("icon/main/help.png", &button), member);
+        // The caption stands where the mark would, with no empty place before it.
+        if (!member) {
+            const engine::Rect caption = onScreen(control<engine::Node>("m_pTextScience_help"));
+            const engine::Rect time = onScreen(control<engine::Node>("m_pTextScience_time_help"));
+            EXPECT_NEAR(onScreen(button).center().x, (caption.minX() + time.maxX()) / 2, 2);
+        }
+        shot(member ? "research-learn-member" : "research-learn-no-league");
+    }
 }
 
 TEST_F(Research, AStudySentFromAPageTellsTheScreenItsCategory)
