@@ -39,6 +39,12 @@ function(configure_target name)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
     # The fuzz build is clang's, whose own warnings the other builds do not police: there they stay warnings.
     target_compile_options(${name} PRIVATE -Wall -Wextra $<$<NOT:$<BOOL:${GAME_FUZZ}>>:-Werror>)
+    # g++ 12's optimiser reads a sum of strings such as std::string("ab") + text + "cd", which tests write everywhere,
+    # as a copy out of bounds or past its end. The tests alone are spared those two warnings: the address checker's run
+    # holds their bounds, and the game keeps them.
+    if(arg_PCH STREQUAL "test_pch" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        target_compile_options(${name} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
+    endif()
     target_link_libraries(${name} PUBLIC ${arg_LINKS})
 endfunction()
 

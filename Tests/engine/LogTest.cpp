@@ -8,10 +8,7 @@ TEST(Log, ControlBytesCannotStartALineAndOutsideTextIsCut)
 {
     EXPECT_EQ(engine::loggable("host\r\nip:forged\x7F\x01"), "host\\x0D\\x0Aip:forged\\x7F\\x01");
     EXPECT_EQ(engine::loggable("plain text, \"quoted\""), "plain text, \"quoted\"");
-    // Made in two steps: gcc's optimiser reads the one-line sum as a copy out of bounds and fails the release build.
-    std::string cut(engine::kLoggedTextBytes, 'h');
-    cut += "...";
-    EXPECT_EQ(engine::loggable(std::string(60'000, 'h')), cut);
+    EXPECT_EQ(engine::loggable(std::string(60'000, 'h')), std::string(engine::kLoggedTextBytes, 'h') + "...");
     EXPECT_EQ(engine::loggable("ab\ncd", 5), "ab...") << "an escape is never cut in half";
 
     std::vector<std::string> lines;

@@ -171,20 +171,6 @@ struct MainScreenOnScreens : Journey, testing::WithParamInterface<ScreenShape> {
         Journey::SetUp();
         enterCity();
     }
-    /// Where a label's letters stand in its box, by its alignment.
-    static engine::Rect lettersOf(engine::Text& text)
-    {
-        const engine::Label& label = *text.getRenderer();
-        const engine::Rect room = onScreen(label);
-        const engine::Size words = label.getTextSize();
-        const float x = room.size.width / std::max(label.getContentSize().width, 1.0f);
-        const float y = room.size.height / std::max(label.getContentSize().height, 1.0f);
-        return {room.origin + engine::Vec2((label.getContentSize().width - words.width) *
-                                               engine::shareBefore(label.getHorizontalAlignment()) * x,
-                                           (label.getContentSize().height - words.height) *
-                                               engine::shareBelow(label.getVerticalAlignment()) * y),
-                {words.width * x, words.height * y}};
-    }
 };
 
 TEST_P(MainScreenOnScreens, AGainOrACostRisesClearOfTheAmountsOfTheBar)
@@ -202,14 +188,14 @@ TEST_P(MainScreenOnScreens, AGainOrACostRisesClearOfTheAmountsOfTheBar)
             for (const auto& child : control<engine::Text>(name).getChildren()) {
                 auto* figure = dynamic_cast<engine::Text*>(child.get());
                 if (figure && figure->isVisible() && figure->getDisplayedOpacity() > 0 && !figure->getString().empty())
-                    rising.emplace_back(figure->getString(), lettersOf(*figure));
+                    rising.emplace_back(figure->getString(), lettersOn(*figure));
             }
         }
         figures = std::max(figures, static_cast<int>(rising.size()));
         for (const auto& [figure, box] : rising) {
             EXPECT_TRUE(standsInside(box, {{0, 0}, engine::winSize()})) << figure << " leaves the screen";
             for (const char* name : amounts)
-                EXPECT_TRUE(standApart(box, lettersOf(control<engine::Text>(name))))
+                EXPECT_TRUE(standApart(box, lettersOn(control<engine::Text>(name))))
                     << figure << " lies over the amount of " << name << " at frame " << frame;
         }
         if (frame == 20)

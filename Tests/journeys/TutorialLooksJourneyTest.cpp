@@ -61,18 +61,6 @@ Rect screen()
     return {{0, 0}, engine::winSize()};
 }
 
-/// Where a text's letters stand in its room, by its alignment.
-Rect lettersOf(engine::Text& text)
-{
-    const engine::Label& label = *text.getRenderer();
-    const Rect room = UiTest::onScreen(label);
-    const engine::Size words = label.getTextSize();
-    return {room.origin +
-                Vec2((label.getContentSize().width - words.width) * engine::shareBefore(label.getHorizontalAlignment()),
-                     (label.getContentSize().height - words.height) * engine::shareBelow(label.getVerticalAlignment())),
-            words};
-}
-
 float overlap(const Rect& one, const Rect& other)
 {
     const float width = std::min(one.maxX(), other.maxX()) - std::max(one.minX(), other.minX());
@@ -219,7 +207,7 @@ TEST_F(TutorialLooks, TheHoleTheHandAndTheBubbleEachKeepTheirPlaceAroundTheBagAt
             EXPECT_TRUE(standApart(pointer, onScreen(control<Node>(button)))) << "the hand lies on " << button;
         float letters = 0;
         for (const char* line : {"m_pTextTalk_1", "m_pTextTalk_2", "m_pChatName_1", "m_pChatName_2"})
-            letters += overlap(pointer, lettersOf(control<engine::Text>(line)));
+            letters += overlap(pointer, UiTest::lettersOn(control<engine::Text>(line)));
         EXPECT_LE(letters, TutorialPlay::kFewLetters) << "the hand hides the chat's lines";
     }
     EXPECT_TRUE(standApart(onScreen(talk("m_pLayerTalk")), target)) << "the bubble moved off the bag";
@@ -521,7 +509,7 @@ TEST_F(TutorialLooksPlayed, TheChoosersPagesAndTheirBuildButtonKeepTheHoleAsTheP
     // The build's time, written once the page has turned, stays readable beside the hand on the build button.
     if (focus != pages) {
         auto& time = control<engine::Text>("Text_2");
-        const Rect glyphs = lettersOf(time);
+        const Rect glyphs = UiTest::lettersOn(time);
         const Node* hand = mask()->getEffectLayout()->findDescendant("hand");
         ASSERT_NE(hand, nullptr);
         EXPECT_TRUE(standApart(onScreen(*hand), glyphs)) << "the hand covers " << time.getString();

@@ -104,6 +104,17 @@ protected:
         return login;
     }
     static Frame loginFrame(int64_t account, const std::string& key) { return loginOf(account, key).toFrame(); }
+    /// Whether what the server has sent on the socket so far begins with a login's answer that let it in.
+    static void expectLoginAccepted(int socket)
+    {
+        std::string incoming;
+        char bytes[4096];
+        for (ssize_t count; (count = recv(socket, bytes, sizeof bytes, MSG_DONTWAIT)) > 0;)
+            incoming.append(bytes, static_cast<size_t>(count));
+        ASSERT_GE(incoming.size(), kFrameHeaderSize) << "the connection had no answer";
+        ASSERT_EQ(frameId(incoming), CMSG_LOGIN_RETURN::kId);
+        EXPECT_EQ(CMSG_LOGIN_RETURN::fromFrame(incoming.data()).result, CMSG_LOGIN_RETURN::Result::Accepted);
+    }
 
     /// How many times the log has told of what its lines hold, counting the counts it gave: the server tells what it
     /// counted once a second, a line "what (N times)" for each kind.
@@ -189,13 +200,7 @@ TEST_F(WireServerLimits, AConnectionIsNeverTurnedAwayBeforeItsFirstFrameIsRead)
         WireClient reader(server);
         reader.drain(5);
         // The game's connection was read: its login passed.
-        std::string incoming;
-        char bytes[4096];
-        for (ssize_t count; (count = recv(game, bytes, sizeof bytes, MSG_DONTWAIT)) > 0;)
-            incoming.append(bytes, static_cast<size_t>(count));
-        ASSERT_GE(incoming.size(), kFrameHeaderSize) << "the game's connection had no answer";
-        ASSERT_EQ(frameId(incoming), CMSG_LOGIN_RETURN::kId);
-        EXPECT_EQ(CMSG_LOGIN_RETURN::fromFrame(incoming.data()).result, CMSG_LOGIN_RETURN::Result::Accepted);
+        expectLoginAccepted(game);
         const long least = static_cast<long>(crowd.size()) - Server::kWaitingPerAddress;
         EXPECT_GE(closedOnceAtLeast(crowd, least), least) << "the crowd's connections, read and refused, made room";
     }
@@ -233,12 +238,7 @@ TEST_F(WireServerLimits, AConnectionThatOpensWithAKeylessLoginIsResetUnansweredA
     }
     WireClient reader(server);
     reader.drain(2);
-    std::string incoming;
-    char bytes[4096];
-    for (ssize_t count; (count = recv(game, bytes, sizeof bytes, MSG_DONTWAIT)) > 0;)
-        incoming.append(bytes, static_cast<size_t>(count));
-    ASSERT_GE(incoming.size(), kFrameHeaderSize) << "the game's connection had no answer";
-    EXPECT_EQ(CMSG_LOGIN_RETURN::fromFrame(incoming.data()).result, CMSG_LOGIN_RETURN::Result::Accepted);
+    expectLoginAccepted(game);
 
     EXPECT_FALSE(isClosed(late)) << "a frame not yet whole is no reason";
     sendFrame(late, keyless[0].substr(3));

@@ -172,8 +172,6 @@ void CMainUI::initControls()
 
     if (m_pWatchTower)
         m_watchTowerStart = m_pWatchTower->getPosition();
-    if (m_playerFree_Help)
-        m_leagueHelpStart = m_playerFree_Help->getPosition();
     if (m_pImgFire)
         m_fireStart = m_pImgFire->getPosition();
     if (m_pLayerLined)

@@ -405,7 +405,6 @@ private:
 
     // Where things start, before anything moves
     engine::Vec2 m_watchTowerStart;
-    engine::Vec2 m_leagueHelpStart;
     engine::Vec2 m_fireStart;
     engine::Vec2 m_queuePanelStart;
     engine::Vec2 m_marchPanelStart;
