@@ -4,6 +4,7 @@
 #include "Engine/widgets/Text.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/LeagueContribution.h"
+#include "Sandbox/server/features/LeagueQuests.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
@@ -199,8 +200,8 @@ TEST_F(LeagueJourney, FoundingALeagueMakesThePlayerItsLeaderAndTheButtonThenOpen
     shot("league-home");
 }
 
-// The sample lord leaves the sample league, where he had given and studied, and founds his own: its funds, its
-// studies and what he has given it are the new league's, none of the sample league's.
+// The sample lord leaves the sample league, where he had given, studied and earned quest points, and founds his own:
+// its funds, its studies, its quests and what he has given it are the new league's, none of the sample league's.
 TEST_F(LeagueJourney, ALeagueFoundedByAMemberWhoLeftHoldsNoneOfTheStudiesOrGiftsOfTheLeagueHeLeft)
 {
     enterCity();
@@ -228,6 +229,12 @@ TEST_F(LeagueJourney, ALeagueFoundedByAMemberWhoLeftHoldsNoneOfTheStudiesOrGifts
     const auto& given = player().server().state<sandbox::LeagueContributions>().members.at(kSelf);
     EXPECT_EQ(std::tie(given.warfareAll, given.resourceAll, given.warfareWeek, given.resourceWeek),
               std::make_tuple(0, 0, 0, 0));
+    EXPECT_TRUE(player().server().state<sandbox::LeagueQuestBoard>().standings.empty()) << "the sample members' quests";
+    // What he holds and has earned in the new league's quests, as his next login tells it.
+    CGameLogic::singleton()->reloadGame();
+    enterCity();
+    EXPECT_EQ(leagues().getOwnerQuestInfo().points, 0U) << "the quest points he earned in the sample league";
+    EXPECT_EQ(leagues().getOwnerQuestInfo().questId, 0);
 
     openLeague();
     tap("m_pBtnLeagueManager");

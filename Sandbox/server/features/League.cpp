@@ -10,6 +10,7 @@
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Deeds.h"
 #include "Sandbox/server/features/LeagueContribution.h"
+#include "Sandbox/server/features/LeagueQuests.h"
 #include "Sandbox/server/features/LeagueTech.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/Research.h"
@@ -226,8 +227,9 @@ ListedLeague current(Player& player)
 }
 
 /// Puts the league that SampleLeague holds back into the directory, and another in its place. Another league than the
-/// live one brings its own studies, the sample league those it began with and any other none; the player who comes
-/// in has given it nothing yet. What the league that goes had studied, and what he had given it, stay behind.
+/// live one brings its own studies and quests, the sample league those it began with and any other none; the player
+/// who comes in has given it nothing and earned nothing in it yet. What the league that goes had studied, and what he
+/// had given and earned in it, stay behind.
 void switchLeague(Player& player, const ListedLeague& next)
 {
     LeagueDirectory& directory = leagueDirectory(player.server());
@@ -243,9 +245,23 @@ void switchLeague(Player& player, const ListedLeague& next)
         studies = LeagueTechnology{};
         if (next.info.id != kSampleLeagueId)
             studies = {.levels = {}, .studyId = 0, .studyEnd = 0, .studyStarted = true};
+        // The quests its other members have earned and handed in are those of the sample, or none; a new version
+        // has the game ask for them again.
+        LeagueQuestBoard& quests = player.server().state<LeagueQuestBoard>();
+        quests.standings =
+            next.info.id == kSampleLeagueId ? LeagueQuestBoard{}.standings : std::vector<SLeagueMemberQuestInfo>{};
+        quests.history.clear();
+        ++quests.version;
+        ++quests.rewardVersion;
     }
     const auto id = static_cast<uint64_t>(player.accountId());
     player.server().state<LeagueContributions>().members[id] = {id, 0, 0, 0, 0};
+    CMSG_SYNC_OWNER_LEAGUE_QUEST_INFO& ownQuest = player.state<OwnLeagueQuest>().state;
+    ownQuest.points = 0;
+    ownQuest.questId = 0;
+    ownQuest.progress = 0;
+    ownQuest.targetIndex = 0;
+    ownQuest.endTime = 0;
 }
 
 std::vector<ListedLeague> allLeagues(Player& player)

@@ -248,8 +248,9 @@ void install(Server& server)
     server.onLogin(PushOrder::League, sendAtLogin);
     server.on<CMSG_REQUEST_LEAGUE_QUEST_LIST_INFO>(kOwnAlone, sendList);
     server.on<CMSG_REQUEST_LEAGUE_QUEST_AWARD_INFO>(kOwnAlone, sendRewards);
-    server.on<CMSG_GEN_LEAGUE_QUEST>(kOwnAlone, take);
-    server.on<CMSG_COMPLETE_LEAGUE_QUEST>(kOwnAlone, handIn);
+    // A quest taken or handed in changes the league's board, its points and log, which every member is told.
+    server.on<CMSG_GEN_LEAGUE_QUEST>(Reach<CMSG_GEN_LEAGUE_QUEST>(kOwnAlone).seenByOthers(), take);
+    server.on<CMSG_COMPLETE_LEAGUE_QUEST>(Reach<CMSG_COMPLETE_LEAGUE_QUEST>(kOwnAlone).seenByOthers(), handIn);
     server.on<CMSG_GIVEUP_LEAGUE_QUEST>(Reach<CMSG_GIVEUP_LEAGUE_QUEST>(kOwnAlone).seenByOthers(), abandon);
     server.on<CMSG_BUY_LEAGUE_QUEST_COUNT>(kOwnAlone, buyTry);
     server.on<CMSG_REQUEST_LEAGUE_QUEST_RANK_VALUE>(kOwnAlone, sendRank);
