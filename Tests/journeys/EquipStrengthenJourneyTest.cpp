@@ -114,6 +114,7 @@ TEST_F(EquipStrengthen, ALevelIsBoughtWithCrystalUntilTheForgeSaysNoMore)
     EXPECT_EQ(HeroEquipStrong::_getDialog()->getHeroId(), kHeroAldric);
     EXPECT_TRUE(bright("m_pBtnupgrade"));
     EXPECT_TRUE(bright("m_pBtnRefining")) << "the weapon has extra attributes";
+    EXPECT_EQ(textOf("m_pBtnRiseRefresh"), "Replace") << "Aldric wears the piece already";
     shot("equip-strengthen");
 
     tap("m_pBtnupgrade");
@@ -254,6 +255,8 @@ TEST_F(EquipStrengthen, TheStoreUnfoldsAPieceUnderItsRowAndLeadsToItsHub)
     ASSERT_TRUE(isOpen<HeroEquipStrong>());
     EXPECT_EQ(HeroEquipStrong::_getDialog()->getKeyId(), store.getPieces().front().keyID);
     EXPECT_EQ(HeroEquipStrong::_getDialog()->getHeroId(), 0);
+    EXPECT_EQ(textOf("m_pBtnRiseRefresh"), "Wear") << "a piece of the warehouse";
+    shot("equip-strengthen-warehouse-piece");
     tap("m_pBtnClose");
     advance(1s);
 

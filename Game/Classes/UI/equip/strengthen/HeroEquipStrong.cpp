@@ -86,6 +86,7 @@ void HeroEquipStrong::bindController(const Finder& find, const BindByName& onCli
     find(m_pBtnRise, "m_pBtnRise");
     find(m_pBtnupgrade, "m_pBtnupgrade");
     find(m_pBtnRefining, "m_pBtnRefining");
+    find(m_pBtnRiseRefresh, "m_pBtnRiseRefresh");
     onClick("m_pBtnRise", [this] { onClickUpdateQuality(); });
     onClick("m_pBtnupgrade", [this] { onClickLvUp(); });
     onClick("m_pBtnRefining", [this] { onClickEnchant(); });
@@ -96,6 +97,8 @@ void HeroEquipStrong::bindController(const Finder& find, const BindByName& onCli
 void HeroEquipStrong::initData(const ShowData&)
 {
     setText(m_pTextInfo, m_infoTextId);
+    // A hero's own piece is swapped for one of the warehouse; a warehouse piece is put on a hero.
+    setText(m_pBtnRiseRefresh, m_heroId >= 1 ? "equiphandbook_equipcue_button_change" : "herouinew_equipstrong_wear");
     updateEquipData();
 }
 

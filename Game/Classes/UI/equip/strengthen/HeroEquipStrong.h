@@ -52,6 +52,7 @@ private:
     engine::Button* m_pBtnRise = nullptr;
     engine::Button* m_pBtnupgrade = nullptr;
     engine::Button* m_pBtnRefining = nullptr;
+    engine::Button* m_pBtnRiseRefresh = nullptr;
     SSString m_infoTextId;
     EquipHeader m_header;
 };
