@@ -29,6 +29,10 @@
 #include "tutorial/CTutorialOverlay.h"
 #include "tutorial/CTutorialUI.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 void TutorialPlay::playTutorial3()
 {
     // The battle runs on its worker in real time: the waits are the video's.
@@ -316,9 +320,16 @@ void TutorialPlay::playTutorial7()
     tapGuided("m_pBtnUp");
     awaitReplies();
 
-    // A soul set into the empty third slot.
+    // A soul set into the first slot that is open and empty.
     tapGuided("m_pBtnTable_3");
-    tapGuided("m_pBtnDragon_Soul_3");
+    const std::vector<ClientSoulSlot> slots = aldric()->soulSlots;
+    const auto empty = std::ranges::find_if(slots, [](const ClientSoulSlot& slot) { return slot.isOpen && !slot.soulID; });
+    ASSERT_NE(empty, slots.end()) << "Aldric has an empty soul slot";
+    const auto emptyIndex = static_cast<size_t>(empty - slots.begin());
+    const std::string emptySlot = "m_pBtnDragon_Soul_" + std::to_string(emptyIndex + 1);
+    ASSERT_NE(awaitFocus(emptySlot), nullptr) << whereItStands();
+    shot("tutorial-7-souls-page");
+    tapGuided(emptySlot);
     ASSERT_TRUE(_findDialog("ui5_dragon")) << whereItStands();
     tapGuided("m_pLayerBaglistback");
     tapGuided("m_pBtnDetermine");
@@ -329,6 +340,7 @@ void TutorialPlay::playTutorial7()
     awaitReplies();
     endPlay(7);
     EXPECT_EQ(aldric()->embeddedSoulCount, 2);
+    EXPECT_NE(aldric()->soulSlots[emptyIndex].soulID, 0) << "the soul went where the guide pointed";
     EXPECT_FALSE(_findDialog("hero_interface"));
     EXPECT_FALSE(_findDialog("hero_campsite"));
 }
