@@ -2,6 +2,7 @@
 #include "Engine/io/FileSystem.h"
 #include "Engine/platform/HttpClient.h"
 #include "Engine/widgets/ListView.h"
+#include "Engine/widgets/Text.h"
 #include "Sandbox/server/features/GiftPacks.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/game/FaultyDisk.h"
@@ -216,6 +217,38 @@ TEST_F(GiftPacks, OnceTheFoundersPacksAreBoughtTheOtherOffersTakeTheirPlace)
     EXPECT_LE(more - others->getWorldBoundingBox().maxY(), 10.5F) << "the other offers leave a band under the heading";
     EXPECT_GT(others->getWorldBoundingBox().maxY(), topWithFounders + 150);
     shot("gift-shop-founders-bought");
+
+    // The daily pack's offer now leads the main screen's Offer button, with its count-down under the button: clear
+    // of the Offer's own caption, of the Events ring and its badge below, and whole on the screen.
+    pressBack();
+    settle();
+    ASSERT_FALSE(isOpen<CGiftPackUI>());
+    ASSERT_TRUE(isShown("m_pTextShopTime"));
+    EXPECT_FALSE(textOf("m_pTextShopTime").empty());
+    shot("main-screen-offer-count-down");
+    const engine::Rect countDown = lettersOn(control<engine::Text>("m_pTextShopTime"));
+    const engine::Rect screen({0, 0}, director().getWinSize());
+    EXPECT_TRUE(standsInside(countDown, screen)) << "the count-down leaves the screen";
+    // The Events ring, or the top-up's that takes its place once gold is bought, each with its badge.
+    int below = 0;
+    for (const char* ring : {"m_pLayerBtn_Activity", "m_pImgActivity", "m_pLayerIn", "m_pTextActivityIn"}) {
+        if (!isShown(ring))
+            continue;
+        ++below;
+        const engine::Node& node = control(ring);
+        const engine::Node& whole = std::string_view(ring) == "m_pTextActivityIn" ? *node.getParent() : node;
+        EXPECT_GE(countDown.minY() - onScreen(whole).maxY(), 4.0F) << "the count-down touches " << ring;
+    }
+    EXPECT_GE(below, 2) << "no ring with its badge below the offer";
+    int captions = 0;
+    for (const auto& child : control("m_pLayerMall_two").getChildren()) {
+        if (const auto* const caption = dynamic_cast<const engine::Text*>(child.get())) {
+            ++captions;
+            EXPECT_GE(lettersOn(*caption).minY() - countDown.maxY(), 4.0F)
+                << "the count-down touches the Offer's caption";
+        }
+    }
+    EXPECT_EQ(captions, 1);
 }
 
 TEST_F(GiftPacks, TheRecommendedOfferIsBoughtFromItsOwnButton)

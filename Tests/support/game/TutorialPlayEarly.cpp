@@ -323,7 +323,8 @@ void TutorialPlay::playTutorial7()
     // A soul set into the first slot that is open and empty.
     tapGuided("m_pBtnTable_3");
     const std::vector<ClientSoulSlot> slots = aldric()->soulSlots;
-    const auto empty = std::ranges::find_if(slots, [](const ClientSoulSlot& slot) { return slot.isOpen && !slot.soulID; });
+    const auto empty =
+        std::ranges::find_if(slots, [](const ClientSoulSlot& slot) { return slot.isOpen && !slot.soulID; });
     ASSERT_NE(empty, slots.end()) << "Aldric has an empty soul slot";
     const auto emptyIndex = static_cast<size_t>(empty - slots.begin());
     const std::string emptySlot = "m_pBtnDragon_Soul_" + std::to_string(emptyIndex + 1);
