@@ -330,6 +330,33 @@ TEST_F(Journey, TheCalendarThatGreetsThePlayerStampsTodayAndFliesItsRewardsIn)
     })) << "the rows are gone";
 }
 
+// A make-up sign on the calendar that greets the player tells the game that today is still to sign, as it is, and
+// the greeting queue takes that for another greeting: once today is signed and the calendar closed, it does not open
+// again.
+TEST_F(Journey, TheGreetingCalendarSignedAfterAMakeUpDoesNotOpenAgain)
+{
+    logIn();
+    ASSERT_TRUE(isOpen<VipLoginUI>());
+    tap("m_pBtnClose");
+    settle();
+    ASSERT_TRUE(isOpen<CDailyMainUI>()) << "the month's sign-in, not signed today";
+    ASSERT_TRUE(isShown("m_pBtnregistration")) << "the sample player has missed days this month";
+    tap("m_pBtnregistration");
+    settle();
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_APPEND_SIGN_REQUEST>(), 1U);
+    ASSERT_FALSE(CDailySignManager::singleton()->isTodaySigned());
+    tap("m_pBtnIn");
+    awaitReplies();
+    ASSERT_TRUE(CDailySignManager::singleton()->isTodaySigned());
+    tap("m_pBtnClose");
+    settle();
+    advance(std::chrono::seconds(2));
+    EXPECT_FALSE(isOpen<CDailyMainUI>()) << "the signed calendar opened again";
+    shot("sign-in-greeting-closed");
+}
+
 TEST_F(Journey, ANewPlayersFirstDayIsCountedAsOneDayOnEveryScreen)
 {
     host.accountId = "2002";

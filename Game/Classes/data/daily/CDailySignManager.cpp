@@ -147,8 +147,11 @@ void CDailySignManager::onPlayerInfo(const CMSG_SYN_SIGN_INFO& message)
     NewBieAcitveManager::refreshMainUI();
 
     if (m_currentIndex != getAllSignNum() && !m_todaySigned) {
-        CPopWindowManager::singleton()->regObserver(E_POP_WINDOW::DailySign,
-                                                    CPopWindowManager::showDialog<CDailyMainUI>);
+        // The greeting waits for its turn, and today may be signed by then (on the calendar that the player opened
+        // himself, or on this greeting's own, which a make-up sign queued again): a signed day greets no more.
+        CPopWindowManager::singleton()->regObserver(E_POP_WINDOW::DailySign, [] {
+            return !CDailySignManager::singleton()->isTodaySigned() && CPopWindowManager::showDialog<CDailyMainUI>();
+        });
     }
 }
 
