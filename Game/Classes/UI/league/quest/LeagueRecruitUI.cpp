@@ -2,6 +2,7 @@
 
 #include "Engine/layout/LayoutPass.h"
 #include "Engine/widgets/CheckBox.h"
+#include "Engine/widgets/TableView.h"
 #include "Engine/widgets/Text.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/actions/CTimeTextCounterAction.h"
@@ -24,6 +25,8 @@ namespace {
 /// The time counters show days, hours, minutes and seconds.
 constexpr unsigned kCounterParts = 3;
 constexpr const char* kCellName = "cell";
+/// Where each tab's file puts its table.
+constexpr const char* kTablePlaceholder = "m_pListViewAll";
 
 } // namespace
 
@@ -38,6 +41,14 @@ Node* LeagueRecruitUI::CTab::InitWithParent(Node* parent)
     root->setContentSize(parent->getContentSize());
     parent->addChild(root);
     layOut(root);
+    // The tab's table was made over its placeholder at the file's own height; on a shorter screen it stood taller
+    // than the placeholder now is, over the own quest above it.
+    TableView* const table = getTableView();
+    if (const Node* const holder = table ? root->findDescendant(kTablePlaceholder) : nullptr) {
+        table->setViewSize(holder->getContentSize());
+        table->setPosition(holder->getBoundingBox().origin);
+        table->reloadData();
+    }
     root->setVisible(false);
     return root;
 }
