@@ -4,6 +4,7 @@
 #include "UI/march/HeroExpeditionUI.h"
 #include "UI/march/MonsterAttackUI.h"
 #include "map/model/MapBaseModel.h"
+#include "map/world/CMapSwitchUI.h"
 #include "map/world/RurerevMap.h"
 #include "net/messages/MailInfo.h"
 
@@ -55,6 +56,10 @@ TEST_F(MapOnATablet, TheMonsterSearchAndWhatItFindsStandClearOfTheMapsOtherContr
                              "m_pTextField", "m_pBtnAdd", "m_pBtnInquire"})
         EXPECT_TRUE(standsInside(onScreen(control<engine::Node>("Panel_4/" + std::string(name))), search)) << name;
     EXPECT_TRUE(cutTexts(control<engine::Node>("Panel_4")).empty());
+    // The rows of the troops that are out stand clear of it, where the first of them lay under it.
+    const engine::Rect rows = CMapSwitchUI::_getDialog()->getCollectRowsBox();
+    ASSERT_FALSE(rows.isEmpty()) << "the sample's troops out show their rows";
+    EXPECT_TRUE(standApart(search, rows)) << "the search lies over the rows of the troops that are out";
     shot("map-monster-search-on-a-tablet");
 
     ASSERT_NO_FATAL_FAILURE(findTheWeakestMonster());
