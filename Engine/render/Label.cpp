@@ -225,6 +225,18 @@ bool Label::overflows() const
            (area.height > 0 && m_textSize.height > roundedUp(area.height));
 }
 
+Rect Label::getLettersBox() const
+{
+    if (m_lines.empty())
+        return {};
+    const Size size = getContentSize();
+    const Rect letters({(size.width - m_textSize.width) * shareOfSlack(m_style.align),
+                        (size.height - m_textSize.height) * (1 - shareOfSlack(m_style.verticalAlign))},
+                       m_textSize);
+    const bool clips = m_style.overflow == TextOverflow::Clip && overflows();
+    return clips ? letters.intersected({{}, size}) : letters;
+}
+
 void Label::setContentSize(Size size)
 {
     Drawable::setContentSize(size);

@@ -11,6 +11,18 @@ namespace engine {
 enum class TextAlign : uint8_t { Left, Center, Right };
 enum class TextVAlign : uint8_t { Top, Center, Bottom };
 
+/// How much of the spare room an alignment leaves to the left of the text.
+constexpr float shareBefore(TextAlign align)
+{
+    return align == TextAlign::Left ? 0 : align == TextAlign::Center ? 0.5f : 1;
+}
+
+/// How much of it an alignment leaves under the text.
+constexpr float shareBelow(TextVAlign align)
+{
+    return align == TextVAlign::Bottom ? 0 : align == TextVAlign::Center ? 0.5f : 1;
+}
+
 /// What a label does with a text larger than its area.
 enum class TextOverflow : uint8_t { Visible, Clip, Shrink };
 
@@ -77,6 +89,8 @@ public:
 
     /// The size of the text as it is shown, whatever the area.
     Size getTextSize() const { return m_textSize; }
+    /// Where the characters stand in the node's own space, as aligned in its area and cut by it.
+    Rect getLettersBox() const;
     /// The font size after shrinking.
     float getRenderedFontSize() const { return m_renderedSize; }
     const std::vector<TextLine>& getLines() const { return m_lines; }

@@ -92,16 +92,4 @@ protected:
 /// Gives a label a font file or, if there is no such file, the system font of that name.
 void setFontByName(Label& label, std::string_view name);
 
-/// How much of the spare room an alignment leaves to the left of the text.
-constexpr float shareBefore(TextAlign align)
-{
-    return align == TextAlign::Left ? 0 : align == TextAlign::Center ? 0.5f : 1;
-}
-
-/// How much of it an alignment leaves under the text.
-constexpr float shareBelow(TextVAlign align)
-{
-    return align == TextVAlign::Bottom ? 0 : align == TextVAlign::Center ? 0.5f : 1;
-}
-
 } // namespace engine

@@ -30,6 +30,7 @@
 #include "map/model/CMonsterModel.h"
 #include "map/model/MapBaseModel.h"
 #include "map/model/MapCastleMovingModel.h"
+#include "map/model/NodeTreeOrderHooker.h"
 #include "map/world/CMapSwitchUI.h"
 #include "map/world/NodeTreeOrderDrawer.h"
 #include "map/world/RurerevMap.h"
@@ -976,6 +977,26 @@ std::optional<engine::Rect> pictureOf(const MapBaseModel& model)
     return picture;
 }
 
+/// The letters of the words on a name plate, as the screen shows them.
+std::vector<std::pair<std::string, engine::Rect>> wordsOn(const NodeTreeOrderHooker& plate)
+{
+    std::vector<std::pair<std::string, engine::Rect>> words;
+    if (engine::Node* target = plate.getTarget()) {
+        target->forEachDescendant([&](engine::Node& node) {
+            if (const auto* text = dynamic_cast<const engine::Text*>(&node);
+                text && text->isVisible() && !text->getString().empty())
+                words.emplace_back(text->getString(), UiTest::lettersOn(*text));
+        });
+    }
+    return words;
+}
+
+/// Whether the map's order drawer drew the plate in its last drawing.
+bool drawn(const NodeTreeOrderDrawer& drawer, const NodeTreeOrderHooker& plate)
+{
+    return plate.isVisibleInTree() && !drawer.isPlateCovered(plate) && !plate.isBeyondTheEdge();
+}
+
 } // namespace
 
 // What stands around the player's castle, his league mates' and his league's territory is drawn clear of each other:
@@ -1025,9 +1046,7 @@ TEST_F(MapTrips, NoArmyCoversTheNameOfACastleInViewAsItLeavesOrReachesOne)
 {
     const auto self = static_cast<uint64_t>(player().accountId());
     const SCastleSynInfoBase aimed = openTheAttackOnTheNearestForeignCastle();
-    // Each castle is looked at a tile's width left of the middle, so that its plate stands clear of the rows of troops
-    // out on the screen's left, which would leave it out.
-    const auto lookBeside = [&](int x, int y) { lookAt(x - 1, y + 1); };
+    const auto lookBeside = [&](int x, int y) { lookAt(x, y); };
     lookBeside(castle().x, castle().y);
     dispatchHeroes(2);
     ASSERT_EQ(server.last<CMSG_START_MARCH>().marchType, static_cast<uint8_t>(EMarchType::AttackCity));
@@ -1128,4 +1147,47 @@ TEST_F(MapTrips, AMarchsRingLiesOverTheNamePlatesAndTheMarchGoesBackUnderThemWhe
     EXPECT_EQ(menu(), nullptr);
     ASSERT_TRUE(march() && march()->model);
     EXPECT_TRUE(drawnAfter(plates, *march()->model)) << "the march stays over the name plates after its ring closed";
+}
+
+// The player's castle in the middle of the view reads its name while troops are out, their rows on the screen's left
+// beside its plate: at the zoom the map opens at and across the range a pinch settles in, the plate is drawn and its
+// words stand whole, clear of every row.
+TEST_F(MapTrips, TheCastleInTheMiddleOfTheViewReadsItsNameBesideTheRowsOfTroopsOut)
+{
+    openTheAttackOnTheNearestForeignCastle();
+    dispatchHeroes(2);
+    const auto self = static_cast<uint64_t>(player().accountId());
+    const CClientMapConfig& table = *CClientMapConfig::singleton();
+    const float f = map().getScrollView()->getViewSize().height / 720;
+    const float opening = f * table.init_zoom[0] / table.init_zoom[1];
+    for (const float zoom : {opening, f * table.zoom[2], f * (table.zoom[2] + table.zoom[1]) / 2, f * table.zoom[1]}) {
+        map().getScrollView()->setZoomScale(zoom);
+        lookAt(castle().x, castle().y);
+        mapnames::look();
+        const MapBaseModel& own = *map().getObject(self)->model;
+        const NodeTreeOrderDrawer& drawer = *map().getOrderDrawer();
+        const NodeTreeOrderHooker* plate = nullptr;
+        for (const NodeTreeOrderHooker* hooker : drawer.getPass(0))
+            if (hooker->getTarget() && hooker->getTarget()->isDescendantOf(&own))
+                plate = hooker;
+        ASSERT_NE(plate, nullptr);
+        EXPECT_TRUE(drawn(drawer, *plate)) << "no name under the castle at zoom " << zoom;
+        const std::vector<std::pair<std::string, engine::Rect>> words = wordsOn(*plate);
+        ASSERT_EQ(words.size(), 1U);
+        EXPECT_EQ(words.front().first,
+                  filled("map_player_name_own", "(" + LeagueDataManager::singleton()->getLeagueInfo().shortName + ")"));
+        int shown = 0;
+        for (const engine::Node* row : findAll("m_pTextCollectname")) {
+            const engine::Node* panel = row->getParent();
+            while (panel && panel->getName() != "Panel_1")
+                panel = panel->getParent();
+            if (!panel || !panel->isVisibleInTree())
+                continue;
+            ++shown;
+            EXPECT_TRUE(standApart(words.front().second, onScreen(*panel))) << textOf(row) << " covers the name";
+        }
+        EXPECT_GE(shown, 2) << "the attack's row and the garrison's";
+        if (zoom == opening)
+            shot("map-trip-castle-beside-the-rows");
+    }
 }

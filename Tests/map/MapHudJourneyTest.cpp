@@ -205,54 +205,70 @@ TEST_F(MapHud, AMonsterTheServerFindsAmongThoseShownIsMarkedAtOnce)
     shot("map-hud-search-shown");
 }
 
-// A name plate that the view brings under the map's controls or the main screen's, its side buttons and the tabs of
-// its sliding panels, is left out, so that its words never read through theirs, and comes back once the view moves
-// it clear.
+// A name plate whose words the view brings under the map's controls or the main screen's, its side buttons and the tabs
+// of its sliding panels, is left out, so that its words never read through theirs, and comes back once the view moves
+// it clear. One whose words only just reach under a control's side slides clear of it and reads whole.
 TEST_F(MapHud, ANamePlateUnderTheControlsIsLeftOutUntilItStandsClear)
 {
     const auto drawFrame = [] { scene()->visit(engine::Renderer::instance(), engine::Mat4()); };
     drawFrame();
-    // A plate in view, which the last drawing placed: the castle's at home.
+    // A plate in view, which the last drawing placed, clear of every control: the castle's at home.
     NodeTreeOrderDrawer& drawer = *map().getOrderDrawer();
     NodeTreeOrderHooker* plate = nullptr;
     for (NodeTreeOrderHooker* hooker : drawer.getPass(0))
-        if (!plate && hooker->isVisible() && !hooker->getScreenBox().isEmpty())
+        if (!plate && hooker->isVisible() && !hooker->getScreenBox().isEmpty() && !drawer.isPlateCovered(*hooker))
             plate = hooker;
     ASSERT_NE(plate, nullptr);
+    // Where its words stand from the place its model gives it, which a slide leaves alone.
+    const engine::Node& holder = *plate->getParent();
+    const engine::Vec2 wordsFromHolder = plate->getWordsBox().center() - holder.convertToWorldSpace({});
+    const engine::Size words = plate->getWordsBox().size;
     engine::ScrollView* view = map().getView().scrollView();
-    const auto bringPlateTo = [&](engine::Vec2 point) {
+    const auto bringWordsTo = [&](engine::Vec2 point) {
         drawFrame();
         view->stopScrolling();
-        view->setContentOffset(view->getContentOffset() + point - plate->getScreenBox().center());
+        view->setContentOffset(view->getContentOffset() + point - holder.convertToWorldSpace({}) - wordsFromHolder);
         settle();
         drawFrame();
     };
 
     const engine::Rect world = findControl("m_pLayerMap_One")->getWorldBoundingBox();
-    bringPlateTo({world.center().x, world.minY() + 12});
+    bringWordsTo({world.center().x, world.minY() + 12});
     EXPECT_TRUE(drawer.isPlateCovered(*plate)) << "its middle lies on the World button's caption";
     shot("map-plate-under-the-controls");
+    const auto sideOf = [](const engine::Rect& box) { return box.minX() > 384 ? box.minX() : box.maxX(); };
+    const auto awayFrom = [](const engine::Rect& box) { return box.minX() > 384 ? -1.F : 1.F; };
     for (const char* name : {"m_pLayerBtn_Activity", "m_pLayerworld", "m_pImageHorseIn", "m_pImageQueueIn"}) {
         const engine::Node* control = findControl(name);
         ASSERT_TRUE(control && control->isVisibleInTree()) << name;
         const engine::Rect box = control->getWorldBoundingBox();
-        // Its right end, or its left one, only just under the button's edge.
-        const float reach = plate->getScreenBox().size.width / 2 - 4;
-        bringPlateTo({box.minX() > 384 ? box.minX() - reach : box.maxX() + reach, box.center().y});
-        EXPECT_TRUE(drawer.isPlateCovered(*plate)) << "under " << name;
+        // Its words' end only just under the control's side, or half under it: they never read under the control,
+        // as the plate slides clear or, with no room beside it, is left out.
+        for (const float under : {4.F, words.width / 2}) {
+            bringWordsTo({sideOf(box) + awayFrom(box) * (words.width / 2 - under), box.center().y});
+            EXPECT_TRUE(drawer.isPlateCovered(*plate) || !plate->getWordsBox().intersects(box)) << name << " " << under;
+        }
     }
+    // Beside a side button, with room to spare: a plate whose words only just reach under it slides clear and reads;
+    // one half under it is left out.
+    const engine::Rect button = findControl("m_pLayerBtn_Activity")->getWorldBoundingBox();
+    bringWordsTo({sideOf(button) + awayFrom(button) * (words.width / 2 - 4), button.center().y});
+    EXPECT_FALSE(drawer.isPlateCovered(*plate)) << "beside the events button";
+    EXPECT_FALSE(plate->getWordsBox().intersects(button)) << "its words clear of the events button";
+    shot("map-plate-beside-a-side-button");
+    bringWordsTo({sideOf(button), button.center().y});
+    EXPECT_TRUE(drawer.isPlateCovered(*plate)) << "half under the events button";
     const engine::Rect chat = findControl("m_pChat")->getWorldBoundingBox();
-    // At the right, clear of the round buttons above the chat.
-    const engine::Size plateSize = plate->getScreenBox().size;
-    bringPlateTo({chat.maxX() - plateSize.width / 2 - 40, chat.maxY() + plateSize.height / 2 - 4});
-    EXPECT_TRUE(drawer.isPlateCovered(*plate)) << "its foot under the chat";
+    // At the right, clear of the round buttons above the chat; the chat runs across the screen, so no slide clears it.
+    bringWordsTo({chat.maxX() - words.width / 2 - 60, chat.maxY() + words.height / 2 - 4});
+    EXPECT_TRUE(drawer.isPlateCovered(*plate)) << "its words' foot under the chat";
     // The top bar's ground is see-through too: a plate under it would read through the lord's figures.
     const engine::Rect top = findControl("m_pPanelTop")->getWorldBoundingBox();
-    bringPlateTo({top.center().x, top.minY() + 20});
+    bringWordsTo({top.center().x, top.minY() + 10});
     EXPECT_TRUE(drawer.isPlateCovered(*plate)) << "its head under the top bar";
     shot("map-plate-under-the-top-bar");
     const engine::Rect home = findControl("Panel_10")->getWorldBoundingBox();
-    bringPlateTo({home.center().x, home.minY() - 100});
+    bringWordsTo({home.center().x, home.minY() - 100});
     EXPECT_FALSE(drawer.isPlateCovered(*plate)) << "below the coordinates, clear of every control";
 }
 

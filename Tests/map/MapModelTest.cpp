@@ -15,6 +15,7 @@
 #include "config/display/CModelConfig.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 using namespace engine;
@@ -266,6 +267,34 @@ TEST_F(MapModels, APlateThatTheScreensSideWouldCutSlidesInOrIsLeftOut)
     visitScene();
     EXPECT_FLOAT_EQ(hooker->getScreenBox().minX(), side - 120);
     EXPECT_FLOAT_EQ(hooker->getScreenBox().minY(), 280);
+}
+
+// A plate's words that a box over the map covers move sideways by the shortest way clear of every box, within their
+// reach and the screen; where there is none, they stay and the plate is left out.
+TEST(PlateSlide, WordsGoTheShortestWayClearOfTheBoxesOverTheMap)
+{
+    const Rect words({100, 100}, {100, 20});
+    const Rect rows({0, 90}, {110, 60});
+    const Rect button({205, 80}, {40, 40});
+    struct Case {
+        const char* what;
+        std::vector<Rect> covers;
+        float reach;
+        std::optional<float> shift;
+    };
+    const Case cases[] = {
+        {"nothing over them", {}, 50, 0.F},
+        {"a box beside them, not over them", {button}, 50, 0.F},
+        {"a box above them, touching only", {Rect({100, 120}, {100, 10})}, 50, 0.F},
+        {"the rows' side over their left end", {rows}, 50, 14.F},
+        {"too far under the rows for the reach", {rows}, 10, std::nullopt},
+        {"clear of the rows, onto a button", {rows, button}, 50, std::nullopt},
+        {"a box across the screen", {Rect({0, 95}, {768, 10})}, 400, std::nullopt},
+        {"the left way shorter than the right", {Rect({190, 90}, {60, 40})}, 50, -14.F},
+        {"off the screen either way", {Rect({60, 90}, {640, 40})}, 700, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NodeTreeOrderDrawer::slideClear(words, c.covers, c.reach, 768), c.shift) << c.what;
 }
 
 // Plates that overlap are drawn in the same order in every run, whatever their addresses: the farther, higher on

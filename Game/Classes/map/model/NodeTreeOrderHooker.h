@@ -28,10 +28,17 @@ public:
     float getScreenY() const { return m_screenY; }
     /// The target's box on screen at the last visit.
     const engine::Rect& getScreenBox() const { return m_screenBox; }
+    /// Where a name plate's words stood on screen at the last visit: the letters of every text shown on it, its name
+    /// and a shield's time alike. The target's own box when it shows none.
+    const engine::Rect& getWordsBox() const { return m_wordsBox; }
     /// A name plate (pass 0) that the screen's left or right edge would cut slides in along it by up to half its
     /// width, so that its words read whole; one that stands farther out is left out of the drawing. Whether the
     /// last visit found it so far out.
     bool isBeyondTheEdge() const { return m_beyondTheEdge; }
+    /// A plate whose words a box over the map would cover slides sideways clear of it by up to this share of its
+    /// width, as one at the screen's side does, so that a castle in the middle of the view keeps its name beside the
+    /// rows of troops out; one that cannot get clear so is left out by the drawer.
+    static constexpr float kCoverSlideShare = 0.25F;
     /// The drawer went first.
     void forgetDrawer() { m_drawer = nullptr; }
 
@@ -47,4 +54,5 @@ private:
     bool m_beyondTheEdge = false;
     float m_screenY = 0;
     engine::Rect m_screenBox;
+    engine::Rect m_wordsBox;
 };
