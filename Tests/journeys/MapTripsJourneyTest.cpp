@@ -977,6 +977,30 @@ std::optional<engine::Rect> pictureOf(const MapBaseModel& model)
     return picture;
 }
 
+/// The screen boxes of what the open ring shows: its cells with their labels, and its panel.
+std::vector<engine::Rect> ringPictures(const ModelPopMenu& ring)
+{
+    const engine::Size screen = engine::winSize();
+    std::vector<engine::Rect> pictures;
+    std::function<void(const engine::Node&)> walk = [&](const engine::Node& node) {
+        if (!node.isVisible())
+            return;
+        if (dynamic_cast<const engine::Sprite*>(&node) || dynamic_cast<const engine::Label*>(&node)) {
+            const engine::Rect rect = UiTest::onScreen(node);
+            // The area outside the ring, which takes the tap that closes it, shows nothing.
+            if (rect.size.width < screen.width / 2)
+                pictures.push_back(rect);
+        }
+        for (const engine::Ref<engine::Node>& child : node.getChildren())
+            walk(*child);
+        // A picture's or a text's drawing is a part of it.
+        for (const engine::Ref<engine::Node>& part : node.getInternalChildren())
+            walk(*part);
+    };
+    walk(ring);
+    return pictures;
+}
+
 /// The letters of the words on a name plate, as the screen shows them.
 std::vector<std::pair<std::string, engine::Rect>> wordsOn(const NodeTreeOrderHooker& plate)
 {
@@ -1140,6 +1164,27 @@ TEST_F(MapTrips, AMarchsRingLiesOverTheNamePlatesAndTheMarchGoesBackUnderThemWhe
     ASSERT_NE(menu(), nullptr) << "the march's ring did not open";
     ASSERT_EQ(menu()->getParent(), march()->model.get()) << "another ring opened";
     EXPECT_TRUE(drawnAfter(*menu(), plates)) << "the ring lies under the name plates";
+
+    // No words of a plate read under the ring as it opens: the plates it covers are left out while it is open.
+    mapnames::look();
+    const std::vector<engine::Rect> ring = ringPictures(*menu());
+    const auto meetsTheRing = [&](const engine::Rect& box) {
+        return std::ranges::any_of(ring, [&](const engine::Rect& part) { return !standApart(box, part); });
+    };
+    int underTheRing = 0;
+    for (const NodeTreeOrderHooker* plate : plates.getPass(0)) {
+        if (!plate->isVisibleInTree() || !meetsTheRing(plate->getScreenBox()))
+            continue;
+        ++underTheRing;
+        if (!drawn(plates, *plate))
+            continue;
+        for (const auto& [name, letters] : wordsOn(*plate))
+            EXPECT_FALSE(meetsTheRing(letters)) << name << " reads under the ring";
+    }
+    EXPECT_GE(underTheRing, 1) << "a plate lies where the ring opens";
+    // The view keeps the march where its ring and panel stand clear of the rows of troops out and the controls.
+    advance(2s);
+    EXPECT_TRUE(ringStandsClear());
     shot("map-trip-march-ring");
 
     pressBack();

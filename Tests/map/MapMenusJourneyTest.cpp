@@ -685,10 +685,13 @@ TEST_F(MapMenus, AMarchsMenuRidesOnItAndItsLineOpensIt)
     EXPECT_EQ(std::vector<std::string>(own.end() - 3, own.end()),
               titlesOf({Op::SpeedUpMarch, Op::RecallMarch, Op::GoToTarget}));
     EXPECT_TRUE(shows(text("map_march_purpose_1")));
-    // The view follows the march while its menu is open.
+    // The view follows the march while its menu is open, where the ring and its panel stand clear of the controls.
     advance(1s);
-    const engine::Vec2 onScreen = march.model->getParent()->convertToWorldSpace(march.model->getPosition());
-    EXPECT_NEAR(onScreen.x, engine::winSize().width / 2, 40);
+    const auto onScreen = [&] { return march.model->getParent()->convertToWorldSpace(march.model->getPosition()); };
+    const engine::Vec2 followed = onScreen();
+    advance(2s);
+    EXPECT_LT(onScreen().distance(followed), 4) << "the march stays where the view keeps it";
+    EXPECT_TRUE(ringStandsClear());
     shot("map-menu-march");
 
     map().removeMenu();

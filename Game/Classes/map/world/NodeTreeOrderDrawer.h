@@ -13,7 +13,7 @@ class NodeTreeOrderHooker;
 /// plates), then all of pass 1 (effects), above every model drawn before it. Within a pass the hooker highest on
 /// screen goes first, so that the nearer of two overlapping plates is drawn over the farther; of two at one height the
 /// one that joined first goes first. The order is the same in every run. A plate whose words meet one of the boxes
-/// that lie over the map (its controls) slides sideways clear of it where it can, and is otherwise left
+/// that lie over the map (its controls, an open ring) slides sideways clear of it where it can, and is otherwise left
 /// out, so that its words never read through theirs; so is one that stands more than half beyond the screen's side,
 /// and one less far out slides in (`NodeTreeOrderHooker`).
 class NodeTreeOrderDrawer : public engine::Node {

@@ -5,6 +5,7 @@
 #include "UI/city/main/CMainUI.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/WidgetUtils.h"
+#include "UI/framework/menu/ModelPopMenu.h"
 #include "app/audio/AudioManager.h"
 #include "app/logic/CGameLogic.h"
 #include "app/reload/GameReloadManager.h"
@@ -188,9 +189,12 @@ void RurerevMap::show()
         m_spaceMarker = nullptr;
         m_orderDrawer = engine::create<NodeTreeOrderDrawer>();
         m_orderDrawer->setLocalZOrder(static_cast<int>(m_view.zBase()) + kPlatesOrder);
-        m_orderDrawer->setPlateCovers([](std::vector<engine::Rect>& boxes) {
+        // The open ring lies over the plates as the controls do: a plate whose words it would cover is left out.
+        m_orderDrawer->setPlateCovers([this](std::vector<engine::Rect>& boxes) {
             if (const CMapSwitchUI* controls = CMapSwitchUI::_getDialog())
                 controls->addBoxesOverTheMap(boxes);
+            if (const ModelPopMenu* ring = m_openMenu.get())
+                ring->addShownBoxes(boxes);
         });
         container->addChild(m_orderDrawer);
         m_view.createEdgeArrows([this](int image) {

@@ -271,6 +271,10 @@ public:
     /// Moves the view so that the ring that has just opened lies clear of the bars, the controls and the rows of
     /// troops out; a ring too large for that room is drawn smaller.
     void fitMenuInView();
+    /// How far on the screen the open ring, first moved by `moved`, must go for it and its panel to lie clear of the
+    /// bars, the controls and the rows of troops out, as `fitMenuInView` moves the view; draws a ring too large for
+    /// that room smaller.
+    engine::Vec2 menuShiftIntoView(engine::Vec2 moved);
     /// Sends heroes out to a tile.
     void doMarch(int type, int x, int y, uint64_t targetId, const std::vector<int>& heroIds);
     void doMarchSpeedUp(engine::Node* widget, uint64_t marchId);
@@ -281,9 +285,9 @@ public:
     /// Opens the dispatch dialog with the stream, when another march may leave.
     void showQueueUI(const Core::DataStream& stream);
     static bool canMarchExpedition();
-    /// Keeps the view on a march, moving by `fraction` of the way each frame; 0 stops following. False when the
-    /// march is not drawn.
-    bool followMarch(uint64_t marchId, float fraction);
+    /// Keeps the view on a march, moving by `fraction` of the way each frame; 0 stops following. The march is kept at
+    /// the middle of the window, or `aside` from it. False when the march is not drawn.
+    bool followMarch(uint64_t marchId, float fraction, engine::Vec2 aside = {});
     /// Takes a march off the map.
     void removeMarch(uint64_t marchId);
     /// Queues a march's record to be drawn; a newer record of the same march replaces it.

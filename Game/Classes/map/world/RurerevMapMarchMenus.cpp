@@ -1,6 +1,7 @@
 #include "map/world/RurerevMap.h"
 
 #include "Engine/actions/Actions.h"
+#include "Engine/scene/Director.h"
 #include "UI/framework/menu/CPopMenuInfoVec.h"
 #include "UI/framework/menu/ModelPopMenu.h"
 #include "UI/march/CMarchBackUI.h"
@@ -200,7 +201,11 @@ void RurerevMap::onShowMarchMenu(engine::Node* widget, uint64_t marchId)
     }
     if (engine::Node* infoNode = menu->getInfoNode())
         infoNode->addChild(panel);
-    followMarch(marchId, follow);
+    // The view keeps the march where its ring and panel lie clear of the controls and the rows of troops out, as every
+    // ring is brought into view, rather than right at the middle, where the panel could slide under the rows.
+    const engine::Size window = engine::winSize();
+    const engine::Vec2 middle(window.width / 2, window.height / 2);
+    followMarch(marchId, follow, menuShiftIntoView(middle - model->getWorldPosition()));
     AudioManager::singleton()->PlayEffect(kMarchMenuSound);
 }
 

@@ -129,7 +129,7 @@ void RurerevMap::removeMarch(uint64_t marchId)
     m_marches->remove(marchId);
 }
 
-bool RurerevMap::followMarch(uint64_t marchId, float fraction)
+bool RurerevMap::followMarch(uint64_t marchId, float fraction, engine::Vec2 aside)
 {
     if (marchId == 0) {
         if (m_view.container())
@@ -145,6 +145,7 @@ bool RurerevMap::followMarch(uint64_t marchId, float fraction)
         entry->model, [this] { onFollowStep(); }, fraction);
     follow->setTag(kFollowTag);
     follow->setMarchId(marchId);
+    follow->setAside(aside);
     m_view.container()->runAction(follow);
     m_followedMarch = marchId;
     return true;

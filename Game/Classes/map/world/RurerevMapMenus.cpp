@@ -307,6 +307,19 @@ void RurerevMap::fitMenuInView()
         view->setZoomScale(settled);
         menu->setScale(menu->getScale() * zoom / settled);
     }
+    const engine::Vec2 shift = menuShiftIntoView({});
+    if (shift.length() < 1)
+        return;
+    view->stopScrolling();
+    view->setContentOffset(view->getContentOffset() + shift);
+}
+
+engine::Vec2 RurerevMap::menuShiftIntoView(engine::Vec2 moved)
+{
+    ModelPopMenu* menu = m_openMenu.get();
+    engine::ScrollView* view = m_view.scrollView();
+    if (!menu || !view)
+        return {};
     engine::Rect room({0, 0}, view->getViewSize());
     const CMainUI* main = CMainUI::_getDialog();
     if (main)
@@ -318,9 +331,15 @@ void RurerevMap::fitMenuInView()
     // The panel over the ring, with the tile's coordinates and its buttons, must be in view too. The rows of troops
     // out on the left, the main screen's march and work panels slid out over them and its boosts button stand inside
     // the room, and the ring goes round them.
-    std::vector<engine::Rect> parts = ringParts(*menu);
+    const auto partsNow = [&] {
+        std::vector<engine::Rect> parts = ringParts(*menu);
+        for (engine::Rect& part : parts)
+            part.origin += moved;
+        return parts;
+    };
+    std::vector<engine::Rect> parts = partsNow();
     if (parts.empty())
-        return;
+        return {};
     const std::vector<engine::Rect> covers = {hud ? hud->getCollectRowsBox() : engine::Rect(),
                                               main ? main->getSlidOutPanelsBox() : engine::Rect(),
                                               main ? main->getBoostButtonBox() : engine::Rect()};
@@ -334,13 +353,10 @@ void RurerevMap::fitMenuInView()
             all = all.united(part);
         const engine::Rect side = largestRoomBeside(room, place.blockedBy, all.size);
         menu->shrinkToFit(side, kRingMargin);
-        parts = ringParts(*menu);
+        parts = partsNow();
         place = placeAround(parts, side, covers);
     }
-    if (place.shift.length() < 1)
-        return;
-    view->stopScrolling();
-    view->setContentOffset(view->getContentOffset() + place.shift);
+    return place.shift;
 }
 
 void RurerevMap::setOnSelectionChanged(std::function<void(uint64_t id)> callback)

@@ -24,7 +24,7 @@ void ScrollFollow::step(double dt)
         return;
     engine::Node* space = container->getParent();
     const engine::Vec2 followed = m_followed->getWorldPosition();
-    const engine::Vec2 centre = m_halfWindow;
+    const engine::Vec2 centre = m_halfWindow + m_aside;
     const engine::Vec2 followedInSpace = space ? space->convertToNodeSpace(followed) : followed;
     const engine::Vec2 centreInSpace = space ? space->convertToNodeSpace(centre) : centre;
     container->setPosition(container->getPosition() + (centreInSpace - followedInSpace) * m_factor);
@@ -43,6 +43,7 @@ ScrollFollow* ScrollFollow::clone() const
 {
     auto* copy = create(m_followed, {}, m_factor);
     copy->m_halfWindow = m_halfWindow;
+    copy->m_aside = m_aside;
     return copy;
 }
 

@@ -18,6 +18,17 @@ constexpr char kDefaultMenuPrefix[] = "ui/buildbutton_";
 constexpr char kDefaultCellLayout[] = "ui/buildbuttoncell.csb";
 constexpr char kCloseAnimation[] = "close";
 
+/// Widens `box` by the world boxes of the shown nodes under `node`, the node's own box being in it already.
+void uniteShownBelow(const Node& node, Rect& box)
+{
+    for (const engine::Ref<Node>& child : node.getChildren()) {
+        if (!child->isVisible())
+            continue;
+        box = box.united(child->getWorldBoundingBox());
+        uniteShownBelow(*child, box);
+    }
+}
+
 } // namespace
 
 ModelPopMenu* ModelPopMenu::create(std::function<void()> onClose, const Entries& entries, Node* parent,
@@ -116,6 +127,24 @@ Rect ModelPopMenu::getInfoBox() const
         }
     }
     return box.value_or(Rect());
+}
+
+void ModelPopMenu::addShownBoxes(std::vector<Rect>& boxes) const
+{
+    if (!isVisibleInTree())
+        return;
+    const auto add = [&boxes](const Node& part) {
+        if (!part.isVisible())
+            return;
+        Rect box = part.getWorldBoundingBox();
+        uniteShownBelow(part, box);
+        boxes.push_back(box);
+    };
+    for (const Widget* cell : m_cells)
+        add(*cell);
+    if (m_pInfoNode)
+        for (const engine::Ref<Node>& panel : m_pInfoNode->getChildren())
+            add(*panel);
 }
 
 float ModelPopMenu::getRiseClearOf(const Rect& box, float gap) const

@@ -28,6 +28,9 @@ public:
     engine::Rect getCellsBox() const;
     /// The same for the panels that callers put into the info node; empty without any.
     engine::Rect getInfoBox() const;
+    /// Where each cell with its label, and each panel of the info node, stands on the screen now, as it opens or
+    /// closes too: one box each, none while the menu is hidden.
+    void addShownBoxes(std::vector<engine::Rect>& boxes) const;
     /// How far up `box` (in world space) must go to stand `gap` clear of each cell at rest and each panel of the info
     /// node that it meets on its way, as a building's countdown that the ring's lower cells would hide; zero where it
     /// meets none.
