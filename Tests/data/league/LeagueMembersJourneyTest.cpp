@@ -85,18 +85,18 @@ TEST_F(LeagueMembers, TheMainPlayersNewRankIsToldByItsIndex)
 TEST_F(LeagueMembers, TheCountLeavesOutApplicantsAndAnotherMembersDepartureKeepsTheLeague)
 {
     syncMember(5'100, kLeagueRankApplicant);
-    EXPECT_EQ(league.getLeagueInfo().memberCount, 6U);
+    EXPECT_EQ(league.getLeagueInfo().memberCount, 7U);
     EXPECT_FALSE(league.isMember(5'100));
     EXPECT_NE(league.getMember(5'100), nullptr);
     EXPECT_EQ(league.getPendingJoinRequests(), 3);
 
     syncMember(5'100, kLeagueRank1);
-    EXPECT_EQ(league.getLeagueInfo().memberCount, 7U);
+    EXPECT_EQ(league.getLeagueInfo().memberCount, 8U);
 
     CMSG_NOTIFY_LEAGUE_MEMBER_LEAVE left;
     left.playerId = 5'100;
     push(left);
-    EXPECT_EQ(league.getLeagueInfo().memberCount, 6U);
+    EXPECT_EQ(league.getLeagueInfo().memberCount, 7U);
     EXPECT_TRUE(league.isSelfInLeague());
     EXPECT_EQ(events, (std::vector<int>{4, 4, 4}));
 }
@@ -249,7 +249,7 @@ TEST_F(LeagueMembers, AQuickReconnectClearsTheLeagueAndTheServerSendsItAgain)
     ASSERT_TRUE(stepUntil([&] { return clearedWith >= 0; }, 30s));
     EXPECT_EQ(clearedWith, 0);
     ASSERT_TRUE(stepUntil([&] { return league.isSelfInLeague(); }, 30s));
-    EXPECT_EQ(league.getAllMembers().size(), 8U);
+    EXPECT_EQ(league.getAllMembers().size(), 9U) << "seven members and two applicants";
 }
 
 } // namespace

@@ -78,8 +78,8 @@ TEST_F(LeagueState, AfterLoginEveryManagerHoldsTheSampleLeague)
     EXPECT_EQ(league.getLeagueInfo().name, "Ember Wardens");
     EXPECT_TRUE(league.isSelfInLeague());
     EXPECT_EQ(league.getSelfRank(), kLeagueRank3);
-    // Six full members and two applicants, whom an officer may accept.
-    EXPECT_EQ(league.getLeagueInfo().memberCount, 6U);
+    // Seven full members and two applicants, whom an officer may accept.
+    EXPECT_EQ(league.getLeagueInfo().memberCount, 7U);
     EXPECT_EQ(league.getPendingJoinRequests(), 2);
     EXPECT_EQ(league.getMemberLevelName(0), text("guild_leaguer_type_0"));
     EXPECT_EQ(league.getMemberLevelName(2), text("guild_leaguer_type_2"));
