@@ -31,7 +31,6 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
-#include <thread>
 
 namespace {
 
@@ -51,19 +50,6 @@ struct FirstHour : MailJourneyOf<MapJourney> {
         player().server().state<sandbox::SampleLeague>().members.erase(sample::kSelf);
         CGameLogic::singleton()->reloadGame();
         enterCity();
-    }
-
-    /// The battle video runs on a thread of its own, so its frames wait for it in real time.
-    bool untilInRealTime(const std::function<bool()>& done)
-    {
-        const auto end = std::chrono::steady_clock::now() + 60s;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            step();
-            std::this_thread::yield();
-        }
-        return true;
     }
 
     static void toTheCity(FirstHour& self)
@@ -115,11 +101,12 @@ TEST_F(FirstHour, ANewLordHuntsGathersJoinsALeagueMeetsAnotherAndPlaysOnInFrench
 
     server.forgetReceived();
     tap("Button_3");
-    ASSERT_TRUE(untilInRealTime([] { return isOpen<CBanditFight>() || isOpen<CBanditLoseUI>(); }))
+    // The replay takes the frames its fight shows, each of which waits for the fight's thread.
+    ASSERT_TRUE(stepUntil([] { return isOpen<CBanditFight>() || isOpen<CBanditLoseUI>(); }, 5min))
         << "the video ends in its result";
     EXPECT_EQ(server.last<CMSG_BATTLE_DETAIL_REPORT_REQUEST>().name, report.record_id);
     EXPECT_EQ(isOpen<CBanditFight>(), report.bWin);
-    ASSERT_TRUE(untilInRealTime([] { return !VideoBattleManager::singleton()->isWorkerRunning(); }));
+    ASSERT_TRUE(stepUntil([] { return !VideoBattleManager::singleton()->isWorkerRunning(); }, 5min));
     advance(6s);
     shot("first-hour-replay-result");
     tap("m_pButton_2");

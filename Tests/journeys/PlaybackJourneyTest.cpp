@@ -44,9 +44,13 @@
 #include <gmock/gmock.h>
 #include <json/json.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <set>
+#include <thread>
+#include <vector>
 
 using namespace playback;
 
@@ -71,6 +75,36 @@ struct Playback : VideoJourney {
         return path.substr(path.rfind('/') + 1);
     }
 };
+
+// The fight runs on a thread of its own, for which each frame waits: a record plays in the same frames each time, also
+// while the machine is busy, where a frame that came before its batch was fought showed nothing, and a video took the
+// more frames the busier the machine was.
+TEST_F(Playback, ARecordPlaysInTheSameFramesOnABusyMachineAsOnAQuietOne)
+{
+    std::vector<int> frames;
+    for (const bool busy : {false, true, false, true}) {
+        std::atomic<bool> done = false;
+        std::vector<std::jthread> load;
+        for (unsigned i = 0; busy && i < std::max(4U, std::thread::hardware_concurrency()); ++i)
+            load.emplace_back([&done] {
+                while (!done)
+                    continue;
+            });
+        const int before = results;
+        video()->playLocalJsonFile("battles/melee.json");
+        int count = 0;
+        const bool ended = runUntil([&] {
+            ++count;
+            return results > before && !video()->isWorkerRunning();
+        });
+        done = true;
+        ASSERT_TRUE(ended) << "the video hangs";
+        frames.push_back(count);
+        video()->exitPlay();
+        step(2);
+    }
+    EXPECT_THAT(frames, testing::Each(frames.front()));
+}
 
 TEST_F(Playback, AMailReplayIsDownloadedOnceAndPlayedTwice)
 {

@@ -410,21 +410,14 @@ INSTANTIATE_TEST_SUITE_P(Screens, TutorialBattleScreens, testing::ValuesIn(kScre
 
 // The sample script's first battle, as a new player meets it at speed 1: the guide speaks within about a minute, of
 // what stands on the field, and the fight ends within another minute. The battle is worked out on a thread of its own,
-// and the frames in which the screen waits for its next batch, with nothing queued or playing, grow with the machine's
-// load (90 of 1,690 quiet, 290 of 1,900 on a busy one): the minutes count the frames the battle is shown in.
+// for which each frame waits: the minutes are the game's own, the same on a busy machine as on a quiet one.
 TEST_F(TutorialBattleJourney, TheSampleScriptsFirstBattleSpeaksWithinAMinuteAndEndsWithinAnother)
 {
     constexpr int kFramesASecond = 30;
     enterBefore(3);
     int frames = 0;
-    const auto countShown = [&] {
-        VideoBattleManager* const battle = video();
-        const bool waitsForTheWorker = battle->isWorkerRunning() && !battle->isWorkerWaiting() &&
-                                       battle->queuedEvents() == 0 && battle->pendingReports() == 0;
-        frames += waitsForTheWorker ? 0 : 1;
-    };
     ASSERT_TRUE(runUntil([&] {
-        countShown();
+        ++frames;
         return overlay() && overlay()->isTouchEnabled();
     })) << "the guide never speaks";
     EXPECT_TRUE(shows(text("tutorial_talk_battle")));
@@ -432,7 +425,7 @@ TEST_F(TutorialBattleJourney, TheSampleScriptsFirstBattleSpeaksWithinAMinuteAndE
     const int talk = frames;
     tap(overlay());
     ASSERT_TRUE(runUntil([&] {
-        countShown();
+        ++frames;
         return isOpen<CPveFightResult>();
     })) << "the battle never ends";
     EXPECT_LE(frames - talk, 60 * kFramesASecond) << "the fight goes on " << (frames - talk) / kFramesASecond << " s";

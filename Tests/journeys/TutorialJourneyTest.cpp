@@ -467,14 +467,22 @@ TEST_F(TutorialJourney, TheStoryShowsTheRealmItsLeaguesAndTheirMarchesAndComesHo
     EXPECT_TRUE(shows(text("tutorial_story_home")));
     tapBubble();
 
-    ASSERT_TRUE(stepUntil([] { return CTutorialManager::singleton()->isTutorialDone(2); }, 20s));
+    // The story ends in the city, where the first battle's guide takes the player on at once: the city is looked at
+    // as the story is done, before that battle's loading screen comes over it.
+    bool home = false;
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            home = isOpen<CMainCityUI>() && !RurerevMap::getInstance()->isVisible();
+            return CTutorialManager::singleton()->isTutorialDone(2);
+        },
+        20s));
+    EXPECT_TRUE(home) << whereItStands();
+    shot("tutorial-story-home");
     awaitReplies();
     EXPECT_FALSE(RurerevMap::getInstance()->isVisible());
-    EXPECT_TRUE(isOpen<CMainCityUI>());
     EXPECT_EQ(reported(0), (std::set<int>{2}));
     EXPECT_TRUE(refusals.empty()) << refusals.front();
     engine::setLogSink({});
-    shot("tutorial-story-home");
 
     // The first battle follows at once.
     playTutorial3();

@@ -21,7 +21,6 @@
 #include <limits>
 #include <ostream>
 #include <string>
-#include <thread>
 
 using namespace engine;
 
@@ -97,15 +96,11 @@ struct DroppedMidStep : TutorialPlay, testing::WithParamInterface<DropAt> {
     }
 
 protected:
-    /// The battles' fights run on a thread of their own: a frame waits for the fight to have shown what it fought, so
-    /// that a drop falls at the same moment of each run.
+    /// A frame begins once the battle's fight waits for what it fought to be shown (`Journey`), so that a drop falls
+    /// at the same moment of each run.
     void beforeFrame() override
     {
         TutorialPlay::beforeFrame();
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (video() && video()->isWorkerRunning() && !video()->isWorkerWaiting() &&
-               std::chrono::steady_clock::now() < giveUp)
-            std::this_thread::sleep_for(std::chrono::microseconds(50));
         const SceneChangeUI* clouds = SceneChangeUI::_getDialog();
         const bool cloudsStand = clouds && clouds->isVisible();
         const DropAt& drop = GetParam();

@@ -2,6 +2,7 @@
 #include "Engine/io/FileSystem.h"
 #include "Engine/scene/Director.h"
 #include "Engine/widgets/LoadingBar.h"
+#include "Tests/support/game/BesideTheFight.h"
 #include "Tests/support/game/UiTest.h"
 #include "UI/hero/CardHeroInfo.h"
 #include "base/core/DancerManager.h"
@@ -15,7 +16,6 @@
 #include "playback/stage/VideoBattleManager.h"
 
 #include <chrono>
-#include <thread>
 
 using namespace playback;
 
@@ -52,17 +52,7 @@ protected:
         video()->beginPlayVedio();
     }
 
-    bool runUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(30))
-    {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            step();
-            std::this_thread::yield();
-        }
-        return true;
-    }
+    bool runUntil(const std::function<bool()>& done) { return besidethefight::stepUntil(*this, done); }
 
     static Core::Dancer* scene() { return Core::DancerManager::singleton()->getSceneDancer(); }
     static SceneCSBComponent* hud()
@@ -129,12 +119,7 @@ TEST_F(BattleScene, APauseLetsThePlayerLookAtCardsAndBuffsThenSkipsAndSpeedsUp)
     advance(2s);
     // The worker runs in real time beside the frames: a busy machine may take longer than the frames did to bring it
     // to its stop.
-    const auto until = std::chrono::steady_clock::now() + 30s;
-    while (!video()->isWorkerParked() && std::chrono::steady_clock::now() < until) {
-        step();
-        std::this_thread::yield();
-    }
-    ASSERT_TRUE(video()->isWorkerParked());
+    ASSERT_TRUE(runUntil([] { return video()->isWorkerParked(); }));
     shot("battle-paused");
 
     // A card's picture opens the hero's battle card while paused.

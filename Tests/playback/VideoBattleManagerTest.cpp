@@ -3,6 +3,7 @@
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/Text.h"
 #include "Tests/support/TestFiles.h"
+#include "Tests/support/game/BesideTheFight.h"
 #include "Tests/support/game/UiTest.h"
 #include "UI/framework/effects/IEffect.h"
 #include "app/screens/BattleLoadingUI.h"
@@ -73,19 +74,9 @@ protected:
         return engine::FileSystem::instance().read("battles/" + name + ".json").value_or("");
     }
 
-    /// Frames until `done`, giving the worker real time to reach each wait. A minute, as in the journeys:
-    /// a busy machine plays a long battle slowly, but a lost event never ends.
-    bool runUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(60))
-    {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            step();
-            std::this_thread::yield();
-        }
-        return true;
-    }
+    /// Frames until `done`, giving the worker real time to reach each wait: a busy machine plays a long battle
+    /// slowly, but a lost event never ends.
+    bool runUntil(const std::function<bool()>& done) { return besidethefight::stepUntil(*this, done); }
 
     bool playToEnd(const std::string& name)
     {
@@ -257,8 +248,7 @@ TEST_F(Video, AJumpAskedAsTheResultWaitsIsRefusedAndTheResultShows)
     ASSERT_EQ(manager()->queuedEvents(), 1U);
     EXPECT_FALSE(manager()->JumpToRound(m_rounds.back() + 1));
     manager()->onSetPush(false);
-    EXPECT_TRUE(runUntil([&held] { return held > 1 && !manager()->isWorkerRunning(); }, std::chrono::seconds(10)))
-        << "the result never shows";
+    EXPECT_TRUE(runUntil([&held] { return held > 1 && !manager()->isWorkerRunning(); })) << "the result never shows";
     manager()->onUnregisterTutorialEvent(&held, kShowResult);
 }
 

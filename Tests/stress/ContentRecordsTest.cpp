@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -38,18 +37,11 @@ public:
 
     static VideoBattleManager& video() { return *VideoBattleManager::singleton(); }
 
-    /// Steps frames until the video has shown `count` results and its worker has ended, or a minute of real time has
-    /// passed: the fight runs on a thread of its own, and a lost event never ends.
+    /// Steps frames until the video has shown `count` results and its worker has ended, or twenty minutes of the
+    /// game's clock have passed, twice what the longest record plays at the first speed: a lost event never ends.
     bool playedToTheEnd(int count)
     {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (results < count || video().isWorkerRunning()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            step();
-            std::this_thread::yield();
-        }
-        return true;
+        return stepUntil([&] { return results >= count && !video().isWorkerRunning(); }, std::chrono::minutes(20));
     }
 
     int results = 0;

@@ -20,7 +20,6 @@
 #include <set>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -34,6 +33,10 @@ constexpr const char* kRecord = "battles/siege.json";
 constexpr int kShares = 8;
 /// A record that plays nothing for this many frames has been refused.
 constexpr int kIdleFrames = 60;
+/// The frames of the game's clock in which a record's cards come under way, and in which a held card's figures open:
+/// twenty and ten seconds. Each frame begins once the fight has fought what it shows (`Journey`).
+constexpr int kUnderWayFrames = 20 * 30;
+constexpr int kCardFrames = 10 * 30;
 
 /// A number's place in a record: its keys from the top, a list's elements all at one place and the two sides at one.
 std::string placeOf(const std::vector<std::string>& keys)
@@ -138,11 +141,9 @@ public:
     bool tapACard()
     {
         const VideoBattleManager& video = *VideoBattleManager::singleton();
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         engine::Vec2 last{-1, -1};
-        while (!isOpen<CardHeroInfo>() && std::chrono::steady_clock::now() < end) {
+        for (int frame = 0; frame < kCardFrames && !isOpen<CardHeroInfo>(); ++frame) {
             step();
-            std::this_thread::yield();
             if (!video.isHeld()) {
                 if (engine::Node* const field = findControl("Panel_1"))
                     tapOn(field);
@@ -171,16 +172,14 @@ public:
         video.beginPlayVedio();
         if (BattleLoadingUI* const loading = BattleLoadingUI::_getDialog())
             loading->finish();
-        // The fight runs on a thread of its own: the wait is in real time. A record that is refused plays nothing.
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        // A record that is refused plays nothing.
         int idle = 0;
-        while (!cardsUnderWay() && std::chrono::steady_clock::now() < end) {
+        for (int frame = 0; frame < kUnderWayFrames && !cardsUnderWay(); ++frame) {
             const bool playing = video.isWorkerRunning() || isOpen<BattleLoadingUI>() || isOpen<SceneCSBUI>();
             idle = playing ? 0 : idle + 1;
             if (idle > kIdleFrames)
                 break;
             step();
-            std::this_thread::yield();
         }
         const bool tapped = cardsUnderWay() && tapACard();
         for (int second = 0; second < 3; ++second) {

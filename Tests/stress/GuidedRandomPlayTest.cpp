@@ -26,7 +26,6 @@
 #include <random>
 #include <set>
 #include <string>
-#include <thread>
 #include <tuple>
 #include <typeinfo>
 #include <vector>
@@ -166,19 +165,6 @@ public:
                     static_cast<unsigned long long>(seed), static_cast<long long>(m_played / 1000), m_guidedTaps,
                     m_offScript, m_drops, m_quits, reached.c_str(), done, runner().getCurrentId(), m_mostRounds,
                     static_cast<long long>(m_longestSkipOnly / 1000), m_longestSkipOnlyAt.c_str());
-    }
-
-protected:
-    /// The battles' fights run on a thread of their own, in real time, and a video shows what its fight has fought. A
-    /// frame passes only once the fight waits for its last batch to be shown (or has ended), so that a battle takes
-    /// the same frames of the virtual clock however fast its thread runs, under the sanitizers too, and a seed plays
-    /// the same run each time. A fight that does not come to wait within a minute is left to the stall rule.
-    void beforeFrame() override
-    {
-        TutorialPlay::beforeFrame();
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (videoRuns() && !video()->isWorkerWaiting() && std::chrono::steady_clock::now() < giveUp)
-            std::this_thread::sleep_for(std::chrono::microseconds(50));
     }
 
 private:

@@ -12,7 +12,6 @@
 #include <chrono>
 #include <cstdio>
 #include <random>
-#include <thread>
 
 namespace {
 
@@ -170,12 +169,7 @@ TEST_F(HostileReplays, ARecordWithMoreArmiesThanABattleHoldsIsRefusedAndTheLarge
     const uint64_t before = VideoBattleManager::singleton()->dispatchedEvents();
     const auto dispatched = [before] { return VideoBattleManager::singleton()->dispatchedEvents() - before; };
     replay("the_largest");
-    // The worker runs in real time, beside the frames.
-    const auto end = std::chrono::steady_clock::now() + 60s;
-    while (dispatched() < 200 && std::chrono::steady_clock::now() < end) {
-        step();
-        std::this_thread::yield();
-    }
+    EXPECT_TRUE(stepUntil([&] { return dispatched() >= 200; }, 5min));
     ASSERT_NE(VideoBattleManager::singleton()->getBattle(), nullptr);
     EXPECT_GE(dispatched(), 200U);
     const double extra = peakResidentMegabytes() - idle;

@@ -1,3 +1,4 @@
+#include "Tests/support/game/BesideTheFight.h"
 #include "Tests/tutorial/TutorialScript.h"
 #include "UI/framework/UIManager.h"
 #include "UI/pve/CPveFightResult.h"
@@ -15,7 +16,6 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
-#include <thread>
 
 namespace {
 
@@ -53,18 +53,8 @@ struct VideoSteps : TutorialScript {
 
     static VideoBattleManager* video() { return VideoBattleManager::singleton(); }
 
-    /// Frames until `done`, with real time for the worker; a minute at most.
-    bool runUntil(const std::function<bool()>& done)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            step();
-            std::this_thread::yield();
-        }
-        return true;
-    }
+    /// Frames until `done`, with real time for the worker.
+    bool runUntil(const std::function<bool()>& done) { return besidethefight::stepUntil(*this, done); }
     /// Asks the hooks about an event as the playback would, and answers whether they hold it.
     static bool offer(const Core::DancerID& target, VideoEvent event, Core::DataStream payload)
     {

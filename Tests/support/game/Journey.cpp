@@ -33,6 +33,7 @@
 #include "net/messages/map.h"
 #include "net/messages/march.h"
 #include "net/messages/session.h"
+#include "playback/stage/VideoBattleManager.h"
 #include "tutorial/CTutorialManager.h"
 
 #include <cctype>
@@ -40,6 +41,7 @@
 #include <cmath>
 #include <functional>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -81,6 +83,9 @@ void Journey::startGame()
 void Journey::TearDown()
 {
     CMailStoreWriter::singleton().waitUntilWritten();
+    if (m_waitsInTheFrame)
+        VideoBattleManager::singleton()->setBeforeShowing(nullptr);
+    m_launched = false;
     // A test after this one in the same process launches and logs in afresh, to a server of its own, and meets the
     // sample tutorial script rather than one that this test played.
     CGameLogic::singleton()->endSession();
@@ -101,8 +106,31 @@ void Journey::beforeFrame()
     asServer([this] { server.poll(); });
     engine::HttpClient::instance().waitUntilIdle();
     engine::BackgroundWork::instance().waitUntilIdle();
+    if (m_launched) {
+        if (!m_waitsInTheFrame) {
+            m_waitsInTheFrame = true;
+            VideoBattleManager::singleton()->setBeforeShowing([this] { awaitTheFight(); });
+        }
+        awaitTheFight();
+    }
     if (!m_watchdogs && CGameLogic::singleton()->isGameState())
         CKeepLive::singleton()->resetNet();
+}
+
+void Journey::awaitTheFight()
+{
+    if (m_fightHangs)
+        return;
+    const VideoBattleManager* const video = VideoBattleManager::singleton();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (video->isWorkerRunning() && !video->isWorkerWaiting()) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            m_fightHangs = true;
+            ADD_FAILURE() << "the battle's fight has not come to wait for its batch to be shown within a minute";
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
 }
 
 void Journey::openSettings()

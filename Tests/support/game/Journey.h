@@ -14,7 +14,9 @@ class CMainCityUI;
 class HeroInfoUI;
 
 /// Runs the whole game on the virtual clock, with the scripted host and the sandbox server, which it reaches over
-/// loopback TCP and HTTP. The server is polled before every frame.
+/// loopback TCP and HTTP. The server is polled before every frame, and every frame begins once the web requests, the
+/// background work and a battle's fight have done what they were given, so that what a frame meets is the same on a
+/// busy machine as on a quiet one.
 ///
 ///     player().state<sandbox::Lord>().name = "Edith";   // arrange on the server, then
 ///     enterCity();
@@ -115,5 +117,14 @@ protected:
     bool m_watchdogs = false;
 
 private:
+    /// The battles' fights run on a thread of their own, and a video shows what its fight has fought by each frame:
+    /// waits until the fight waits for its batch to be shown, or has ended, so that a video takes the same frames of
+    /// the game's clock however fast that thread runs. A fight that does not come to wait within a minute of the wall
+    /// clock hangs: the test fails, once, and the frames no longer wait for it.
+    void awaitTheFight();
+
     bool m_launched = false;
+    bool m_fightHangs = false;
+    /// Whether the video's update waits for the fight too, as a report earlier in the frame may have woken it.
+    bool m_waitsInTheFrame = false;
 };

@@ -117,7 +117,6 @@
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #if defined(__SANITIZE_ADDRESS__)
 // AddressSanitizer's runtime: the bytes its allocator has handed out and not taken back.
@@ -452,12 +451,7 @@ bool StressJourney::playAVideo(const std::string& record)
     video.exitPlay();
     step();
     video.playLocalJsonFile("battles/" + name + ".json");
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!isOpen<SceneCSBUI>() && std::chrono::steady_clock::now() < end) {
-        step();
-        std::this_thread::yield();
-    }
-    if (!isOpen<SceneCSBUI>()) {
+    if (!stepUntil([] { return isOpen<SceneCSBUI>(); }, 30s)) {
         std::printf("no video scene: logged in %d, online %d, loading screen %d, clouds %d, worker %d, battle %d\n",
                     CGameLogic::singleton()->isActiveState(), player().isOnline(), isOpen<BattleLoadingUI>(),
                     isOpen<SceneChangeUI>(), video.isWorkerRunning(),

@@ -5,7 +5,6 @@
 #include "playback/stage/VideoBattleManager.h"
 
 #include <chrono>
-#include <thread>
 
 void VideoJourney::SetUp()
 {
@@ -40,14 +39,7 @@ void VideoJourney::countResults()
 
 bool VideoJourney::runUntil(const std::function<bool()>& done)
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        step();
-        std::this_thread::yield();
-    }
-    return true;
+    return stepUntil(done, std::chrono::minutes(5));
 }
 
 bool VideoJourney::playedToTheEnd(int count)

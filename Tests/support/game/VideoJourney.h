@@ -6,8 +6,9 @@
 
 class VideoBattleManager;
 
-/// A journey that watches battle videos in the whole game, counting the results they show. The battle runs on a real
-/// thread, so the frames wait for it in real time; a video that has not ended within a minute hangs.
+/// A journey that watches battle videos in the whole game, counting the results they show. The battle runs on a thread
+/// of its own, for which each frame waits (`Journey`), so a video takes the same frames of the game's clock on a busy
+/// machine as on a quiet one; one that has not ended within five minutes of that clock hangs.
 class VideoJourney : public Journey {
 public:
     using Journey::Journey;
@@ -20,7 +21,8 @@ public:
     static VideoBattleManager* video();
     /// Counts the results shown. A soft restart drops this hook with the tutorial's.
     void countResults();
-    /// Steps frames until `done`, or a minute has passed; false then.
+    /// Steps frames until `done`, or five minutes of the game's clock have passed, longer than any video plays at
+    /// its first speed; false then.
     bool runUntil(const std::function<bool()>& done);
     /// Whether `count` results have been shown and the worker has ended.
     bool playedToTheEnd(int count);

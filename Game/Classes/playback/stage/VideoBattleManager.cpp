@@ -294,6 +294,8 @@ void VideoBattleManager::beginPlayVedio()
 
 void VideoBattleManager::update(float)
 {
+    if (m_beforeShowing)
+        m_beforeShowing();
     {
         const std::lock_guard lock(m_lock);
         VideoSession* const session = m_session.get();

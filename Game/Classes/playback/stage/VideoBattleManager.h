@@ -151,6 +151,10 @@ public:
     uint64_t dispatchedEvents() const { return m_dispatched; }
     /// Events of the batch being shown whose show has not been reported yet.
     int pendingReports();
+    /// Runs on the main thread as each update begins, outside the manager's lock, before the next event to show is
+    /// looked for; none in the game. A test's frames wait there for the worker to come to wait, so that what a frame
+    /// shows does not rest on how fast the worker ran since a report woke it earlier in the frame.
+    void setBeforeShowing(std::function<void()> wait) { m_beforeShowing = std::move(wait); }
 
 private:
     /// Guards the queue; nobody outside takes it.
@@ -185,4 +189,5 @@ private:
     bool m_dispatching = false;
     uint64_t m_dispatched = 0;
     std::vector<std::function<void()>> m_afterDispatch;
+    std::function<void()> m_beforeShowing;
 };
