@@ -1,6 +1,7 @@
 #include "Sandbox/server/features/SamplePeople.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace sandbox {
@@ -11,7 +12,19 @@ constexpr uint64_t kOakShields = 7'006;
 /// A league of the kingdom that the league search does not list.
 constexpr uint64_t kFenWardens = 7'011;
 
-constexpr SamplePerson kPeople[] = {
+struct KnownLeague {
+    uint64_t id = 0;
+    const char* name = "";
+    const char* shortName = "";
+};
+/// The leagues of the people below, whose names each member's row takes from here.
+constexpr KnownLeague kLeagues[] = {
+    {kEmberWardens, "Ember Wardens", "EMB"},
+    {kOakShields, "Oak Shields", "OAK"},
+    {kFenWardens, "Fen Wardens", "FEN"},
+};
+
+constexpr SamplePerson kRows[] = {
     // The sample league's members.
     {.id = 5'002,
      .name = "Brenna",
@@ -20,8 +33,6 @@ constexpr SamplePerson kPeople[] = {
      .vipLevel = 2,
      .power = 96'400,
      .leagueId = kEmberWardens,
-     .leagueName = "Ember Wardens",
-     .leagueShortName = "EMB",
      .x = 570,
      .y = 566,
      .shielded = true},
@@ -32,8 +43,6 @@ constexpr SamplePerson kPeople[] = {
      .vipLevel = 1,
      .power = 51'300,
      .leagueId = kEmberWardens,
-     .leagueName = "Ember Wardens",
-     .leagueShortName = "EMB",
      .x = 551,
      .y = 570,
      .awayMinutes = 25},
@@ -44,8 +53,6 @@ constexpr SamplePerson kPeople[] = {
      .vipLevel = 1,
      .power = 8'100,
      .leagueId = kEmberWardens,
-     .leagueName = "Ember Wardens",
-     .leagueShortName = "EMB",
      .x = 575,
      .y = 552},
     {.id = 5'005,
@@ -55,8 +62,6 @@ constexpr SamplePerson kPeople[] = {
      .vipLevel = 2,
      .power = 44'800,
      .leagueId = kEmberWardens,
-     .leagueName = "Ember Wardens",
-     .leagueShortName = "EMB",
      .x = 574,
      .y = 563,
      .awayMinutes = 180},
@@ -67,8 +72,6 @@ constexpr SamplePerson kPeople[] = {
      .vipLevel = 1,
      .power = 39'200,
      .leagueId = kEmberWardens,
-     .leagueName = "Ember Wardens",
-     .leagueShortName = "EMB",
      .x = 566,
      .y = 571,
      .awayMinutes = 40},
@@ -79,20 +82,10 @@ constexpr SamplePerson kPeople[] = {
      .vipLevel = 1,
      .power = 20'650,
      .leagueId = kEmberWardens,
-     .leagueName = "Ember Wardens",
-     .leagueShortName = "EMB",
      .x = 559,
      .y = 568,
      .awayMinutes = 540},
-    {.id = 5'008,
-     .name = "Hale",
-     .head = 4,
-     .townHall = 2,
-     .vipLevel = 1,
-     .power = 6'300,
-     .leagueId = kEmberWardens,
-     .leagueName = "Ember Wardens",
-     .leagueShortName = "EMB"},
+    {.id = 5'008, .name = "Hale", .head = 4, .townHall = 2, .vipLevel = 1, .power = 6'300, .leagueId = kEmberWardens},
     {.id = 5'009,
      .name = "Perrin",
      .head = 1,
@@ -100,8 +93,6 @@ constexpr SamplePerson kPeople[] = {
      .vipLevel = 1,
      .power = 7'400,
      .leagueId = kEmberWardens,
-     .leagueName = "Ember Wardens",
-     .leagueShortName = "EMB",
      .awayMinutes = 75},
     // Lords of other leagues, or of none, who speak in the kingdom's chat.
     {.id = 90'001,
@@ -111,8 +102,6 @@ constexpr SamplePerson kPeople[] = {
      .vipLevel = 3,
      .power = 48'250,
      .leagueId = kFenWardens,
-     .leagueName = "Fen Wardens",
-     .leagueShortName = "FEN",
      .awayMinutes = 12},
     {.id = 90'002, .name = "Osric", .head = 3, .townHall = 3, .vipLevel = 0, .power = 12'345, .awayMinutes = 130},
     {.id = 90'003,
@@ -121,10 +110,22 @@ constexpr SamplePerson kPeople[] = {
      .townHall = 5,
      .vipLevel = 1,
      .power = 231'900,
-     .leagueId = kOakShields,
-     .leagueName = "Oak Shields",
-     .leagueShortName = "OAK"},
+     .leagueId = kOakShields},
 };
+
+/// The rows with the names of their leagues.
+constexpr auto kPeople = [] {
+    std::array<SamplePerson, std::size(kRows)> people{};
+    for (size_t row = 0; row < people.size(); ++row) {
+        people[row] = kRows[row];
+        for (const KnownLeague& league : kLeagues)
+            if (league.id == people[row].leagueId) {
+                people[row].leagueName = league.name;
+                people[row].leagueShortName = league.shortName;
+            }
+    }
+    return people;
+}();
 
 } // namespace
 
